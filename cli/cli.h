@@ -1,0 +1,25 @@
+#pragma once
+// zunavrexc: verify, compile, list and print programs from the command line. Output is UTF-8
+// with LF line ends. Exit 0 on success, 1 when the programs hold errors, 2 for bad arguments
+// and file errors.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zunavrex {
+
+struct CliContext {
+    std::string executableDir;       // where the default template robot.hxx lives
+    // Runs "print" (which needs the graphics libraries the other commands do without).
+    std::function<int(const std::vector<std::string>& args)> print;
+};
+
+// `args` are the arguments after the program name.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliContext& context);
+
+const char* CliUsage();
+
+} // namespace zunavrex

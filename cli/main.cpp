@@ -1,0 +1,50 @@
+// zunavrexc: wires the command line to the core. Printing runs in a companion executable next
+// to this one, so that verify, compile and list never load the graphics libraries.
+
+#include "cli.h"
+
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string ExecutableDir() {
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0) return ".";
+    path.resize(static_cast<std::size_t>(n));
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+int RunPrinter(const std::string& dir, const std::vector<std::string>& args) {
+    const std::string printer = dir + "/zunavrexc-print";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(printer.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::cout.flush();
+    ::execv(printer.c_str(), argv.data());
+    std::cerr << "Impossible de lancer " << printer << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A file size limit makes a write fail with an error we report, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    zunavrex::CliContext context;
+    context.executableDir = ExecutableDir();
+    context.print = [&context](const std::vector<std::string>& a) {
+        return RunPrinter(context.executableDir, a);
+    };
+    const int code = zunavrex::RunCli(args, std::cout, std::cerr, context);
+    std::cout.flush();
+    return code;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The Intel HEX output: the template copied line by line, the start table at 0x7F00 and
+// 0x7F10, the image at 0x8000 to 0xFFFF, and the end-of-file record, every line ending CR LF.
+
+#include "image.h"
+#include "user_message.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zunavrex {
+
+struct HexResult {
+    bool ok = false;
+    std::vector<UserMessage> errors; // in the order they are to be shown
+};
+
+// The template's lines with CR LF line ends: LF and CR LF both end a line, and a last line
+// without a line break gets one, so the records that follow start on a line of their own.
+// Every other byte is copied unchanged.
+std::string CopyTemplate(std::string_view templateText);
+
+// The records that follow the template, end-of-file record included. A record whose sixteen
+// bytes are all 0xFF is left out.
+std::string HexRecords(const StartTable& starts, const Image& image);
+
+// Replaces the file at outputPath only once the whole text has been written.
+HexResult WriteHexFile(const std::string& outputPath, const std::string& templatePath,
+                       const StartTable& starts, const Image& image);
+
+} // namespace zunavrex

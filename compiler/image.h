@@ -1,0 +1,28 @@
+#pragma once
+// What one compile produces: the device's 32768-byte program memory and where each program
+// starts in it.
+
+#include "program_set.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zunavrex {
+
+inline constexpr int kImageSize = 0x8000;
+inline constexpr std::uint16_t kNoProgram = 0x7FFF; // start of a program without lines
+
+struct Image {
+    std::array<std::uint8_t, kImageSize> bytes;
+    Image() { bytes.fill(0xFF); }
+};
+
+using StartTable = std::array<std::uint16_t, kProgramCount>;
+
+// Image bytes a line takes; -1 for an unknown code.
+int ItemSize(std::int32_t code);
+
+// "La taille des programmes dépasse les capacités de la mémoire de l'appareil"
+const std::string& SizeMessage();
+
+} // namespace zunavrex

@@ -1,0 +1,102 @@
+#include "verify.h"
+
+#include "image.h"
+#include "report.h"
+#include "texts.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace zunavrex {
+
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Definitions per label name, counted once per run instead of once per line.
+using DefinitionCounts = std::unordered_map<std::string_view, int, ViewHash>;
+
+DefinitionCounts CountDefinitions(const ProgramSet& programs) {
+    DefinitionCounts counts;
+    for (int p = 0; p < kProgramCount; ++p)
+        for (const item& it : programs.Items(p))
+            if (it.code == acLabel) ++counts[LabelView(it)];
+    return counts;
+}
+
+int CountOf(const DefinitionCounts& counts, std::string_view name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+}
+
+void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
+    const DefinitionCounts counts = CountDefinitions(programs);
+    for (int p = 0; p < kProgramCount; ++p) {
+        int line = 0;
+        for (const item& it : programs.Items(p)) {
+            ++line;
+            if (it.code == acCall || it.code == acJump) {
+                if (CountOf(counts, LabelView(it)) == 0) {
+                    ++result.ErrorCount;
+                    result.lines.push_back(UndefinedLabelMessage(LabelView(it), p, line));
+                }
+            } else if (it.code == acLabel && CountOf(counts, LabelView(it)) >= 2) {
+                ++result.ErrorCount;
+                std::string s = "Le label <";
+                s += LabelView(it);
+                s += "> est d\xE9" "fini plusieurs fois (pgm:" + std::to_string(p) +
+                     " ligne:" + std::to_string(line) + ")";
+                result.lines.push_back(std::move(s));
+            }
+        }
+    }
+}
+
+void CheckSize(const ProgramSet& programs, VerifyResult& result) {
+    long long total = 0;
+    for (int p = 0; p < kProgramCount; ++p) {
+        for (const item& it : programs.Items(p)) {
+            const int size = ItemSize(it.code);
+            if (size < 0)
+                result.lines.push_back(UnknownCodeMessage(it.code));
+            else
+                total += size;
+        }
+    }
+    if (total > 0x7FFF) {
+        ++result.ErrorCount;
+        result.lines.push_back(SizeMessage());
+    }
+}
+
+std::string Summary(int errors) {
+    if (errors == 0) return "Pas d'erreur dans les programmes";
+    const char* plural = errors > 1 ? "s" : "";
+    return std::to_string(errors) + " erreur" + plural + " trouv\xE9" "e" + plural;
+}
+
+} // namespace
+
+int CountLabelDefinitions(const ProgramSet& programs, std::string_view name) {
+    int n = 0;
+    for (int p = 0; p < kProgramCount; ++p)
+        for (const item& it : programs.Items(p))
+            if (it.code == acLabel && LabelView(it) == name) ++n;
+    return n;
+}
+
+VerifyResult Verify(const ProgramSet& programs) {
+    VerifyResult result;
+    result.lines.push_back("D\xE9" "but de la v\xE9" "rification");
+    CheckLabels(programs, result);
+    if (result.ErrorCount == 0) result.lines.push_back("V\xE9" "rification des labels : OK");
+    CheckSize(programs, result);
+    if (result.ErrorCount == 0) result.lines.push_back("V\xE9" "rification finale : OK");
+    result.lines.push_back(Summary(result.ErrorCount));
+    return result;
+}
+
+} // namespace zunavrex

@@ -1,0 +1,40 @@
+#pragma once
+// The sixteen programs and the editor state that goes with them.
+
+#include "item.h"
+
+#include <array>
+#include <vector>
+
+namespace zunavrex {
+
+inline constexpr int kProgramCount = 16;
+
+class ProgramSet {
+  public:
+    using Program = std::vector<item>;
+
+    // Places `it` before the item now at `position`; a position at or past the end appends.
+    void InsertItem(int program, int position, const item& it);
+    // Removes the item at `index`; an index outside the program removes nothing.
+    void DeleteItem(int program, int index);
+    void ClearAll();
+    // Appends at the end, as the program file reader does.
+    void Append(int program, const item& it) { programs_.at(program).push_back(it); }
+
+    int Count(int program) const { return static_cast<int>(programs_.at(program).size()); }
+    const Program& Items(int program) const { return programs_.at(program); }
+    std::size_t TotalLines() const;
+
+  private:
+    std::array<Program, kProgramCount> programs_;
+};
+
+// One per process, owned by the application beside its ProgramSet.
+struct EditorState {
+    int CurrentProgram = 0;
+    int NextNumber = 1;
+    bool Modified = false;
+};
+
+} // namespace zunavrex
