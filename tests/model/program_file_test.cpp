@@ -1,0 +1,287 @@
+// The program file in a real temporary directory: round trip, the file's exact bytes, and
+// truncated, odd and missing files.
+
+#include "cp1252.h"
+#include "program_file.h"
+#include "test_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+
+const char* const kLoadCaption = "Erreur lors de la lecture";
+const char* const kIncoherent = "Le contenu du fichier n'est pas cohérent";
+
+std::string Int32(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    return {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+            static_cast<char>(u >> 24)};
+}
+
+std::string Bytes(const item& it) {
+    const ItemBytes b = EncodeItem(it);
+    return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
+
+// A record with every byte non-zero and distinct per line, reserved bytes and bytes after the
+// label's terminator included.
+item OddRecord(int seed) {
+    ItemBytes b;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] = static_cast<std::uint8_t>(seed * 7 + i + 1);
+    b[25] = 0; // a label terminator with bytes after it
+    return DecodeItem(b.data());
+}
+
+// `counts[p]` lines in program p; line n of program p has number 100 * p + n.
+ProgramSet MakeSet(const std::vector<int>& counts) {
+    ProgramSet set;
+    for (int p = 0; p < static_cast<int>(counts.size()); ++p)
+        for (int n = 1; n <= counts[p]; ++n) {
+            item it = OddRecord(p * 31 + n);
+            it.number = 100 * p + n;
+            set.Append(p, it);
+        }
+    return set;
+}
+
+class ProgramFileTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::string path = dir.File("programmes.pgm");
+};
+
+TEST_F(ProgramFileTest, EmptySetGivesOneHundredTwentyEightBytes) {
+    ProgramSet set;
+    EditorState state;
+    state.Modified = true;
+    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    EXPECT_FALSE(state.Modified);
+    std::string expected;
+    for (int i = 0; i < 16; ++i)
+        expected += Int32(i) + Int32(0);
+    EXPECT_EQ(ReadAll(path), expected);
+
+    ProgramSet loaded;
+    state.Modified = true;
+    ASSERT_TRUE(LoadPrograms(loaded, state, path).ok);
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(loaded.TotalLines(), 0u);
+}
+
+TEST_F(ProgramFileTest, RoundTripIsByteForByte) {
+    ProgramSet set = MakeSet({2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    set.Append(2, Label("D\xE9part"));
+    EditorState state;
+    state.Modified = true;
+    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    EXPECT_FALSE(state.Modified);
+
+    std::string expected;
+    for (int p = 0; p < 16; ++p) {
+        expected += Int32(p) + Int32(set.Count(p));
+        for (const item& it : set.Items(p))
+            expected += Bytes(it);
+    }
+    const std::string file = ReadAll(path);
+    EXPECT_EQ(file.size(), 128u + 64u * 7u);
+    EXPECT_EQ(file, expected);
+    EXPECT_EQ(EncodeProgramFile(set), expected);
+
+    ProgramSet loaded;
+    state.Modified = true;
+    ASSERT_TRUE(LoadPrograms(loaded, state, path).ok);
+    EXPECT_FALSE(state.Modified);
+    for (int p = 0; p < kProgramCount; ++p)
+        EXPECT_EQ(loaded.Items(p), set.Items(p)) << p;
+    EXPECT_EQ(EncodeProgramFile(loaded), file);
+}
+
+TEST_F(ProgramFileTest, LoadAppendsToWhatIsThere) {
+    EditorState state;
+    ASSERT_TRUE(SavePrograms(MakeSet({1, 2}), state, path).ok);
+    ProgramSet set;
+    set.Append(1, End());
+    ASSERT_TRUE(LoadPrograms(set, state, path).ok);
+    EXPECT_EQ(set.Count(0), 1);
+    ASSERT_EQ(set.Count(1), 3);
+    EXPECT_EQ(set.Items(1)[0], End());
+    EXPECT_EQ(set.Items(1)[2].number, 102);
+}
+
+TEST_F(ProgramFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporaryFile) {
+    WriteAll(path, std::string(5000, 'x'));
+    EditorState state;
+    state.Modified = true;
+    const ProgramSet set = MakeSet({1});
+    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    EXPECT_EQ(ReadAll(path), EncodeProgramFile(set));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"programmes.pgm"});
+}
+
+struct SaveFailure {
+    const char* name;
+    std::string (*path)(const TempDir&);
+};
+
+void PrintTo(const SaveFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveFailureTest : public ::testing::TestWithParam<SaveFailure> {};
+
+TEST_P(SaveFailureTest, CannotCreate) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "dossier");
+    EditorState state;
+    state.Modified = true;
+    const FileResult r = SavePrograms(MakeSet({1}), state, GetParam().path(dir));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(Cp1252ToUtf8(r.error.text), "Impossible de créer le fichier");
+    EXPECT_EQ(Cp1252ToUtf8(r.error.caption), "Erreur lors de l'enregistrement");
+    EXPECT_TRUE(state.Modified);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"dossier"});
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "dossier"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveFailureTest,
+    ::testing::Values(SaveFailure{"MissingDirectory",
+                                  [](const TempDir& d) { return d.File("absent/programmes.pgm"); }},
+                      SaveFailure{"TargetIsADirectory",
+                                  [](const TempDir& d) { return d.File("dossier"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A load failure: the message, and what stays.
+struct LoadCase {
+    const char* name;
+    std::string (*file)();   // the file's bytes
+    const char* text;        // UTF-8
+    std::vector<int> counts; // lines per program afterwards
+};
+
+std::string Blocks(const ProgramSet& set) {
+    return EncodeProgramFile(set);
+}
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadTest : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTest, Result) {
+    TempDir dir;
+    const std::string path = dir.File("f.pgm");
+    WriteAll(path, GetParam().file());
+    for (const bool modified : {false, true}) {
+        ProgramSet set;
+        EditorState state;
+        state.Modified = modified;
+        const FileResult r = LoadPrograms(set, state, path);
+        const bool shouldFail = GetParam().text != nullptr;
+        EXPECT_EQ(r.ok, !shouldFail);
+        if (shouldFail) {
+            EXPECT_EQ(Cp1252ToUtf8(r.error.text), GetParam().text);
+            EXPECT_EQ(Cp1252ToUtf8(r.error.caption), kLoadCaption);
+            EXPECT_EQ(state.Modified, modified); // a failed load keeps the flag
+        } else {
+            EXPECT_FALSE(state.Modified);
+        }
+        std::vector<int> counts;
+        for (int p = 0; p < kProgramCount; ++p)
+            counts.push_back(set.Count(p));
+        std::vector<int> expected = GetParam().counts;
+        expected.resize(kProgramCount, 0);
+        EXPECT_EQ(counts, expected);
+        // The lines that were read are the file's lines, in order.
+        const ProgramSet reference = MakeSet(expected);
+        for (int p = 0; p < kProgramCount; ++p)
+            EXPECT_EQ(set.Items(p), reference.Items(p)) << p;
+    }
+}
+
+std::string CutInFifthRecordOfProgramTwo() {
+    const std::string full = Blocks(MakeSet({2, 3, 6, 1}));
+    // Program 0: 8 + 2*64, program 1: 8 + 3*64, program 2: 8 + 4 records + half of the fifth.
+    return full.substr(0, 8 + 2 * 64 + 8 + 3 * 64 + 8 + 4 * 64 + 30);
+}
+
+std::string WithCount(std::int32_t count, const std::string& body) {
+    std::string s = Int32(0) + Int32(count) + body;
+    for (int i = 1; i < 16; ++i)
+        s += Int32(i) + Int32(0);
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadTest,
+    ::testing::Values(
+        LoadCase{"FirstWordIsOne",
+                 [] {
+                     std::string s = Blocks(ProgramSet{});
+                     s[0] = 1;
+                     return s;
+                 },
+                 kIncoherent,
+                 {}},
+        LoadCase{"SecondIndexWrong",
+                 [] {
+                     std::string s = Blocks(MakeSet({1}));
+                     s[8 + 64] = 2;
+                     return s;
+                 },
+                 kIncoherent,
+                 {1}},
+        LoadCase{
+            "CutInFifthRecordOfProgramTwo", CutInFifthRecordOfProgramTwo, kIncoherent, {2, 3, 4}},
+        LoadCase{"CutInACount",
+                 [] { return Blocks(MakeSet({1})).substr(0, 8 + 64 + 6); },
+                 kIncoherent,
+                 {1}},
+        LoadCase{"CutInAnIndex",
+                 [] { return Blocks(MakeSet({1})).substr(0, 8 + 64 + 2); },
+                 kIncoherent,
+                 {1}},
+        LoadCase{"Empty", [] { return std::string(); }, kIncoherent, {}},
+        LoadCase{"OnlyFifteenBlocks",
+                 [] { return Blocks(ProgramSet{}).substr(0, 120); },
+                 kIncoherent,
+                 {}},
+        LoadCase{"HugeCountOverShortBody",
+                 [] {
+                     ProgramSet one = MakeSet({2});
+                     std::string body = Blocks(one).substr(8, 128);
+                     return Int32(0) + Int32(0x7FFFFFFF) + body;
+                 },
+                 kIncoherent,
+                 {2}},
+        LoadCase{"ExtraBytesAfterTheLastBlock",
+                 [] {
+                     return Blocks(MakeSet({1, 0, 2})) + std::string(100, '\x07');
+                 },
+                 nullptr,
+                 {1, 0, 2}},
+        LoadCase{"NegativeCountMeansNoLines", [] { return WithCount(-5, ""); }, nullptr, {}},
+        LoadCase{"MinimumCountMeansNoLines", [] { return WithCount(INT32_MIN, ""); }, nullptr, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadOpenTest, MissingFileAndDirectoryAreRefused) {
+    TempDir dir;
+    for (const std::string& path : {dir.File("absent.pgm"), dir.Path().string()}) {
+        ProgramSet set;
+        EditorState state;
+        state.Modified = true;
+        const FileResult r = LoadPrograms(set, state, path);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_EQ(r.error.text, "Impossible d'ouvrir le fichier");
+        EXPECT_EQ(r.error.caption, kLoadCaption);
+        EXPECT_TRUE(state.Modified);
+    }
+}
+
+} // namespace
+} // namespace zunavrex
