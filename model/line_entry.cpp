@@ -1,0 +1,160 @@
+#include "line_entry.h"
+
+#include <array>
+#include <limits>
+
+namespace zunavrex {
+
+namespace {
+
+constexpr std::array<std::int32_t, kActionCount> kActionCodes = {
+    acDcStart, acStepper, acStop, acFreewheel, acWait, acLabel,
+    acCall,    acReturn,  acJump, acDebug,     acEnd};
+
+const char* const kCaption = "Erreur de saisie";
+
+UserMessage Refusal(const char* text) {
+    return {text, kCaption};
+}
+
+// Bytes above 0x7F are written as escapes; these are Windows-1252 texts.
+const char* const kNoAction = "S\xE9lectionnez une action";
+const char* const kNoMotor = "Au moins un moteur doit \xEAtre s\xE9lectionn\xE9";
+const char* const kSteps = "Le nb de pas est limit\xE9 \xE0 +/-127";
+const char* const kSpeed =
+    "Le temps d'attente entre les pas doit \xEAtre compris entre 0 et 255 ms";
+const char* const kDelay = "Le delai doit \xEAtre compris entre 1ms et 32767ms";
+const char* const kNoLabel = "Le label doit \xEAtre d\xE9"
+                             "fini";
+const char* const kLabelLength = "Le label doit \xEAtre limit\xE9 \xE0 40 caract\xE8res";
+const char* const kLabelCharacter = "Le label contient un caract\xE8re non autoris\xE9";
+const char* const kNotANumber = "V\xE9rifiez la saisie des valeurs num\xE9riques";
+
+std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
+    const std::optional<std::int32_t> steps = StrToInt(e.nbPas);
+    if (!steps) return Refusal(kNotANumber);
+    if (*steps < -127 || *steps > 127) return Refusal(kSteps);
+    const std::optional<std::int32_t> speed = StrToInt(e.speed);
+    if (!speed) return Refusal(kNotANumber);
+    if (*speed < 0 || *speed > 255) return Refusal(kSpeed);
+    it.steps = static_cast<std::int8_t>(*steps);
+    it.speed = static_cast<std::uint8_t>(*speed);
+    return it;
+}
+
+std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
+    const std::optional<std::int32_t> value = StrToInt(e.delais);
+    if (!value) return Refusal(kNotANumber);
+    // Read as an unsigned number, so a negative entry lands far above the limit.
+    const auto delay = static_cast<std::uint32_t>(*value);
+    if (delay < 1 || delay >= 32768) return Refusal(kDelay);
+    it.delay = delay;
+    return it;
+}
+
+std::variant<item, UserMessage> FillLabel(item& it, const LineEntry& e) {
+    if (!e.label) return Refusal(kLabelCharacter);
+    if (e.label->empty()) return Refusal(kNoLabel);
+    if (e.label->size() > kMaxLabelLength) return Refusal(kLabelLength);
+    SetLabel(it, *e.label);
+    return it;
+}
+
+} // namespace
+
+std::int32_t ActionCode(int action) {
+    return kActionCodes.at(static_cast<std::size_t>(action));
+}
+
+PanelEnabling EnabledFor(int action) {
+    PanelEnabling on;
+    switch (action) {
+    case 0:
+        on.dcChecks = on.dcDirections = true;
+        break;
+    case 1:
+        on.stepGroup = true;
+        break;
+    case 2:
+    case 3:
+        on.dcChecks = on.checkStepper = true;
+        break;
+    case 4:
+        on.delayGroup = true;
+        break;
+    case 5:
+    case 6:
+    case 8:
+        on.labelGroup = true;
+        break;
+    case 9:
+        on.debugGroup = true;
+        break;
+    default:
+        break;
+    }
+    return on;
+}
+
+std::optional<std::int32_t> StrToInt(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t number) {
+    if (!e.programSelected) return NoProgramSelectedMessage();
+    if (e.action < 0 || e.action >= kActionCount) return Refusal(kNoAction);
+    item it;
+    it.code = ActionCode(e.action);
+    it.number = number;
+    switch (it.code) {
+    case acDcStart:
+        if (!e.checkDc1 && !e.checkDc2) return Refusal(kNoMotor);
+        it.dc1 = e.checkDc1;
+        it.dc1Plus = e.dc1Plus;
+        it.dc2 = e.checkDc2;
+        it.dc2Plus = e.dc2Plus;
+        return it;
+    case acStepper:
+        return FillStepper(it, e);
+    case acStop:
+    case acFreewheel:
+        if (!e.checkDc1 && !e.checkDc2 && !e.checkStepper) return Refusal(kNoMotor);
+        it.dc1 = e.checkDc1;
+        it.dc2 = e.checkDc2;
+        it.stepper = e.checkStepper;
+        return it;
+    case acWait:
+        return FillWait(it, e);
+    case acLabel:
+    case acCall:
+    case acJump:
+        return FillLabel(it, e);
+    case acDebug:
+        it.debugOn = e.debugOn;
+        return it;
+    default:
+        return it; // return and end carry nothing
+    }
+}
+
+UserMessage NoProgramSelectedMessage() {
+    return Refusal("Selectionnez un num\xE9ro de programme");
+}
+
+UserMessage NoLineSelectedMessage() {
+    return Refusal("Selectionnez la ligne de programme \xE0 effacer");
+}
+
+} // namespace zunavrex

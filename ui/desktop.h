@@ -1,0 +1,38 @@
+#pragma once
+// What the windows need from the desktop beyond plain widgets: message boxes, file dialogs, the
+// error beep, the executable's directory, the default printer and modal showing of a window.
+// The editor uses QtDesktop; the tests use a scripted implementation, so no modal loop ever
+// blocks them.
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace zunavrex {
+
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // Error icon, one OK button.
+    virtual void ShowError(QWidget* owner, const QString& text, const QString& caption) = 0;
+    // Warning icon, OK and Cancel; true when OK was chosen.
+    virtual bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
+    // Filters in the bar form "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& defaultSuffix,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& defaultSuffix,
+                                                const QString& filter) = 0;
+    virtual void Beep() = 0;
+    virtual QString ExecutableDir() = 0;
+    // Nothing when the machine has no printer.
+    virtual std::unique_ptr<QPrinter> DefaultPrinter() = 0;
+    // Shows the window modally and returns once it has been closed.
+    virtual void ShowModal(QDialog& dialog) = 0;
+};
+
+} // namespace zunavrex

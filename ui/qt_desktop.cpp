@@ -1,0 +1,82 @@
+#include "qt_desktop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zunavrex {
+
+QStringList QtNameFilters(const QString& barFilter) {
+    const QStringList parts = barFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString pattern = parts[i + 1];
+        const QString shown = QStringLiteral(" (") + pattern + QLatin1Char(')');
+        if (description.endsWith(shown)) description.chop(shown.size());
+        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return filters;
+}
+
+namespace {
+
+std::optional<QString> AskFileName(QWidget* owner, QFileDialog::AcceptMode mode,
+                                   const QString& defaultSuffix, const QString& filter) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setNameFilters(QtNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtDesktop::ShowError(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+bool QtDesktop::ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    owner);
+    return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<QString> QtDesktop::OpenFileName(QWidget* owner, const QString& defaultSuffix,
+                                               const QString& filter) {
+    return AskFileName(owner, QFileDialog::AcceptOpen, defaultSuffix, filter);
+}
+
+std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& defaultSuffix,
+                                               const QString& filter) {
+    return AskFileName(owner, QFileDialog::AcceptSave, defaultSuffix, filter);
+}
+
+void QtDesktop::Beep() {
+    QApplication::beep();
+}
+
+QString QtDesktop::ExecutableDir() {
+    return QCoreApplication::applicationDirPath();
+}
+
+std::unique_ptr<QPrinter> QtDesktop::DefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || info.printerName().isEmpty()) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void QtDesktop::ShowModal(QDialog& dialog) {
+    dialog.exec();
+}
+
+} // namespace zunavrex

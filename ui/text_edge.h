@@ -1,0 +1,18 @@
+#pragma once
+// The windows' side of the one codec: core texts are Windows-1252 bytes, widgets hold QString.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zunavrex {
+
+QString FromCp1252(std::string_view text);
+// Nothing when the text holds a character Windows-1252 cannot hold.
+std::optional<std::string> ToCp1252(const QString& text);
+// A file name as the operating system spells it.
+std::string LocalPath(const QString& path);
+
+} // namespace zunavrex

@@ -1,0 +1,224 @@
+// The main window: start-up, closing, the program selector, the listing and line editing.
+
+#include "unit1.h"
+
+#include "text_edge.h"
+#include "texts.h"
+#include "window_font.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QToolBar>
+
+#include <variant>
+
+namespace zunavrex {
+
+TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), programs_(programs), state_(state), desktop_(desktop) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zunavrex"));
+    setFont(WindowFont());
+
+    BuildActions();
+    BuildMenus();
+    BuildControls();
+    BuildToolBar();
+    ConnectHandlers();
+
+    // The window takes exactly the client area and the menu bar, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(208, 174);
+}
+
+void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
+    about_ = about;
+    verification_ = verification;
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ComboPgm, &QComboBox::activated, this, &TForm1::ComboPgmChange);
+    connect(ComboPgm->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboPgmEdited);
+    connect(RadioActionItems, &QButtonGroup::idClicked, this, &TForm1::RadioActionClick);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Nouveau1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir2Click);
+    connect(Enregistrersous1, &QAction::triggered, this, &TForm1::Enregistrersous1Click);
+    connect(Imprimerlepgmencours1, &QAction::triggered, this, &TForm1::Imprimerlepgmencours1Click);
+    connect(Imprimertouslespgms1, &QAction::triggered, this, &TForm1::Imprimertouslespgms1Click);
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    connect(Verifier1, &QAction::triggered, this, &TForm1::Verifier1Click);
+    connect(Compiler1, &QAction::triggered, this, &TForm1::Compiler1Click);
+    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow(); // not when the window comes back from an icon
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::FormShow() {
+    ComboPgm->setCurrentIndex(0);
+    SetParameterControls(PanelEnabling{});
+}
+
+bool TForm1::FormCloseQuery() {
+    if (!state_.Modified) return true;
+    return desktop_.ConfirmOkCancel(this,
+                                    FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
+                                               "Voulez-vous vraiment quitter sans enregistrer?"),
+                                    FromCp1252("Confirmation de sortie"));
+}
+
+void TForm1::ComboPgmEdited() {
+    // Typing into the selector's edit field leaves no item selected.
+    {
+        const QSignalBlocker blocker(ComboPgm);
+        ComboPgm->setCurrentIndex(-1);
+    }
+    ComboPgmChange();
+}
+
+void TForm1::ComboPgmChange() {
+    state_.CurrentProgram = ComboPgm->currentIndex();
+    if (state_.CurrentProgram < 0) {
+        desktop_.Beep();
+        ComboPgm->setCurrentIndex(0);
+        state_.CurrentProgram = 0;
+    }
+    RefreshListing();
+}
+
+void TForm1::RefreshListing() {
+    const ProgramSet::Program& lines = programs_.Items(state_.CurrentProgram);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    int n = 0;
+    for (const item& it : lines)
+        texts << FromCp1252(ListingLine(++n, it));
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->clear();
+        ListBox1->addItems(texts);
+    }
+    SelectListingLine(n - 1);
+    state_.NextNumber = n + 1;
+}
+
+void TForm1::AppendReportLine(const std::string& text) {
+    ListBox1->addItem(FromCp1252(text));
+}
+
+int TForm1::SelectedLine() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
+}
+
+void TForm1::SelectListingLine(int index) {
+    if (index >= 0 && index < ListBox1->count()) {
+        ListBox1->setCurrentRow(index);
+    } else {
+        ListBox1->setCurrentRow(-1);
+        ListBox1->clearSelection();
+    }
+}
+
+void TForm1::RadioActionClick() {
+    SetParameterControls(EnabledFor(RadioActionItems->checkedId()));
+}
+
+void TForm1::SetParameterControls(const PanelEnabling& on) {
+    for (QWidget* w : {static_cast<QWidget*>(EditNbPas), static_cast<QWidget*>(LabelNbPas),
+                       static_cast<QWidget*>(EditSpeed), static_cast<QWidget*>(LabelSpeed),
+                       static_cast<QWidget*>(LabelSpeed2)})
+        w->setEnabled(on.stepGroup);
+    CheckDC1->setEnabled(on.dcChecks);
+    CheckDC2->setEnabled(on.dcChecks);
+    RadioDC1->setEnabled(on.dcDirections);
+    RadioDC2->setEnabled(on.dcDirections);
+    CheckStepper->setEnabled(on.checkStepper);
+    EditDelais->setEnabled(on.delayGroup);
+    LabelDelais->setEnabled(on.delayGroup);
+    EditLabel->setEnabled(on.labelGroup);
+    LabelLabel->setEnabled(on.labelGroup);
+    RadioON->setEnabled(on.debugGroup);
+    RadioOFF->setEnabled(on.debugGroup);
+    LabelDebug->setEnabled(on.debugGroup);
+}
+
+LineEntry TForm1::ReadPanel() const {
+    LineEntry e;
+    e.programSelected = ComboPgm->currentIndex() >= 0;
+    e.action = RadioActionItems->checkedId();
+    e.checkDc1 = CheckDC1->isChecked();
+    e.checkDc2 = CheckDC2->isChecked();
+    e.checkStepper = CheckStepper->isChecked();
+    e.dc1Plus = RadioDC1Plus->isChecked();
+    e.dc2Plus = RadioDC2Plus->isChecked();
+    e.debugOn = RadioON->isChecked();
+    e.nbPas = EditNbPas->text().toStdString();
+    e.speed = EditSpeed->text().toStdString();
+    e.delais = EditDelais->text().toStdString();
+    e.label = ToCp1252(EditLabel->text());
+    return e;
+}
+
+void TForm1::Button1Click() {
+    const std::variant<item, UserMessage> line = BuildLine(ReadPanel(), state_.NextNumber);
+    if (const auto* refusal = std::get_if<UserMessage>(&line)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    const int position = SelectedLine() + 1;
+    programs_.InsertItem(state_.CurrentProgram, position, std::get<item>(line));
+    state_.NextNumber += 1;
+    RefreshListing();
+    // The new line, so that a further insertion follows it.
+    SelectListingLine(position);
+    state_.Modified = true;
+}
+
+void TForm1::Button2Click() {
+    const int selected = SelectedLine();
+    if (selected < 0) {
+        ShowMessage(NoLineSelectedMessage());
+        return;
+    }
+    programs_.DeleteItem(state_.CurrentProgram, selected);
+    // Even when a report line of the compiler was selected and nothing was removed.
+    state_.Modified = true;
+    RefreshListing();
+}
+
+void TForm1::ShowProgramZero() {
+    ComboPgm->setCurrentIndex(0);
+    state_.CurrentProgram = 0;
+    RefreshListing();
+}
+
+void TForm1::ShowMessage(const UserMessage& message) {
+    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption));
+}
+
+} // namespace zunavrex

@@ -1,0 +1,136 @@
+#pragma once
+// Form1, the main window: the program selector, the action panel, the two editing buttons, the
+// listing of the current program, the menu bar and the tool bar.
+
+#include "desktop.h"
+#include "line_entry.h"
+#include "program_set.h"
+#include "user_message.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace zunavrex {
+
+class TForm3;
+class TOKRightDlg;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidget* parent = nullptr);
+
+    // The about box and the verification window, created after this window at start-up. Left
+    // unset, each is made on its first use.
+    void SetSecondaryWindows(TOKRightDlg* about, TForm3* verification);
+
+    // Lists the current program with the last line selected; NextNumber = line count + 1.
+    void RefreshListing();
+    // The compiler's report: one more line at the end of the listing, until the next refresh.
+    void AppendReportLine(const std::string& text);
+    // Empties the programs and loads `path`, as Open does once a file is chosen.
+    void OpenFile(const QString& path);
+
+  public slots:
+    void FormShow();
+    bool FormCloseQuery();
+    void ComboPgmChange();
+    void RadioActionClick();
+    void Button1Click();
+    void Button2Click();
+    void Ouvrir1Click(); // New
+    void Ouvrir2Click(); // Open
+    void Enregistrersous1Click();
+    void Imprimerlepgmencours1Click();
+    void Imprimertouslespgms1Click();
+    void Quitter1Click();
+    void Verifier1Click();
+    void Compiler1Click();
+    void Apropos1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    void ComboPgmEdited();
+
+  private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildControls();
+    void BuildParameterPanel();
+    void BuildActionPanel();
+    void ConnectHandlers();
+
+    LineEntry ReadPanel() const;
+    void SetParameterControls(const PanelEnabling& on);
+    int SelectedLine() const;
+    void SelectListingLine(int index);
+    void ShowProgramZero();
+    void ShowMessage(const UserMessage& message);
+
+    ProgramSet& programs_;
+    EditorState& state_;
+    Desktop& desktop_;
+    TOKRightDlg* about_ = nullptr;
+    TForm3* verification_ = nullptr;
+
+    QAction* Nouveau1 = nullptr;
+    QAction* Ouvrir1 = nullptr;
+    QAction* Enregistrersous1 = nullptr;
+    QAction* Imprimerlepgmencours1 = nullptr;
+    QAction* Imprimertouslespgms1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QAction* Verifier1 = nullptr;
+    QAction* Compiler1 = nullptr;
+    QAction* Apropos1 = nullptr;
+
+    QWidget* client_ = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QComboBox* ComboPgm = nullptr;
+    QLabel* Label1 = nullptr;
+    QGroupBox* GroupParam = nullptr;
+    QGroupBox* RadioAction = nullptr;
+    QButtonGroup* RadioActionItems = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+
+    QCheckBox* CheckStepper = nullptr;
+    QLineEdit* EditNbPas = nullptr;
+    QLabel* LabelNbPas = nullptr;
+    QLineEdit* EditSpeed = nullptr;
+    QLabel* LabelSpeed = nullptr;
+    QLabel* LabelSpeed2 = nullptr;
+    QCheckBox* CheckDC1 = nullptr;
+    QGroupBox* RadioDC1 = nullptr;
+    QRadioButton* RadioDC1Plus = nullptr;
+    QCheckBox* CheckDC2 = nullptr;
+    QGroupBox* RadioDC2 = nullptr;
+    QRadioButton* RadioDC2Plus = nullptr;
+    QLineEdit* EditDelais = nullptr;
+    QLabel* LabelDelais = nullptr;
+    QLabel* LabelLabel = nullptr;
+    QLineEdit* EditLabel = nullptr;
+    QLabel* LabelDebug = nullptr;
+    QRadioButton* RadioON = nullptr;
+    QRadioButton* RadioOFF = nullptr;
+};
+
+} // namespace zunavrex

@@ -1,0 +1,128 @@
+// The main window's commands: New, Open, Save As, the two print commands, Quit, Verify,
+// Compile and About.
+
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include "compile.h"
+#include "hex_file.h"
+#include "printout.h"
+#include "program_file.h"
+#include "text_edge.h"
+
+#include <QComboBox>
+#include <QPrinter>
+
+#include <memory>
+
+namespace zunavrex {
+
+namespace {
+
+const char* const kProgramFilter = "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*";
+const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
+
+} // namespace
+
+void TForm1::Ouvrir1Click() {
+    if (state_.Modified &&
+        !desktop_.ConfirmOkCancel(this,
+                                  FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
+                                             "Voulez-vous vraiment tout effacer ?"),
+                                  FromCp1252("Confirmation d'effacement")))
+        return;
+    programs_.ClearAll();
+    ShowProgramZero();
+    state_.Modified = false;
+}
+
+void TForm1::Ouvrir2Click() {
+    // Unsaved work is not thrown away without the question New asks.
+    if (state_.Modified &&
+        !desktop_.ConfirmOkCancel(this,
+                                  FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
+                                             "Voulez-vous vraiment tout effacer ?"),
+                                  FromCp1252("Confirmation d'effacement")))
+        return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, QStringLiteral("pgm"), FromCp1252(kProgramFilter));
+    if (path) OpenFile(*path);
+}
+
+void TForm1::OpenFile(const QString& path) {
+    programs_.ClearAll();
+    const FileResult loaded = LoadPrograms(programs_, state_, LocalPath(path));
+    if (!loaded.ok) ShowMessage(loaded.error);
+    // After a failure too, so that the listing shows what the programs now hold.
+    ShowProgramZero();
+}
+
+void TForm1::Enregistrersous1Click() {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, QStringLiteral("pgm"), FromCp1252(kProgramFilter));
+    if (!path) return;
+    const FileResult saved = SavePrograms(programs_, state_, LocalPath(*path));
+    if (!saved.ok) ShowMessage(saved.error);
+}
+
+void TForm1::Imprimerlepgmencours1Click() {
+    const int program = ComboPgm->currentIndex();
+    if (program < 0) {
+        ShowMessage(NoProgramSelectedMessage());
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage({"Aucune imprimante n'est install\xE9"
+                     "e",
+                     "Erreur d'impression"});
+        return;
+    }
+    const PrintResult printed = PrintCurrentProgram(*printer, programs_, program);
+    if (!printed.ok) ShowMessage(printed.error);
+}
+
+void TForm1::Imprimertouslespgms1Click() {
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage({"Aucune imprimante n'est install\xE9"
+                     "e",
+                     "Erreur d'impression"});
+        return;
+    }
+    const PrintResult printed = PrintAllPrograms(*printer, programs_);
+    if (!printed.ok) ShowMessage(printed.error);
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}
+
+void TForm1::Verifier1Click() {
+    if (!verification_) verification_ = new TForm3(programs_, this);
+    desktop_.ShowModal(*verification_);
+}
+
+void TForm1::Compiler1Click() {
+    const auto image = std::make_unique<Image>();
+    StartTable starts{};
+    LabelTable labels;
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    BuildLabelTable(programs_, labels, report);
+    if (!CompileImage(programs_, labels, *image, starts, report)) return;
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, QStringLiteral("hex"), FromCp1252(kHexFilter));
+    if (!path) return;
+    const HexResult written = WriteHexFile(
+        LocalPath(*path), LocalPath(desktop_.ExecutableDir()) + "/robot.hxx", starts, *image);
+    for (const UserMessage& error : written.errors)
+        ShowMessage(error);
+}
+
+void TForm1::Apropos1Click() {
+    if (!about_) about_ = new TOKRightDlg(this);
+    desktop_.ShowModal(*about_);
+}
+
+} // namespace zunavrex

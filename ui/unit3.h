@@ -1,0 +1,31 @@
+#pragma once
+// Form3, the verification window: the verifier's report, rebuilt each time it is shown.
+
+#include "program_set.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace zunavrex {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm3(const ProgramSet& programs, QWidget* parent = nullptr);
+
+  public slots:
+    void FormShow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    const ProgramSet& programs_;
+    QListWidget* ListBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+};
+
+} // namespace zunavrex
