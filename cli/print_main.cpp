@@ -1,0 +1,143 @@
+// zunavrexc-print: the printout into a PDF file, started by `zunavrexc print` with the same
+// arguments. All programs in the print-all layout, or one with -p N in the current-program
+// layout. Exit 0 when the PDF is written, 2 for bad arguments, load and print errors.
+
+#include "cli.h"
+#include "cp1252.h"
+#include "printout.h"
+#include "program_file.h"
+#include "replacement_file.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zunavrex;
+
+struct PrintArguments {
+    std::string file;
+    std::string pdf;
+    std::optional<int> program;
+};
+
+std::optional<int> ProgramNumber(const std::string& s) {
+    if (s.empty() || s.size() > 2) return std::nullopt;
+    int n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n >= kProgramCount) return std::nullopt;
+    return n;
+}
+
+// "print" FILE --pdf OUT [-p N], options anywhere after the command, each at most once.
+std::optional<PrintArguments> Parse(const std::vector<std::string>& args) {
+    if (args.empty() || args[0] != "print") return std::nullopt;
+    PrintArguments a;
+    bool haveFile = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--pdf" || arg == "-p") {
+            if (i + 1 >= args.size()) return std::nullopt;
+            const std::string& value = args[++i];
+            if (arg == "--pdf") {
+                if (!a.pdf.empty() || value.empty()) return std::nullopt;
+                a.pdf = value;
+            } else {
+                if (a.program) return std::nullopt;
+                a.program = ProgramNumber(value);
+                if (!a.program) return std::nullopt;
+            }
+        } else if (arg.empty() || haveFile || (arg.size() > 1 && arg[0] == '-')) {
+            return std::nullopt;
+        } else {
+            a.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile || a.pdf.empty()) return std::nullopt;
+    return a;
+}
+
+// Qt's own notices (a missing runtime directory and the like) would mix with our messages on
+// stderr; only its critical and fatal reports are let through.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+void Error(const std::string& cp1252) {
+    std::cerr << Cp1252ToUtf8(cp1252) << '\n';
+}
+
+// The printer draws into a scratch file; its bytes replace the target only once the whole PDF
+// is there, so a failure leaves an earlier PDF as it was.
+int PrintToPdf(const ProgramSet& programs, const PrintArguments& a) {
+    ReplacementFile target(a.pdf);
+    QTemporaryFile scratch;
+    if (!target.IsOpen() || !scratch.open()) {
+        Error("Impossible de cr\xE9"
+              "er le fichier " +
+              a.pdf);
+        return 2;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(scratch.fileName());
+    const PrintResult printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
+                                          : PrintAllPrograms(printer, programs);
+    if (!printed.ok) {
+        Error(printed.error.text);
+        return 2;
+    }
+    QFile pdf(scratch.fileName());
+    const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    // The PDF writer does not report a failed write; a complete file ends with its trailer.
+    if (!bytes.trimmed().endsWith("%%EOF") ||
+        !target.Commit(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        Error("Impossible d'\xE9"
+              "crire le fichier " +
+              a.pdf + " en entier");
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<PrintArguments> a = Parse(args);
+    if (!a) {
+        std::cerr << CliUsage();
+        return 2;
+    }
+    // A PDF needs no window: without a chosen platform, run headless rather than depend on a
+    // display that may be missing or unreachable.
+    qInstallMessageHandler(QtMessages);
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+
+    ProgramSet programs;
+    EditorState state;
+    const FileResult loaded = LoadPrograms(programs, state, a->file);
+    if (!loaded.ok) {
+        Error(loaded.error.text);
+        return 2;
+    }
+    return PrintToPdf(programs, *a);
+}

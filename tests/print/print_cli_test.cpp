@@ -1,0 +1,165 @@
+// zunavrexc print and its companion zunavrexc-print, run as processes on real files.
+
+#include "pdf_text.h"
+
+#include "cli.h"
+#include "cp1252.h"
+#include "program_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zunavrex {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunProcess(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    Outcome o;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return o;
+    o.exitCode = process.exitCode();
+    o.out = process.readAllStandardOutput().toStdString();
+    o.err = process.readAllStandardError().toStdString();
+    return o;
+}
+
+const QString kZunavrexc = QStringLiteral(ZUNAVREXC_PATH);
+const QString kPrinter = QStringLiteral(ZUNAVREXC_PRINT_PATH);
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class PrintCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramSet set;
+        item wait;
+        wait.code = acWait;
+        wait.delay = 250;
+        item stepper;
+        stepper.code = acStepper;
+        stepper.steps = 5;
+        stepper.speed = 9;
+        set.Append(0, wait);
+        set.Append(5, stepper);
+        set.Append(5, wait);
+        EditorState state;
+        ASSERT_TRUE(SavePrograms(set, state, Path("robot.pgm").toStdString()).ok);
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    std::vector<std::string> PrintedLines(const QString& pdf) const {
+        const PdfText text = ReadPdfText(pdf);
+        EXPECT_TRUE(text.ok);
+        std::vector<std::string> lines;
+        for (const PdfLine& l : text.Lines())
+            lines.push_back(l.text.toStdString());
+        return lines;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PrintCommand, AllProgramsInThePrintAllLayout) {
+    const Outcome o = RunProcess(kZunavrexc, {QStringLiteral("print"), Path("robot.pgm"),
+                                              QStringLiteral("--pdf"), Path("all.pdf")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(PrintedLines(Path("all.pdf")),
+              (std::vector<std::string>{"Programme:1", "Attente : 250 (ms)", "Programme:6",
+                                        Cp1252ToUtf8("Pas \xE0 pas : 5 (t=9 ms entre les pas)"),
+                                        "Attente : 250 (ms)"}));
+    EXPECT_EQ(ReadPdfTitle(Path("all.pdf")).toStdString(), "Zunavrex1");
+}
+
+TEST_F(PrintCommand, OneProgramInTheCurrentProgramLayoutReplacingAnEarlierPdf) {
+    Write(Path("one.pdf"), "earlier");
+    const Outcome o =
+        RunProcess(kZunavrexc, {QStringLiteral("print"), QStringLiteral("-p"), QStringLiteral("5"),
+                                Path("robot.pgm"), QStringLiteral("--pdf"), Path("one.pdf")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(PrintedLines(Path("one.pdf")),
+              (std::vector<std::string>{"Programme:5",
+                                        Cp1252ToUtf8("Pas \xE0 pas : 5 (t=9 ms entre les pas)"),
+                                        "Attente : 250 (ms)"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no scratch file is left behind";
+}
+
+TEST_F(PrintCommand, BadArgumentsPrintTheUsage) {
+    const QString pgm = Path("robot.pgm");
+    const QString pdf = Path("out.pdf");
+    const QStringList cases[] = {
+        {QStringLiteral("print"), pgm},
+        {QStringLiteral("print"), QStringLiteral("--pdf"), pdf},
+        {QStringLiteral("print"), pgm, QStringLiteral("--pdf"), pdf, QStringLiteral("-p"),
+         QStringLiteral("16")},
+        {QStringLiteral("print"), pgm, QStringLiteral("--pdf"), pdf, QStringLiteral("-x")},
+        {QStringLiteral("print"), pgm, pgm, QStringLiteral("--pdf"), pdf},
+        {QStringLiteral("list"), pgm, QStringLiteral("--pdf"), pdf},
+        {},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const Outcome o = RunProcess(kPrinter, args);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_EQ(o.err, CliUsage());
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+TEST_F(PrintCommand, ErrorsExitTwoWithAFrenchMessageAndKeepTheEarlierPdf) {
+    Write(Path("kept.pdf"), "earlier");
+    const Outcome missing = RunProcess(kZunavrexc, {QStringLiteral("print"), Path("missing.pgm"),
+                                                    QStringLiteral("--pdf"), Path("kept.pdf")});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier\n");
+
+    // A file size limit makes the PDF writer's output come out short.
+    const Outcome cut = RunProcess(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("ulimit -f 4; exec \"$0\" \"$@\""), kPrinter,
+         QStringLiteral("print"), Path("robot.pgm"), QStringLiteral("--pdf"), Path("kept.pdf")});
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_EQ(cut.err, Cp1252ToUtf8("Impossible d'\xE9"
+                                    "crire le fichier ") +
+                           Path("kept.pdf").toStdString() + " en entier\n");
+    EXPECT_EQ(Contents(Path("kept.pdf")), "earlier");
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    const Outcome folder = RunProcess(kPrinter, {QStringLiteral("print"), Path("robot.pgm"),
+                                                 QStringLiteral("--pdf"), Path("folder.pdf")});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.err, Cp1252ToUtf8("Impossible de cr\xE9"
+                                       "er le fichier ") +
+                              Path("folder.pdf").toStdString() + "\n");
+}
+
+} // namespace
+} // namespace zunavrex
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
