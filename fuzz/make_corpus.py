@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/, from our own
+example programs and templates. Run it again after changing it; the seeds are committed."""
+
+import os
+import shutil
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CORPUS = os.path.join(HERE, "corpus")
+
+ST, STEP, DC, WAIT, CALL, RET, JUMP, DEBUG, FREE, LABEL, END = 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 255
+
+
+def record(code, number=0, steps=0, speed=0, dc1=0, dc1p=0, dc2=0, dc2p=0, stepper=0,
+           delay=0, label=b"", debug=0, raw_label=None):
+    field = raw_label if raw_label is not None else label.ljust(41, b"\0")[:41]
+    return (struct.pack("<iibBBBBBBBI", code, number, steps, speed, dc1, dc1p, dc2, dc2p,
+                        stepper, 0, delay) + field + bytes([debug, 0, 0]))
+
+
+def program_file(programs, counts=None):
+    out = b""
+    for i in range(16):
+        lines = programs.get(i, [])
+        count = counts.get(i, len(lines)) if counts else len(lines)
+        out += struct.pack("<ii", i, count) + b"".join(lines)
+    return out
+
+
+EXAMPLE = {0: [record(DC, 1, dc1=1, dc1p=1, dc2=1), record(WAIT, 2, delay=1000),
+               record(ST, 3, dc1=1, dc2=1), record(END, 4)]}
+LABELS = {0: [record(CALL, 1, label=b"Boucle"), record(JUMP, 2, label=b"boucle"), record(END, 3)],
+          1: [record(LABEL, 1, label=b"Boucle"), record(STEP, 2, steps=-20, speed=15),
+              record(DEBUG, 3, debug=1), record(FREE, 4, stepper=1), record(RET, 5)],
+          3: [record(LABEL, 1, label=b"boucle"), record(LABEL, 2, label=b"Boucle"),
+              record(JUMP, 3, label=b"X")]}
+ODD = {2: [record(77, 1), record(LABEL, 2, raw_label=b"L" * 41), record(CALL, 3, raw_label=b"L" * 41),
+           record(-1, 4), record(WAIT, 5, delay=0xFFFFFFFF)]}
+
+
+def program_file_seeds():
+    empty = program_file({})
+    labels = program_file(LABELS)
+    return {
+        "empty.pgm": empty,
+        "example.pgm": program_file(EXAMPLE),
+        "labels.pgm": labels,
+        "odd_records.pgm": program_file(ODD),
+        "cut_in_a_record.pgm": program_file(LABELS)[: 8 + 3 * 64 + 8 + 4 * 64 + 30],
+        "huge_count.pgm": struct.pack("<ii", 0, 2147483647) + record(END) * 3,
+        "negative_count.pgm": program_file({}, {4: -5}),
+        "trailing_bytes.pgm": empty + b"\xde\xad\xbe\xef" * 8,
+        "first_word_one.pgm": struct.pack("<ii", 1, 0) + empty[8:],
+        "short.pgm": empty[:61],
+    }
+
+
+# The pipeline target's compact form: one byte per step, program in the low nibble and kind in
+# the high nibble (see fuzz_pipeline.cpp).
+def step(kind, program, *params):
+    return bytes([kind << 4 | program]) + bytes(params)
+
+
+def pipeline_seeds():
+    example = (step(2, 0, 0b0111) + step(3, 0, 0x03, 0xE8) + step(0, 0, 0b00101) + step(10, 0))
+    labels = (step(9, 1, 2) + step(4, 0, 2) + step(6, 0, 3) + step(1, 1, 0xEC, 15) + step(7, 1, 1)
+              + step(5, 1) + step(10, 0) + step(14, 3, 0) + step(14, 5, 0) + step(15, 7, 1))
+    # 10922 three-byte waits and a two-byte stop fill the image to exactly 0x8000 bytes.
+    full = step(3, 0, 0, 1) + step(13, 0, 0x2A, 0xA9) + step(0, 0, 1)
+    over = full + step(10, 0)
+    unknown = step(9, 0, 0) + step(12, 0, 77, 0, 0, 0) + step(9, 0, 1) + step(4, 1, 1)
+    raw = step(11, 4) + record(LABEL, raw_label=b"Z" * 41) + step(11, 4) + record(CALL, raw_label=b"Z" * 41)
+    named = step(9, 2, 0xC5) + b"Ab\xe9\x00c" + step(4, 2, 0xC5) + b"Ab\xe9\x00c"
+    return {"example": example, "labels": labels, "exactly_full": full, "one_too_many": over,
+            "unknown_code": unknown, "raw_records": raw, "raw_names": named}
+
+
+def template_seeds():
+    with open(os.path.join(HERE, "..", "data", "robot.hxx"), "rb") as f:
+        robot = f.read()
+    return {
+        "robot.hxx": robot,
+        "lf_only.hxx": robot.replace(b"\r\n", b"\n"),
+        "no_final_break.hxx": robot.rstrip(b"\r\n"),
+        "cr_inside.hxx": b":0400000001\r020304F2\r\n\r",
+        "nul_bytes.hxx": b":04000000\x0001020304F2\r\n\x00\x00\n",
+        "long_line.hxx": b":" + b"AB" * 300 + b"\r\n:00\n",
+        "empty.hxx": b"",
+        "blank_lines.hxx": b"\n\r\n\n",
+    }
+
+
+# The command line target: one byte per argument, an index into its word list (see
+# fuzz_cli.cpp); 0xC0 + n takes the n following bytes as they are.
+W = {w: i for i, w in enumerate([
+    "verify", "compile", "list", "print", "--help", "-h", "-o", "-t", "--pdf", "-p", "0", "15",
+    "16", "-1", "07", "", "-", "--", "-x", "good.pgm", "bad.pgm", "garbage.pgm", "robot.hxx",
+    "out.hex", "new.hex", "dir", "fifo", "missing.pgm", "out.pdf", "..", "."])}
+
+
+def args(*words):
+    out = b""
+    for w in words:
+        if isinstance(w, bytes):
+            out += bytes([0xC0 | len(w)]) + w
+        else:
+            out += bytes([W[w]])
+    return out
+
+
+def cli_seeds():
+    return {
+        "verify_good": args("verify", "good.pgm"),
+        "verify_bad": args("verify", "bad.pgm"),
+        "compile": args("compile", "good.pgm", "-o", "new.hex"),
+        "compile_template": args("compile", "-t", "robot.hxx", "good.pgm", "-o", "out.hex"),
+        "compile_bad": args("compile", "bad.pgm", "-o", "out.hex"),
+        "compile_into_dir": args("compile", "good.pgm", "-o", "dir"),
+        "compile_fifo_template": args("compile", "good.pgm", "-o", "new.hex", "-t", "fifo"),
+        "list_program": args("list", "good.pgm", "-p", "15"),
+        "list_fifo": args("list", "fifo"),
+        "print": args("print", "good.pgm", "--pdf", "out.pdf", "-p", "0"),
+        "help": args("--help"),
+        "raw_name": args("verify", b"good.pgm"),
+    }
+
+
+def main():
+    targets = {"fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
+               "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds()}
+    for target, seeds in targets.items():
+        folder = os.path.join(CORPUS, target)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        for name, data in seeds.items():
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()
