@@ -61,7 +61,9 @@ std::string CopyTemplate(std::string_view text) {
         const auto lf = text.find('\n');
         std::string_view line = text.substr(0, lf);
         text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A CR belongs to the line end only before an LF; a CR that ends the text is kept.
+        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         out += line;
         out += "\r\n";
     }
