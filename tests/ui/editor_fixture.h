@@ -1,0 +1,112 @@
+#pragma once
+// The editor as it starts, on the offscreen platform: the three windows over one program set,
+// with the scripted desktop layer and a temporary directory for real files.
+
+#include "program_set.h"
+#include "scripted_desktop.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zunavrex {
+
+class Editor {
+  public:
+    ProgramSet programs;
+    EditorState state;
+    ScriptedDesktop desktop;
+    TForm1 form{programs, state, desktop};
+    TOKRightDlg about{&form};
+    TForm3 verification{programs, &form};
+    QTemporaryDir dir;
+
+    Editor() {
+        form.SetSecondaryWindows(&about, &verification);
+        desktop.executableDir = QStringLiteral(ZUNAVREX_BIN_DIR);
+        form.show();
+    }
+
+    // A control of the main window's client area, by its name.
+    template <class W> W* Get(const QString& name) {
+        W* w = form.centralWidget()->findChild<W*>(name);
+        if (!w) throw std::runtime_error("no control " + name.toStdString());
+        return w;
+    }
+    QAction* Action(const QString& name) {
+        auto* a = form.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+        if (!a) throw std::runtime_error("no action " + name.toStdString());
+        return a;
+    }
+    QListWidget* Listing() { return Get<QListWidget>(QStringLiteral("ListBox1")); }
+    QComboBox* Selector() { return Get<QComboBox>(QStringLiteral("ComboPgm")); }
+
+    QStringList ListingLines() {
+        QStringList lines;
+        for (int i = 0; i < Listing()->count(); ++i)
+            lines << Listing()->item(i)->text();
+        return lines;
+    }
+    int SelectedRow() {
+        const QList<QListWidgetItem*> s = Listing()->selectedItems();
+        return s.isEmpty() ? -1 : Listing()->row(s.first());
+    }
+    void SelectRow(int row) { Listing()->setCurrentRow(row); }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // The user's gestures.
+    void ChooseAction(int index) {
+        Get<QRadioButton>(QStringLiteral("RadioAction%1").arg(index))->click();
+    }
+    void Type(const char* edit, const QString& text) {
+        Get<QLineEdit>(QLatin1String(edit))->setText(text);
+    }
+    void SetChecked(const char* name, bool checked) {
+        Get<QAbstractButton>(QLatin1String(name))->setChecked(checked);
+    }
+    void Click(const char* button) { Get<QPushButton>(QLatin1String(button))->click(); }
+    void Insert() { Click("Button1"); }
+    void Delete() { Click("Button2"); }
+    void ChooseProgram(int index) {
+        QComboBox* c = Selector();
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+
+    // Inserts an end line after the selected line.
+    void InsertEnd() {
+        ChooseAction(10);
+        Insert();
+    }
+};
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace zunavrex

@@ -1,0 +1,70 @@
+#include "scripted_desktop.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <QStringList>
+
+namespace zunavrex {
+
+std::vector<ScriptedDesktop::Request> ScriptedDesktop::Of(Kind kind) const {
+    std::vector<Request> found;
+    for (const Request& r : requests)
+        if (r.kind == kind) found.push_back(r);
+    return found;
+}
+
+QStringList ScriptedDesktop::Errors() const {
+    QStringList lines;
+    for (const Request& r : Of(Kind::Error))
+        lines << r.caption + QStringLiteral(": ") + r.text;
+    return lines;
+}
+
+void ScriptedDesktop::ShowError(QWidget*, const QString& text, const QString& caption) {
+    requests.push_back({Kind::Error, text, caption});
+}
+
+bool ScriptedDesktop::ConfirmOkCancel(QWidget*, const QString& text, const QString& caption) {
+    requests.push_back({Kind::Confirmation, text, caption});
+    if (confirmations.empty()) return false;
+    const bool ok = confirmations.front();
+    confirmations.pop_front();
+    return ok;
+}
+
+std::optional<QString> ScriptedDesktop::NextFileName() {
+    if (fileNames.empty()) return std::nullopt;
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> ScriptedDesktop::OpenFileName(QWidget*, const QString& defaultSuffix,
+                                                     const QString& filter) {
+    requests.push_back({Kind::OpenDialog, defaultSuffix, filter});
+    return NextFileName();
+}
+
+std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& defaultSuffix,
+                                                     const QString& filter) {
+    requests.push_back({Kind::SaveDialog, defaultSuffix, filter});
+    return NextFileName();
+}
+
+std::unique_ptr<QPrinter> ScriptedDesktop::DefaultPrinter() {
+    if (printerPdfPath.isEmpty()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printerPdfPath);
+    return printer;
+}
+
+void ScriptedDesktop::ShowModal(QDialog& dialog) {
+    requests.push_back({Kind::Modal, dialog.windowTitle(), dialog.objectName()});
+    dialog.show(); // delivers the show event, as a modal showing does
+    if (whileModal) whileModal(dialog);
+    dialog.hide();
+}
+
+} // namespace zunavrex

@@ -1,0 +1,59 @@
+#pragma once
+// A desktop layer for tests: records every box, dialog and beep the windows ask for, answers
+// confirmations and file dialogs from queues, and shows modal windows without a modal loop.
+
+#include "desktop.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace zunavrex {
+
+class ScriptedDesktop final : public Desktop {
+  public:
+    enum class Kind { Error, Confirmation, OpenDialog, SaveDialog, Modal };
+
+    struct Request {
+        Kind kind;
+        QString text;    // box text; the default suffix for a file dialog; the window's title
+        QString caption; // box caption; the filter for a file dialog; the window's object name
+    };
+
+    // Answers, taken front first. An empty queue answers Cancel.
+    std::deque<bool> confirmations;
+    // For open and save dialogs alike; an empty name answers Cancel.
+    std::deque<QString> fileNames;
+
+    QString executableDir;
+    // A PDF file printed by DefaultPrinter's printer; empty means the machine has no printer.
+    QString printerPdfPath;
+    // Called while a modal window is shown, before it is closed again.
+    std::function<void(QDialog&)> whileModal;
+
+    std::vector<Request> requests;
+    int beeps = 0;
+
+    // The requests of one kind, in order.
+    std::vector<Request> Of(Kind kind) const;
+    // The error boxes shown, as "caption: text" lines, for readable test failures.
+    QStringList Errors() const;
+
+    void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
+    bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
+    std::optional<QString> OpenFileName(QWidget* owner, const QString& defaultSuffix,
+                                        const QString& filter) override;
+    std::optional<QString> SaveFileName(QWidget* owner, const QString& defaultSuffix,
+                                        const QString& filter) override;
+    void Beep() override { ++beeps; }
+    QString ExecutableDir() override { return executableDir; }
+    std::unique_ptr<QPrinter> DefaultPrinter() override;
+    void ShowModal(QDialog& dialog) override;
+
+  private:
+    std::optional<QString> NextFileName();
+};
+
+} // namespace zunavrex

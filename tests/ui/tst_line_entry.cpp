@@ -1,0 +1,98 @@
+// The insertion rules without widgets: integer reading and the lines built from a panel.
+
+#include "line_entry.h"
+
+#include <QTest>
+
+#include <cstring>
+
+using namespace zunavrex;
+
+Q_DECLARE_METATYPE(std::optional<std::int32_t>)
+
+class LineEntryTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void strToInt_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<std::optional<std::int32_t>>("value");
+        const std::optional<std::int32_t> none;
+        QTest::newRow("zero") << QByteArray("0") << std::optional<std::int32_t>(0);
+        QTest::newRow("plus sign") << QByteArray("+5") << std::optional<std::int32_t>(5);
+        QTest::newRow("minus") << QByteArray("-127") << std::optional<std::int32_t>(-127);
+        QTest::newRow("leading zeros") << QByteArray("007") << std::optional<std::int32_t>(7);
+        QTest::newRow("int max") << QByteArray("2147483647")
+                                 << std::optional<std::int32_t>(2147483647);
+        QTest::newRow("int min") << QByteArray("-2147483648")
+                                 << std::optional<std::int32_t>(-2147483647 - 1);
+        QTest::newRow("above int max") << QByteArray("2147483648") << none;
+        QTest::newRow("below int min") << QByteArray("-2147483649") << none;
+        QTest::newRow("very long") << QByteArray("99999999999999999999999") << none;
+        QTest::newRow("empty") << QByteArray("") << none;
+        QTest::newRow("sign alone") << QByteArray("-") << none;
+        QTest::newRow("leading blank") << QByteArray(" 5") << none;
+        QTest::newRow("trailing blank") << QByteArray("5 ") << none;
+        QTest::newRow("hexadecimal") << QByteArray("0x10") << none;
+        QTest::newRow("dollar hex") << QByteArray("$10") << none;
+        QTest::newRow("decimal point") << QByteArray("1.5") << none;
+        QTest::newRow("two signs") << QByteArray("+-1") << none;
+        QTest::newRow("arabic-indic digit") << QByteArray("\xD9\xA1") << none;
+    }
+    void strToInt() {
+        QFETCH(QByteArray, text);
+        QFETCH(std::optional<std::int32_t>, value);
+        QCOMPARE(StrToInt(std::string_view(text.constData(), std::size_t(text.size()))), value);
+    }
+
+    // A built line has every byte zero but the code, the number and the fields its code uses.
+    void builtLineHoldsOnlyItsFields() {
+        LineEntry e;
+        e.action = 4; // wait
+        e.delais = "32767";
+        e.checkDc1 = e.checkStepper = e.debugOn = true;
+        e.nbPas = "12";
+        e.label = std::string("X");
+        const auto built = BuildLine(e, 9);
+        QVERIFY(std::holds_alternative<item>(built));
+        item expected;
+        expected.code = acWait;
+        expected.number = 9;
+        expected.delay = 32767;
+        QCOMPARE(EncodeItem(std::get<item>(built)), EncodeItem(expected));
+    }
+
+    // Each direction comes from its radio group alone, as the motor's check box is read apart.
+    void directionIsReadWithoutItsMotor() {
+        LineEntry e;
+        e.action = 0;
+        e.checkDc2 = true;
+        e.dc1Plus = true;
+        const item it = std::get<item>(BuildLine(e, 1));
+        QCOMPARE(int(it.dc1), 0);
+        QCOMPARE(int(it.dc1Plus), 1);
+        QCOMPARE(int(it.dc2), 1);
+        QCOMPARE(int(it.dc2Plus), 0);
+    }
+
+    void actionsAndEnabling() {
+        QCOMPARE(ActionCode(1), std::int32_t{acStepper});
+        QCOMPARE(ActionCode(3), std::int32_t{acFreewheel});
+        QCOMPARE(ActionCode(10), std::int32_t{acEnd});
+        QVERIFY(EnabledFor(-1) == PanelEnabling{});
+        QVERIFY(EnabledFor(11) == PanelEnabling{});
+    }
+
+    void labelBytesAreCounted() {
+        LineEntry e;
+        e.action = 5;
+        e.label = std::string(40, '\xE9'); // forty Windows-1252 bytes
+        const item it = std::get<item>(BuildLine(e, 1));
+        QCOMPARE(LabelOf(it), std::string(40, '\xE9'));
+        e.label = std::string(41, 'a');
+        QVERIFY(std::holds_alternative<UserMessage>(BuildLine(e, 1)));
+    }
+};
+
+QTEST_APPLESS_MAIN(LineEntryTest)
+#include "tst_line_entry.moc"
