@@ -28,7 +28,9 @@ ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)
     struct stat st {};
     const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (target_.empty() || target_.back() == '/' || (exists && !S_ISREG(st.st_mode))) return;
-    std::string pattern = DirectoryOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    // Only the start of a long name goes into the temporary one, so that a target whose name
+    // is near the system's limit (255 bytes) still gets a temporary file of a valid name.
+    std::string pattern = DirectoryOf(target_) + "/." + NameOf(target_).substr(0, 200) + ".XXXXXX";
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) return;
     temp_ = pattern;

@@ -137,6 +137,15 @@ TEST_F(WriteHexFileTest, ReplacesAnEarlierFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"robot.hxx", "sortie.hex"}));
 }
 
+TEST_F(WriteHexFileTest, OutputUnderTheLongestFileName) {
+    WriteAll(templ, kTemplate);
+    const std::string name = std::string(251, 'h') + ".hex"; // 255 bytes, the system's limit
+    const Output o = WorkedExample();
+    ASSERT_TRUE(WriteHexFile(dir.File(name), templ, o.starts, o.image).ok);
+    EXPECT_EQ(ReadAll(dir.File(name)), CopyTemplate(kTemplate) + HexRecords(o.starts, o.image));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{name, "robot.hxx"}));
+}
+
 const char* const kNoTemplate = "Impossible d'ouvrir le fichier 'robot.hxx'";
 const char* const kCannotCreate = "Impossible de créer le fichier demandé";
 

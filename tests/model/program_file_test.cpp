@@ -122,6 +122,17 @@ TEST_F(ProgramFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"programmes.pgm"});
 }
 
+TEST_F(ProgramFileTest, SaveUnderTheLongestFileName) {
+    const std::string name = std::string(251, 'n') + ".pgm"; // 255 bytes, the system's limit
+    EditorState state;
+    state.Modified = true;
+    const ProgramSet set = MakeSet({1});
+    ASSERT_TRUE(SavePrograms(set, state, dir.File(name)).ok);
+    EXPECT_FALSE(state.Modified);
+    EXPECT_EQ(ReadAll(dir.File(name)), EncodeProgramFile(set));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
+}
+
 struct SaveFailure {
     const char* name;
     std::string (*path)(const TempDir&);
