@@ -2,6 +2,7 @@
 
 #include "replacement_file.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,29 +18,74 @@ const char* const kCannotCreate = "Impossible de cr\xE9" "er le fichier demand\x
 const char* const kWriteCaption = "Erreur d'\xE9" "criture du fichier";
 const char* const kWriteFailed = "Impossible d'\xE9" "crire le fichier demand\xE9 en entier";
 
-constexpr char kDigits[] = "0123456789ABCDEF";
+// The two upper-case hexadecimal digits of every byte value, so a record is written with one
+// table look-up per byte instead of character by character.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits{} {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b) {
+            digits[b][0] = kDigits[b >> 4];
+            digits[b][1] = kDigits[b & 0x0F];
+        }
+    }
+};
+constexpr HexPairs kHex;
 
-void AppendByte(std::string& out, std::uint8_t b, std::uint8_t& sum) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0x0F];
-    sum = static_cast<std::uint8_t>(sum + b);
+constexpr std::size_t kRecordChars = 45; // ":10" + address + "00" + 32 digits + checksum + CR LF
+
+char* PutByte(char* out, std::uint8_t b) {
+    out[0] = kHex.digits[b][0];
+    out[1] = kHex.digits[b][1];
+    return out + 2;
 }
 
-// One 16-byte data record; left out when every byte is 0xFF.
-void AppendRecord(std::string& out, std::uint16_t address, const std::uint8_t* data) {
-    bool blank = true;
-    for (int i = 0; i < 16 && blank; ++i) blank = data[i] == 0xFF;
-    if (blank) return;
-    std::uint8_t sum = 0;
-    out += ':';
-    AppendByte(out, 0x10, sum);
-    AppendByte(out, static_cast<std::uint8_t>(address >> 8), sum);
-    AppendByte(out, static_cast<std::uint8_t>(address), sum);
-    AppendByte(out, 0x00, sum);
-    for (int i = 0; i < 16; ++i) AppendByte(out, data[i], sum);
-    std::uint8_t ignored = 0;
-    AppendByte(out, static_cast<std::uint8_t>(-sum), ignored);
-    out += "\r\n";
+// Writes one 16-byte data record at `out` and returns its end; writes nothing when every byte
+// is 0xFF. The checksum is the two's complement of the sum of the count, the address bytes and
+// the data bytes.
+char* PutRecord(char* out, std::uint16_t address, const std::uint8_t* data) {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, data, 8);
+    std::memcpy(&high, data + 8, 8);
+    if ((low & high) == ~std::uint64_t{0}) return out;
+    const auto addressHigh = static_cast<std::uint8_t>(address >> 8);
+    const auto addressLow = static_cast<std::uint8_t>(address);
+    unsigned sum = 0x10 + addressHigh + addressLow;
+    *out++ = ':';
+    *out++ = '1';
+    *out++ = '0';
+    out = PutByte(out, addressHigh);
+    out = PutByte(out, addressLow);
+    *out++ = '0';
+    *out++ = '0';
+    for (int i = 0; i < 16; ++i) {
+        out = PutByte(out, data[i]);
+        sum += data[i];
+    }
+    out = PutByte(out, static_cast<std::uint8_t>(0x100 - (sum & 0xFF)));
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+void AppendHexRecords(std::string& out, const StartTable& starts, const Image& image) {
+    std::uint8_t table[32];
+    for (int i = 0; i < kProgramCount; ++i) {
+        table[2 * i] = static_cast<std::uint8_t>(starts[i] >> 8);
+        table[2 * i + 1] = static_cast<std::uint8_t>(starts[i]);
+    }
+    static constexpr char kEnd[] = ":00000001FF\r\n";
+    const std::size_t start = out.size();
+    out.resize(start + kRecordChars * (2 + kImageSize / 16) + sizeof kEnd - 1);
+    char* p = out.data() + start;
+    p = PutRecord(p, 0x7F00, table);
+    p = PutRecord(p, 0x7F10, table + 16);
+    for (int k = 0; k < kImageSize / 16; ++k)
+        p = PutRecord(p, static_cast<std::uint16_t>(0x8000 + 16 * k), image.bytes.data() + 16 * k);
+    std::memcpy(p, kEnd, sizeof kEnd - 1);
+    p += sizeof kEnd - 1;
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::optional<std::string> ReadTemplate(const std::string& path) {
@@ -72,17 +118,7 @@ std::string CopyTemplate(std::string_view text) {
 
 std::string HexRecords(const StartTable& starts, const Image& image) {
     std::string out;
-    out.reserve(45 * (2 + kImageSize / 16) + 13);
-    std::uint8_t table[32];
-    for (int i = 0; i < kProgramCount; ++i) {
-        table[2 * i] = static_cast<std::uint8_t>(starts[i] >> 8);
-        table[2 * i + 1] = static_cast<std::uint8_t>(starts[i]);
-    }
-    AppendRecord(out, 0x7F00, table);
-    AppendRecord(out, 0x7F10, table + 16);
-    for (int k = 0; k < kImageSize / 16; ++k)
-        AppendRecord(out, static_cast<std::uint16_t>(0x8000 + 16 * k), image.bytes.data() + 16 * k);
-    out += ":00000001FF\r\n";
+    AppendHexRecords(out, starts, image);
     return out;
 }
 
@@ -95,7 +131,9 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     if (!output.IsOpen()) result.errors.push_back({kCannotCreate, kOpenCaption});
     if (!result.errors.empty()) return result;
 
-    if (!output.Commit(CopyTemplate(*templateText) + HexRecords(starts, image))) {
+    std::string text = CopyTemplate(*templateText);
+    AppendHexRecords(text, starts, image);
+    if (!output.Commit(text)) {
         result.errors.push_back({kWriteFailed, kWriteCaption});
         return result;
     }

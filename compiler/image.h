@@ -19,8 +19,13 @@ struct Image {
 
 using StartTable = std::array<std::uint16_t, kProgramCount>;
 
-// Image bytes a line takes; -1 for an unknown code.
-int ItemSize(std::int32_t code);
+// Image bytes a line takes; -1 for an unknown code. A table rather than a switch: both passes
+// call it for every line, and codes in a real program follow no pattern a branch can predict.
+inline int ItemSize(std::int32_t code) {
+    constexpr signed char kSizes[10] = {2, 3, 2, 3, 3, 1, 3, 2, 2, 0};
+    if (static_cast<std::uint32_t>(code) < 10) return kSizes[code];
+    return code == acEnd ? 1 : -1;
+}
 
 // "La taille des programmes dépasse les capacités de la mémoire de l'appareil"
 const std::string& SizeMessage();

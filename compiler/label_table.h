@@ -1,10 +1,9 @@
 #pragma once
 // The labels that pass 1 found, in program and line order.
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zunavrex {
@@ -23,13 +22,21 @@ class LabelTable {
     bool Find(std::string_view name, int& offset) const;
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // An index over the entries, so look-ups stay fast with thousands of labels: open
+    // addressing with linear probing, at most half full. A slot holds the name's hash and
+    // 1 + the index of the first entry with that name (0 for a free slot); a later duplicate
+    // gets no slot, so a look-up always lands on the first definition.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0;
     };
+    // The slot that holds `name`, or the free slot where it would go.
+    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
+    void Grow();
+
     std::vector<label> entries_;
-    // Name -> offset of its first entry, so look-ups stay fast with thousands of labels.
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> first_;
+    std::vector<Slot> slots_; // size is zero or a power of two
+    std::size_t used_ = 0;
 };
 
 inline bool FindLabel(const LabelTable& table, std::string_view name, int& offset) {

@@ -64,8 +64,9 @@ item DecodeItem(const std::uint8_t* b) {
 
 std::string_view LabelView(const item& it) {
     const char* begin = it.labelText.data();
-    const char* end = std::find(begin, begin + kLabelField, '\0');
-    return {begin, static_cast<std::size_t>(end - begin)};
+    const void* nul = std::memchr(begin, '\0', kLabelField);
+    return {begin,
+            nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - begin) : kLabelField};
 }
 
 std::string LabelOf(const item& it) { return std::string(LabelView(it)); }

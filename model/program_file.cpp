@@ -2,9 +2,11 @@
 
 #include "replacement_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zunavrex {
 
@@ -72,18 +74,33 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
     if (!f) return Failure(kCannotOpen, kLoadCaption);
 
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    std::uint64_t consumed = 0;
+    constexpr std::size_t kChunkRecords = 512;
+    std::vector<std::uint8_t> chunk(kChunkRecords * kItemBytes);
     for (int i = 0; i < kProgramCount; ++i) {
         std::int32_t index = 0;
         std::int32_t count = 0;
         if (!Read32(f.get(), index) || index != i || !Read32(f.get(), count))
             return Failure(kIncoherent, kLoadCaption);
-        // Records are appended one by one as they are read, so a huge count over a short
-        // file allocates nothing beyond what the file holds.
-        for (std::int32_t n = 0; n < count; ++n) {
-            std::uint8_t b[kItemBytes];
-            if (std::fread(b, 1, kItemBytes, f.get()) != kItemBytes)
-                return Failure(kIncoherent, kLoadCaption);
-            programs.Append(i, DecodeItem(b));
+        // Room for the lines the rest of the file can hold at most, so that a program does not
+        // grow by copies and a count larger than the file reserves nothing it cannot fill.
+        consumed += 8;
+        const std::size_t fileRoom =
+            size > consumed ? static_cast<std::size_t>(size - consumed) / kItemBytes : 0;
+        if (count > 0) programs.Reserve(i, std::min(static_cast<std::size_t>(count), fileRoom));
+        consumed += static_cast<std::uint64_t>(std::max(count, 0)) * kItemBytes;
+        // Records are read a chunk at a time and appended as they are decoded, so a huge
+        // count over a short file allocates nothing beyond what the file holds, and the
+        // records before a cut stay.
+        for (std::int32_t left = count; left > 0;) {
+            const std::size_t wanted =
+                std::min<std::size_t>(static_cast<std::size_t>(left), kChunkRecords);
+            const std::size_t got = std::fread(chunk.data(), kItemBytes, wanted, f.get());
+            for (std::size_t k = 0; k < got; ++k)
+                programs.Append(i, DecodeItem(chunk.data() + k * kItemBytes));
+            if (got != wanted) return Failure(kIncoherent, kLoadCaption);
+            left -= static_cast<std::int32_t>(got);
         }
     }
     state.Modified = false;

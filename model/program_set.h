@@ -21,6 +21,11 @@ class ProgramSet {
     void ClearAll();
     // Appends at the end, as the program file reader does.
     void Append(int program, const item& it) { programs_.at(program).push_back(it); }
+    // Makes room for `lines` more lines in one allocation, as the file reader knows its count.
+    void Reserve(int program, std::size_t lines) {
+        Program& p = programs_.at(program);
+        p.reserve(p.size() + lines);
+    }
 
     int Count(int program) const { return static_cast<int>(programs_.at(program).size()); }
     const Program& Items(int program) const { return programs_.at(program); }
