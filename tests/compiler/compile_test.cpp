@@ -68,7 +68,7 @@ void PrintTo(const ByteCodeCase& c, std::ostream* os) {
 
 class ByteCodeTest : public ::testing::TestWithParam<ByteCodeCase> {};
 
-// Program 0 holds the label "Cible" at offset 0 behind 0x0123 bytes of waits and stops, so a
+// Program 0 ends with the label "Cible" at offset 0x0125, behind waits and a stop, so a
 // call or jump to it shows both offset bytes; the line under test is program 1.
 TEST_P(ByteCodeTest, Bytes) {
     ProgramSet set;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ByteCodeCase{"End", End(), {0xFF}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The labels' own offsets: "Cible" sits at 0x0125 in the cases above.
+// The label table holds the offset those cases expect.
 TEST(LabelOffsetTest, CallTargetUsesTheLabelsOffset) {
     ProgramSet set;
     for (int i = 0; i < 97; ++i)
