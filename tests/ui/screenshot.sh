@@ -13,7 +13,8 @@ rm -f "$out"
 # The inner script runs on the virtual display: start, wait for the window, shoot, end.
 xvfb-run -a -s "-screen 0 1024x640x24" bash -c '
   editor=$1; out=$2
-  "$editor" & pid=$!
+  # A real X window, even when the test suite runs everything else offscreen.
+  QT_QPA_PLATFORM=xcb "$editor" & pid=$!
   for _ in $(seq 1 50); do
     if ! command -v xwininfo >/dev/null; then sleep 2; break; fi
     if xwininfo -root -tree 2>/dev/null | grep -q "\"Zunavrex\""; then break; fi
