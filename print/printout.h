@@ -1,7 +1,8 @@
 #pragma once
 // The printout: a bold header and one line per program line, drawn on a QPrinter (the default
 // printer in the editor, a PDF file in tests and on the command line). Job title "Zunavrex1".
-// Every job starts at the top of its page.
+// Every job starts at the top of its page, and a line that would not fit on the page starts a
+// new one, so nothing falls below the printable area.
 
 #include "program_set.h"
 #include "user_message.h"
@@ -15,7 +16,8 @@ struct PrintResult {
     UserMessage error; // Windows-1252, meaningful only when !ok
 };
 
-// "Programme:" + program, then the program's lines.
+// "Programme:" + program, then the program's lines. A program outside 0..15 gives the
+// selector's "Selectionnez un numero de programme" message and prints nothing.
 PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program);
 // Every program with at least one line, headed "Programme:" + (index + 1).
 PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs);
