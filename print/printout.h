@@ -17,7 +17,7 @@ struct PrintResult {
 };
 
 // "Programme:" + program, then the program's lines. A program outside 0..15 gives the
-// selector's "Selectionnez un numero de programme" message and prints nothing.
+// same message as an empty program selector (caption "Erreur de saisie") and prints nothing.
 PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program);
 // Every program with at least one line, headed "Programme:" + (index + 1).
 PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs);
