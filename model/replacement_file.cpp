@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,14 @@ ReplacementFile::ReplacementFile(std::string target) : target_(std::move(target)
     struct stat st {};
     const bool exists = ::stat(target_.c_str(), &st) == 0;
     if (target_.empty() || target_.back() == '/' || (exists && !S_ISREG(st.st_mode))) return;
+    // Saving through a symbolic link replaces the file it points to, not the link itself.
+    struct stat link {};
+    if (exists && ::lstat(target_.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(target_.c_str(), nullptr)) {
+            target_ = resolved;
+            std::free(resolved);
+        }
+    }
     // Only the start of a long name goes into the temporary one, so that a target whose name
     // is near the system's limit (255 bytes) still gets a temporary file of a valid name.
     std::string pattern = DirectoryOf(target_) + "/." + NameOf(target_).substr(0, 200) + ".XXXXXX";

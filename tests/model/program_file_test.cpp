@@ -6,6 +6,8 @@
 #include "test_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zunavrex {
 namespace {
@@ -120,6 +122,18 @@ TEST_F(ProgramFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(SavePrograms(set, state, path).ok);
     EXPECT_EQ(ReadAll(path), EncodeProgramFile(set));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"programmes.pgm"});
+}
+
+TEST_F(ProgramFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    WriteAll(dir.File("real.pgm"), "old");
+    ASSERT_EQ(::symlink("real.pgm", path.c_str()), 0);
+    EditorState state;
+    const ProgramSet set = MakeSet({1});
+    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    EXPECT_EQ(ReadAll(dir.File("real.pgm")), EncodeProgramFile(set));
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST_F(ProgramFileTest, SaveUnderTheLongestFileName) {
