@@ -70,8 +70,13 @@ QString QtDesktop::ExecutableDir() {
 }
 
 std::unique_ptr<QPrinter> QtDesktop::DefaultPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || info.printerName().isEmpty()) return nullptr;
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    // With printers installed but none marked as the default, the first one serves.
+    if (info.isNull() || info.printerName().isEmpty()) {
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        if (all.isEmpty()) return nullptr;
+        info = all.first();
+    }
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
