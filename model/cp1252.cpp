@@ -36,9 +36,14 @@ std::optional<char> ToByte(char32_t c) {
 } // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
+    // Most texts are plain ASCII, which reads the same in both: copied in one piece.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
+        ++ascii;
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char ch : text) {
+    out.reserve(text.size() + (text.size() - ascii) * 2);
+    out.append(text.data(), ascii);
+    for (char ch : text.substr(ascii)) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80)
             out += ch;
