@@ -83,6 +83,8 @@ class TForm1 : public QMainWindow {
     int SelectedLine() const;
     void SelectListingLine(int index);
     void ShowProgramZero();
+    // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
+    bool MayDiscardChanges();
     void ShowMessage(const UserMessage& message);
 
     ProgramSet& programs_;

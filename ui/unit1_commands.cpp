@@ -23,15 +23,22 @@ namespace {
 const char* const kProgramFilter = "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*";
 const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
 
+UserMessage NoPrinterMessage() {
+    return {"Aucune imprimante n'est install\xE9" "e", "Erreur d'impression"};
+}
+
 } // namespace
 
+bool TForm1::MayDiscardChanges() {
+    return !state_.Modified ||
+           desktop_.ConfirmOkCancel(this,
+                                    FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
+                                               "Voulez-vous vraiment tout effacer ?"),
+                                    FromCp1252("Confirmation d'effacement"));
+}
+
 void TForm1::Ouvrir1Click() {
-    if (state_.Modified &&
-        !desktop_.ConfirmOkCancel(this,
-                                  FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
-                                             "Voulez-vous vraiment tout effacer ?"),
-                                  FromCp1252("Confirmation d'effacement")))
-        return;
+    if (!MayDiscardChanges()) return;
     programs_.ClearAll();
     ShowProgramZero();
     state_.Modified = false;
@@ -39,12 +46,7 @@ void TForm1::Ouvrir1Click() {
 
 void TForm1::Ouvrir2Click() {
     // Unsaved work is not thrown away without the question New asks.
-    if (state_.Modified &&
-        !desktop_.ConfirmOkCancel(this,
-                                  FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
-                                             "Voulez-vous vraiment tout effacer ?"),
-                                  FromCp1252("Confirmation d'effacement")))
-        return;
+    if (!MayDiscardChanges()) return;
     const std::optional<QString> path =
         desktop_.OpenFileName(this, QStringLiteral("pgm"), FromCp1252(kProgramFilter));
     if (path) OpenFile(*path);
@@ -74,9 +76,7 @@ void TForm1::Imprimerlepgmencours1Click() {
     }
     const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
     if (!printer) {
-        ShowMessage({"Aucune imprimante n'est install\xE9"
-                     "e",
-                     "Erreur d'impression"});
+        ShowMessage(NoPrinterMessage());
         return;
     }
     const PrintResult printed = PrintCurrentProgram(*printer, programs_, program);
@@ -86,9 +86,7 @@ void TForm1::Imprimerlepgmencours1Click() {
 void TForm1::Imprimertouslespgms1Click() {
     const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
     if (!printer) {
-        ShowMessage({"Aucune imprimante n'est install\xE9"
-                     "e",
-                     "Erreur d'impression"});
+        ShowMessage(NoPrinterMessage());
         return;
     }
     const PrintResult printed = PrintAllPrograms(*printer, programs_);
