@@ -8,10 +8,45 @@
 #include "unit3.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 
+#include <csignal>
+#include <exception>
+
+namespace {
+
+// An exception that escapes a handler is shown in an error box, and the editor goes on with
+// the user's programs, instead of ending the process.
+class Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            ShowFailure(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            ShowFailure(QString());
+        }
+        return false;
+    }
+
+  private:
+    static void ShowFailure(const QString& what) {
+        QMessageBox::critical(activeWindow(), QStringLiteral("Zunavrex"),
+                              QStringLiteral("Erreur inattendue") +
+                                  (what.isEmpty() ? QString() : QStringLiteral(" : ") + what));
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // A file size limit makes a write fail with an error box, instead of killing the editor.
+    std::signal(SIGXFSZ, SIG_IGN);
+    Application app(argc, argv);
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
