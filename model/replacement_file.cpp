@@ -68,6 +68,9 @@ bool ReplacementFile::Commit(std::string_view bytes) {
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    // The data reach the disk before the rename does, so a crash just after it leaves the
+    // earlier file or the whole new one, never an empty file in its place.
+    if (::fsync(fd_) != 0) return false;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return false;
