@@ -9,12 +9,15 @@
 //   12     a line with a 32-bit code of its own (mostly unknown codes)
 //   13     the program's last line repeated (two bytes: how many times)
 //   14, 15 a label or a call to a label from a few names that collide on purpose
+// An input that starts like a program file (a first word of 0) is loaded as one instead, by
+// LoadPrograms, with whatever it loads before a fault.
 
 #include "compile.h"
 #include "fuzz_support.h"
 #include "hex_file.h"
 #include "intel_hex_reader.h"
 #include "item.h"
+#include "program_file.h"
 #include "program_set.h"
 #include "texts.h"
 #include "verify.h"
@@ -31,7 +34,8 @@ using zunavrex::fuzz::WriteFile;
 
 namespace {
 
-constexpr std::size_t kMaxLines = 40000;
+// Enough lines to overflow the image (12000 three-byte lines), few enough to stay quick.
+constexpr std::size_t kMaxLines = 12000;
 
 class Bytes {
   public:
@@ -377,10 +381,21 @@ void CheckHex(const Image& image, const StartTable& starts) {
     FUZZ_CHECK(std::equal(content->image.begin(), content->image.end(), image.bytes.begin()));
 }
 
+ProgramSet Load(const std::uint8_t* data, std::size_t size) {
+    const std::string path = WorkPath("input.pgm");
+    WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
+    ProgramSet set;
+    EditorState state;
+    LoadPrograms(set, state, path);
+    return set;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const ProgramSet set = Decode(data, size);
+    const bool programFile =
+        size >= 8 && data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 0;
+    const ProgramSet set = programFile ? Load(data, size) : Decode(data, size);
     CheckTexts(set);
     CheckVerify(set);
 

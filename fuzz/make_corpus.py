@@ -72,8 +72,12 @@ def pipeline_seeds():
     unknown = step(9, 0, 0) + step(12, 0, 77, 0, 0, 0) + step(9, 0, 1) + step(4, 1, 1)
     raw = step(11, 4) + record(LABEL, raw_label=b"Z" * 41) + step(11, 4) + record(CALL, raw_label=b"Z" * 41)
     named = step(9, 2, 0xC5) + b"Ab\xe9\x00c" + step(4, 2, 0xC5) + b"Ab\xe9\x00c"
-    return {"example": example, "labels": labels, "exactly_full": full, "one_too_many": over,
-            "unknown_code": unknown, "raw_records": raw, "raw_names": named}
+    seeds = {"example": example, "labels": labels, "exactly_full": full, "one_too_many": over,
+             "unknown_code": unknown, "raw_records": raw, "raw_names": named}
+    # Program files are loaded as they are.
+    for name in ("example.pgm", "labels.pgm", "odd_records.pgm", "cut_in_a_record.pgm"):
+        seeds[name] = program_file_seeds()[name]
+    return seeds
 
 
 def template_seeds():
