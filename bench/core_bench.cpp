@@ -1,0 +1,174 @@
+// The core at full size: both compiler passes over a set that fills the whole image, the HEX
+// writer, the program file both ways and the verifier.
+
+#include "compile.h"
+#include "hex_file.h"
+#include "inputs.h"
+#include "program_file.h"
+#include "temp_dir.h"
+#include "verify.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace zunavrex::bench {
+namespace {
+
+const ProgramSet& FullImage() {
+    static const ProgramSet set = FullImageSet();
+    return set;
+}
+
+const ProgramSet& Large() {
+    static const ProgramSet set = LargeSet(30000, 2000);
+    return set;
+}
+
+// Counts report lines; the full-image set must compile without any.
+struct CountingReport {
+    int lines = 0;
+    Report AsReport() {
+        return [this](const std::string&) { ++lines; };
+    }
+};
+
+void BM_Pass1_BuildLabelTable(benchmark::State& state) {
+    CountingReport counter;
+    const Report report = counter.AsReport();
+    LabelTable labels;
+    for (auto _ : state) {
+        BuildLabelTable(FullImage(), labels, report);
+        benchmark::DoNotOptimize(labels);
+    }
+    if (counter.lines != 0 || labels.Entries().size() != 1000)
+        state.SkipWithError("unexpected pass 1 result");
+}
+BENCHMARK(BM_Pass1_BuildLabelTable)->Unit(benchmark::kMicrosecond);
+
+void BM_Pass2_CompileImage(benchmark::State& state) {
+    CountingReport counter;
+    const Report report = counter.AsReport();
+    LabelTable labels;
+    BuildLabelTable(FullImage(), labels, report);
+    bool ok = true;
+    for (auto _ : state) {
+        Image image;
+        StartTable starts{};
+        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        benchmark::DoNotOptimize(image);
+    }
+    if (!ok || counter.lines != 0) state.SkipWithError("the full image did not compile");
+}
+BENCHMARK(BM_Pass2_CompileImage)->Unit(benchmark::kMicrosecond);
+
+struct CompiledFullImage {
+    Image image;
+    StartTable starts{};
+    CompiledFullImage() {
+        LabelTable labels;
+        const Report report = [](const std::string&) {};
+        BuildLabelTable(FullImage(), labels, report);
+        CompileImage(FullImage(), labels, image, starts, report);
+    }
+};
+
+void BM_HexRecords(benchmark::State& state) {
+    const CompiledFullImage compiled;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HexRecords(compiled.starts, compiled.image));
+}
+BENCHMARK(BM_HexRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteHexFile(benchmark::State& state) {
+    const CompiledFullImage compiled;
+    const TempDir dir;
+    const std::string output = dir.Path("full.hex");
+    bool ok = true;
+    for (auto _ : state)
+        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, compiled.starts, compiled.image).ok && ok;
+    if (!ok) state.SkipWithError("WriteHexFile failed");
+}
+BENCHMARK(BM_WriteHexFile)->Unit(benchmark::kMicrosecond);
+
+// The whole compile command in-process: both passes and the HEX file.
+void BM_CompileAndWriteHex(benchmark::State& state) {
+    const TempDir dir;
+    const std::string output = dir.Path("full.hex");
+    const Report report = [](const std::string&) {};
+    bool ok = true;
+    for (auto _ : state) {
+        LabelTable labels;
+        Image image;
+        StartTable starts{};
+        BuildLabelTable(FullImage(), labels, report);
+        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, starts, image).ok && ok;
+    }
+    if (!ok) state.SkipWithError("compile failed");
+}
+BENCHMARK(BM_CompileAndWriteHex)->Unit(benchmark::kMicrosecond);
+
+void BM_SavePrograms(benchmark::State& state) {
+    const TempDir dir;
+    const std::string path = dir.Path("large.pgm");
+    EditorState editor;
+    bool ok = true;
+    for (auto _ : state)
+        ok = SavePrograms(Large(), editor, path).ok && ok;
+    if (!ok) state.SkipWithError("SavePrograms failed");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(128 + 64 * Large().TotalLines()));
+}
+BENCHMARK(BM_SavePrograms)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadPrograms(benchmark::State& state) {
+    const TempDir dir;
+    const std::string path = dir.Path("large.pgm");
+    EditorState editor;
+    SavePrograms(Large(), editor, path);
+    bool ok = true;
+    for (auto _ : state) {
+        ProgramSet programs;
+        ok = LoadPrograms(programs, editor, path).ok && programs.TotalLines() == 30000 && ok;
+        benchmark::DoNotOptimize(programs);
+    }
+    if (!ok) state.SkipWithError("LoadPrograms failed");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(128 + 64 * Large().TotalLines()));
+}
+BENCHMARK(BM_LoadPrograms)->Unit(benchmark::kMicrosecond);
+
+void BM_Verify(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Verify(Large()));
+}
+BENCHMARK(BM_Verify)->Unit(benchmark::kMicrosecond);
+
+// Look-ups among n labels, every name defined twice, so each must find the first definition.
+void BM_FindLabel(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    LabelTable labels;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i = 0; i < n; ++i)
+            labels.Add(LabelName(i), copy * n + i);
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i)
+        names.push_back(LabelName((i * 7919) % n));
+    bool first = true;
+    for (auto _ : state) {
+        for (const std::string& name : names) {
+            int offset = -1;
+            first = FindLabel(labels, name, offset) && offset < n && first;
+            benchmark::DoNotOptimize(offset);
+        }
+    }
+    if (!first) state.SkipWithError("a look-up missed the first definition");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+BENCHMARK(BM_FindLabel)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zunavrex::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// The real editor on the offscreen platform at full size: refreshing the listing of a
+// 30,000-line program, one insertion into a 10,000-line program with the listing refreshed, and
+// opening a 30,000-line file with its listing shown. Each iteration also runs the pending
+// events, so the list box's layout and painting are part of the figure.
+
+#include "inputs.h"
+#include "program_file.h"
+#include "scripted_desktop.h"
+#include "temp_dir.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace zunavrex::bench {
+namespace {
+
+// The three windows as the editor creates them, the main one shown.
+struct Editor {
+    ProgramSet programs;
+    EditorState state;
+    ScriptedDesktop desktop;
+    TForm1 form{programs, state, desktop};
+    TOKRightDlg about{&form};
+    TForm3 verification{programs, &form};
+
+    explicit Editor(ProgramSet set) {
+        programs = std::move(set);
+        form.SetSecondaryWindows(&about, &verification);
+        form.show();
+        QApplication::processEvents();
+    }
+    template <class W> W* Get(const char* name) {
+        return form.centralWidget()->findChild<W*>(QLatin1String(name));
+    }
+    QListWidget* Listing() { return Get<QListWidget>("ListBox1"); }
+};
+
+void BM_RefreshListing_30000(benchmark::State& state) {
+    Editor editor(SingleProgram(0, 30000));
+    for (auto _ : state) {
+        editor.form.RefreshListing();
+        QApplication::processEvents();
+    }
+    if (editor.Listing()->count() != 30000) state.SkipWithError("listing is not 30,000 lines");
+}
+BENCHMARK(BM_RefreshListing_30000)->Unit(benchmark::kMillisecond);
+
+// ">>" with "Fin du programme" chosen and line 5,000 selected; the line is taken out again
+// between iterations, so every insertion goes into a 10,000-line program.
+void BM_Button1Click_10000(benchmark::State& state) {
+    Editor editor(SingleProgram(0, 10000));
+    editor.form.RefreshListing();
+    editor.Get<QRadioButton>("RadioAction10")->click();
+    QPushButton* insert = editor.Get<QPushButton>("Button1");
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->setCurrentRow(4999);
+        state.ResumeTiming();
+        insert->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        ok = ok && editor.programs.Count(0) == 10001 &&
+             editor.programs.Items(0)[5000].code == acEnd && editor.Listing()->count() == 10001;
+        editor.programs.DeleteItem(0, 5000);
+        state.ResumeTiming();
+    }
+    if (!ok) state.SkipWithError("the insertion did not land after line 5,000");
+}
+BENCHMARK(BM_Button1Click_10000)->Unit(benchmark::kMillisecond);
+
+// Open as the command does once the file is chosen: empty, load, select program 0, list it.
+void BM_OpenFile_30000(benchmark::State& state) {
+    const TempDir dir;
+    const std::string path = dir.Path("p30k.pgm");
+    EditorState saved;
+    SavePrograms(SingleProgram(0, 30000), saved, path);
+    Editor editor(ProgramSet{});
+    for (auto _ : state) {
+        editor.form.OpenFile(QString::fromStdString(path));
+        QApplication::processEvents();
+    }
+    if (editor.Listing()->count() != 30000) state.SkipWithError("listing is not 30,000 lines");
+}
+BENCHMARK(BM_OpenFile_30000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zunavrex::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The editor as it starts with a file: the three windows on the offscreen platform, the main
+// one shown, the file opened as Open does and its listing painted; then it quits and prints
+// the time from start to the listing shown and the process's peak resident memory.
+//   zunavrex_bench_editor_open FILE.pgm
+
+#include "program_set.h"
+#include "qt_desktop.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zunavrex_bench_editor_open FILE.pgm\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zunavrex::ProgramSet programs;
+    zunavrex::EditorState state;
+    zunavrex::QtDesktop desktop;
+    zunavrex::TForm1 form1(programs, state, desktop);
+    zunavrex::TOKRightDlg okRightDlg(&form1);
+    zunavrex::TForm3 form3(programs, &form1);
+    form1.SetSecondaryWindows(&okRightDlg, &form3);
+    form1.show();
+    QApplication::processEvents();
+    const qint64 started = clock.nsecsElapsed();
+    form1.OpenFile(QString::fromLocal8Bit(argv[1]));
+    QApplication::processEvents();
+    const qint64 shown = clock.nsecsElapsed();
+    const auto* listing = form1.centralWidget()->findChild<QListWidget*>("ListBox1");
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("start-up %.1f ms, open with listing shown %.1f ms, %d listing lines, peak RSS "
+                "%ld KB\n",
+                static_cast<double>(started) / 1e6, static_cast<double>(shown - started) / 1e6,
+                listing ? listing->count() : -1, usage.ru_maxrss);
+    return 0;
+}
