@@ -53,11 +53,17 @@ void LabelTable::Clear() {
     used_ = 0;
 }
 
+bool LabelTable::Holds(const Slot& slot, std::string_view name) const {
+    if (name.size() > kInlineName)
+        return slot.length == kLongName && entries_[slot.entry - 1].name == name;
+    return slot.length == name.size() && std::memcmp(slot.name, name.data(), name.size()) == 0;
+}
+
 std::size_t LabelTable::SlotOf(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.entry == 0 || (s.hash == hash && entries_[s.entry - 1].name == name)) return i;
+        if (s.entry == 0 || (s.hash == hash && Holds(s, name))) return i;
     }
 }
 
@@ -77,10 +83,18 @@ void LabelTable::Grow() {
 void LabelTable::Add(std::string_view name, int offset) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const std::uint32_t hash = HashName(name);
-    const std::size_t slot = SlotOf(name, hash);
+    Slot& slot = slots_[SlotOf(name, hash)];
     entries_.push_back({std::string(name), offset});
-    if (slots_[slot].entry != 0) return; // a later duplicate: the first definition keeps the slot
-    slots_[slot] = {hash, static_cast<std::uint32_t>(entries_.size())};
+    if (slot.entry != 0) return; // a later duplicate: the first definition keeps the slot
+    slot.hash = hash;
+    slot.entry = static_cast<std::uint32_t>(entries_.size());
+    slot.offset = offset;
+    if (name.size() <= kInlineName) {
+        slot.length = static_cast<std::uint8_t>(name.size());
+        std::memcpy(slot.name, name.data(), name.size());
+    } else {
+        slot.length = kLongName;
+    }
     ++used_;
 }
 
@@ -88,7 +102,7 @@ bool LabelTable::Find(std::string_view name, int& offset) const {
     if (slots_.empty()) return false;
     const Slot& s = slots_[SlotOf(name, HashName(name))];
     if (s.entry == 0) return false;
-    offset = entries_[s.entry - 1].offset;
+    offset = s.offset;
     return true;
 }
 

@@ -23,13 +23,20 @@ class LabelTable {
 
   private:
     // An index over the entries, so look-ups stay fast with thousands of labels: open
-    // addressing with linear probing, at most half full. A slot holds the name's hash and
-    // 1 + the index of the first entry with that name (0 for a free slot); a later duplicate
+    // addressing with linear probing, at most half full. A slot holds the name's hash, 1 + the
+    // index of the first entry with that name (0 for a free slot), that entry's offset and,
+    // when it fits, the name itself, so that a look-up reads one cache line; a later duplicate
     // gets no slot, so a look-up always lands on the first definition.
-    struct Slot {
+    static constexpr std::size_t kInlineName = 48;
+    static constexpr std::uint8_t kLongName = 0xFF; // the name is only in the entry
+    struct alignas(64) Slot {
         std::uint32_t hash = 0;
         std::uint32_t entry = 0;
+        std::int32_t offset = 0;
+        std::uint8_t length = 0;
+        char name[kInlineName] = {};
     };
+    bool Holds(const Slot& slot, std::string_view name) const;
     // The slot that holds `name`, or the free slot where it would go.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
     void Grow();
