@@ -91,6 +91,23 @@ void BM_WriteHexFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteHexFile)->Unit(benchmark::kMicrosecond);
 
+// Both passes and the HEX text in memory: the compile without the file system's part.
+void BM_CompileToHexText(benchmark::State& state) {
+    const Report report = [](const std::string&) {};
+    const std::string templ = CopyTemplate(":100000000C9434000C943E000C943E000C943E0082\n");
+    bool ok = true;
+    for (auto _ : state) {
+        LabelTable labels;
+        Image image;
+        StartTable starts{};
+        BuildLabelTable(FullImage(), labels, report);
+        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        benchmark::DoNotOptimize(templ + HexRecords(starts, image));
+    }
+    if (!ok) state.SkipWithError("compile failed");
+}
+BENCHMARK(BM_CompileToHexText)->Unit(benchmark::kMicrosecond);
+
 // The whole compile command in-process: both passes and the HEX file.
 void BM_CompileAndWriteHex(benchmark::State& state) {
     const TempDir dir;
