@@ -50,13 +50,15 @@ std::uint32_t HashName(std::string_view name) {
 void LabelTable::Clear() {
     entries_.clear();
     slots_.assign(slots_.size(), Slot{});
+    names_.clear();
     used_ = 0;
 }
 
 bool LabelTable::Holds(const Slot& slot, std::string_view name) const {
-    if (name.size() > kInlineName)
-        return slot.length == kLongName && entries_[slot.entry - 1].name == name;
-    return slot.length == name.size() && std::memcmp(slot.name, name.data(), name.size()) == 0;
+    std::uint32_t length = 0;
+    std::memcpy(&length, names_.data() + slot.name, sizeof length);
+    return length == name.size() &&
+           std::memcmp(names_.data() + slot.name + sizeof length, name.data(), name.size()) == 0;
 }
 
 std::size_t LabelTable::SlotOf(std::string_view name, std::uint32_t hash) const {
@@ -86,15 +88,11 @@ void LabelTable::Add(std::string_view name, int offset) {
     Slot& slot = slots_[SlotOf(name, hash)];
     entries_.push_back({std::string(name), offset});
     if (slot.entry != 0) return; // a later duplicate: the first definition keeps the slot
-    slot.hash = hash;
-    slot.entry = static_cast<std::uint32_t>(entries_.size());
-    slot.offset = offset;
-    if (name.size() <= kInlineName) {
-        slot.length = static_cast<std::uint8_t>(name.size());
-        std::memcpy(slot.name, name.data(), name.size());
-    } else {
-        slot.length = kLongName;
-    }
+    const auto length = static_cast<std::uint32_t>(name.size());
+    slot = {hash, static_cast<std::uint32_t>(entries_.size()), offset,
+            static_cast<std::uint32_t>(names_.size())};
+    names_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    names_.append(name);
     ++used_;
 }
 

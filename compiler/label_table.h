@@ -24,17 +24,16 @@ class LabelTable {
   private:
     // An index over the entries, so look-ups stay fast with thousands of labels: open
     // addressing with linear probing, at most half full. A slot holds the name's hash, 1 + the
-    // index of the first entry with that name (0 for a free slot), that entry's offset and,
-    // when it fits, the name itself, so that a look-up reads one cache line; a later duplicate
-    // gets no slot, so a look-up always lands on the first definition.
-    static constexpr std::size_t kInlineName = 48;
-    static constexpr std::uint8_t kLongName = 0xFF; // the name is only in the entry
-    struct alignas(64) Slot {
+    // index of the first entry with that name (0 for a free slot), that entry's offset and
+    // where its name lies in `names_`, which keeps the first definitions' names back to back
+    // (each after its length); a look-up thus reads a small slot and a compact pool, never the
+    // entries. A later duplicate gets no slot, so a look-up always lands on the first
+    // definition.
+    struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t entry = 0;
         std::int32_t offset = 0;
-        std::uint8_t length = 0;
-        char name[kInlineName] = {};
+        std::uint32_t name = 0; // position of the name's length in names_
     };
     bool Holds(const Slot& slot, std::string_view name) const;
     // The slot that holds `name`, or the free slot where it would go.
@@ -43,6 +42,7 @@ class LabelTable {
 
     std::vector<label> entries_;
     std::vector<Slot> slots_; // size is zero or a power of two
+    std::string names_;
     std::size_t used_ = 0;
 };
 
