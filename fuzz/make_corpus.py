@@ -130,9 +130,22 @@ def cli_seeds():
     }
 
 
+def cp1252_seeds():
+    return {
+        "utf8_text": "Programme n°3 : Début, « Saut en :Boucle » 20 €".encode("utf-8"),
+        "cp1252_text": "Vérification finale : OK ‰ Ÿ".encode("cp1252"),
+        "undefined_bytes": bytes([0x81, 0x8D, 0x8F, 0x90, 0x9D]),
+        "overlong": b"\xc0\xaf\xe0\x80\xaf",
+        "surrogate": b"\xed\xa0\x80",
+        "outside_code_page": "Ω 😀".encode("utf-8"),
+        "cut_short": "é".encode("utf-8")[:1],
+    }
+
+
 def main():
     targets = {"fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
-               "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds()}
+               "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds(),
+               "fuzz_cp1252": cp1252_seeds()}
     for target, seeds in targets.items():
         folder = os.path.join(CORPUS, target)
         shutil.rmtree(folder, ignore_errors=True)
