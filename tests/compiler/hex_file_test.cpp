@@ -214,7 +214,7 @@ ProgramSet FullSet() {
         total += ItemSize(it.code);
     };
     for (int p = 0; p < kProgramCount; ++p) {
-        add(p, Label("P" + std::to_string(p)));
+        add(p, Label(std::string("P").append(std::to_string(p))));
         while (total < 2048 * (p + 1) - 16) {
             switch (n++ % 10) {
             case 0:

@@ -1,0 +1,70 @@
+// The label table's index: the first definition of every name is found among thousands, across
+// the index's growth, for names of every length the label field can hold.
+
+#include "label_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zunavrex {
+namespace {
+
+std::string Name(int i, std::size_t length) {
+    std::string s = std::to_string(i);
+    s.resize(std::max(length, s.size()), 'x');
+    return s;
+}
+
+TEST(LabelTableTest, FirstDefinitionWinsAmongThousands) {
+    LabelTable table;
+    constexpr int kNames = 5000;
+    for (int round = 0; round < 2; ++round) // every name defined twice
+        for (int i = 0; i < kNames; ++i)
+            table.Add(Name(i, static_cast<std::size_t>(i % 42)), 10 * i + round);
+    ASSERT_EQ(table.Entries().size(), 2u * kNames);
+    for (int i = 0; i < kNames; ++i) {
+        int offset = -1;
+        ASSERT_TRUE(FindLabel(table, Name(i, static_cast<std::size_t>(i % 42)), offset)) << i;
+        EXPECT_EQ(offset, 10 * i) << i;
+    }
+    int offset = -1;
+    EXPECT_FALSE(FindLabel(table, "absent", offset));
+    EXPECT_FALSE(FindLabel(table, Name(7, 7) + "y", offset));
+}
+
+TEST(LabelTableTest, NamesAreComparedByteForByte) {
+    LabelTable table;
+    table.Add("", 1);
+    table.Add("Boucle", 2);
+    table.Add("boucle", 3);
+    table.Add(std::string("a\0b", 3), 4);
+    table.Add("Boucle ", 5);
+    const struct {
+        std::string name;
+        int offset;
+    } cases[] = {{"", 1}, {"Boucle", 2}, {"boucle", 3}, {std::string("a\0b", 3), 4}, {"Boucle ", 5}};
+    for (const auto& c : cases) {
+        int offset = -1;
+        ASSERT_TRUE(FindLabel(table, c.name, offset)) << c.name;
+        EXPECT_EQ(offset, c.offset) << c.name;
+    }
+    int offset = -1;
+    EXPECT_FALSE(FindLabel(table, "a", offset));
+    EXPECT_FALSE(FindLabel(table, "BOUCLE", offset));
+}
+
+TEST(LabelTableTest, ClearForgetsEverything) {
+    LabelTable table;
+    for (int i = 0; i < 300; ++i) table.Add(Name(i, 3), i);
+    table.Clear();
+    int offset = -1;
+    EXPECT_TRUE(table.Entries().empty());
+    EXPECT_FALSE(FindLabel(table, Name(5, 3), offset));
+    table.Add(Name(5, 3), 99);
+    ASSERT_TRUE(FindLabel(table, Name(5, 3), offset));
+    EXPECT_EQ(offset, 99);
+}
+
+} // namespace
+} // namespace zunavrex
