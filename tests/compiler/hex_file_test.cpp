@@ -203,6 +203,13 @@ TEST(HexFileDirectoryTest, DirectoriesAreNeitherTemplateNorOutput) {
     EXPECT_EQ(Cp1252ToUtf8(r.errors[1].text), kCannotCreate);
 }
 
+// "P" + k, the label that starts program k.
+std::string ProgramLabel(int k) {
+    std::string s = "P";
+    s += std::to_string(k);
+    return s;
+}
+
 // Sixteen programs of every code that fill the whole image, with calls and jumps across
 // programs.
 ProgramSet FullSet() {
@@ -214,7 +221,7 @@ ProgramSet FullSet() {
         total += ItemSize(it.code);
     };
     for (int p = 0; p < kProgramCount; ++p) {
-        add(p, Label(std::string("P").append(std::to_string(p))));
+        add(p, Label(ProgramLabel(p)));
         while (total < 2048 * (p + 1) - 16) {
             switch (n++ % 10) {
             case 0:
@@ -230,13 +237,13 @@ ProgramSet FullSet() {
                 add(p, Wait(static_cast<std::uint32_t>(n * 7 % 32768)));
                 break;
             case 4:
-                add(p, Call("P" + std::to_string((p + 5) % 16)));
+                add(p, Call(ProgramLabel((p + 5) % 16)));
                 break;
             case 5:
                 add(p, Return());
                 break;
             case 6:
-                add(p, Jump("P" + std::to_string(n % 16)));
+                add(p, Jump(ProgramLabel(n % 16)));
                 break;
             case 7:
                 add(p, Debug(n & 1));
