@@ -35,6 +35,11 @@ std::optional<char> ToByte(char32_t c) {
 
 } // namespace
 
+char32_t Cp1252CodePoint(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
     // Most texts are plain ASCII, which reads the same in both: copied in one piece.
     std::size_t ascii = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The one Windows-1252 codec. Every text inside the core is Windows-1252 bytes; it becomes
-// UTF-8 (or a QString, from UTF-8) only where it leaves the core.
+// UTF-8, or a QString one character per byte, only where it leaves the core.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,9 @@ namespace zunavrex {
 // Every byte has a character: the five bytes Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the control characters of the same value, as Windows itself does.
 std::string Cp1252ToUtf8(std::string_view text);
+
+// The character of one byte, by the same table: every byte's code point lies below 0x10000.
+char32_t Cp1252CodePoint(char byte);
 
 // Nothing when the text holds a character Windows-1252 cannot hold, or is not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);

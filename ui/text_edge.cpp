@@ -7,8 +7,17 @@
 namespace zunavrex {
 
 QString FromCp1252(std::string_view text) {
-    const std::string utf8 = Cp1252ToUtf8(text);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // Latin-1 already holds every byte but 0x80 to 0x9F at its own value; those few are put
+    // right from the code page's table. Every character fits in one UTF-16 unit.
+    QString out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QChar* chars = nullptr;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80 || b >= 0xA0) continue;
+        if (!chars) chars = out.data();
+        chars[i] = QChar(static_cast<char16_t>(Cp1252CodePoint(text[i])));
+    }
+    return out;
 }
 
 std::optional<std::string> ToCp1252(const QString& text) {

@@ -1,0 +1,60 @@
+// The windows' side of the codec: every Windows-1252 byte becomes the one character the core's
+// table gives it, and back.
+
+#include "cp1252.h"
+#include "text_edge.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace zunavrex;
+
+class TextEdgeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyByteAlone() {
+        for (int b = 0; b < 256; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            const QString text = FromCp1252(byte);
+            QCOMPARE(text.size(), 1);
+            QCOMPARE(text, QString::fromStdString(Cp1252ToUtf8(byte)));
+            QCOMPARE(ToCp1252(text), std::optional<std::string>(byte));
+        }
+    }
+
+    void texts_data() {
+        QTest::addColumn<QByteArray>("cp1252");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("ASCII") << QByteArray("ligne:12 ->Fin") << QStringLiteral("ligne:12 ->Fin");
+        QTest::newRow("Latin-1 accents")
+            << QByteArray("D\xE9part \xE0 l'\xE9t\xE9") << QStringLiteral("Départ à l'été");
+        QTest::newRow("the bytes 0x80 to 0x9F among others")
+            << QByteArray("\x80 \x8C\x9C\x85 \x93x\x94 \x99") << QStringLiteral("€ Œœ… “x” ™");
+        QTest::newRow("the five unassigned bytes")
+            << QByteArray("\x81\x8D\x8F\x90\x9D")
+            << QStringLiteral("\u0081\u008D\u008F\u0090\u009D");
+        QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+    }
+    void texts() {
+        QFETCH(QByteArray, cp1252);
+        QFETCH(QString, expected);
+        const std::string bytes(cp1252.constData(), static_cast<std::size_t>(cp1252.size()));
+        QCOMPARE(FromCp1252(bytes), expected);
+        QCOMPARE(ToCp1252(expected), std::optional<std::string>(bytes));
+    }
+
+    // The whole code page in one text, twice over, converted at every position.
+    void wholeCodePage() {
+        std::string bytes;
+        for (int round = 0; round < 2; ++round)
+            for (int b = 255; b >= 0; --b)
+                bytes += static_cast<char>(b);
+        QCOMPARE(FromCp1252(bytes), QString::fromStdString(Cp1252ToUtf8(bytes)));
+    }
+};
+
+QTEST_APPLESS_MAIN(TextEdgeTest)
+#include "tst_text_edge.moc"
