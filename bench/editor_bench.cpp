@@ -4,6 +4,7 @@
 // events, so the list box's layout and painting are part of the figure.
 
 #include "inputs.h"
+#include "listing_box.h"
 #include "program_file.h"
 #include "scripted_desktop.h"
 #include "temp_dir.h"
@@ -12,7 +13,6 @@
 #include "unit3.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,7 +41,7 @@ struct Editor {
     template <class W> W* Get(const char* name) {
         return form.centralWidget()->findChild<W*>(QLatin1String(name));
     }
-    QListWidget* Listing() { return Get<QListWidget>("ListBox1"); }
+    ListingBox* Listing() { return Get<ListingBox>("ListBox1"); }
 };
 
 void BM_RefreshListing_30000(benchmark::State& state) {
@@ -50,7 +50,7 @@ void BM_RefreshListing_30000(benchmark::State& state) {
         editor.form.RefreshListing();
         QApplication::processEvents();
     }
-    if (editor.Listing()->count() != 30000) state.SkipWithError("listing is not 30,000 lines");
+    if (editor.Listing()->Count() != 30000) state.SkipWithError("listing is not 30,000 lines");
 }
 BENCHMARK(BM_RefreshListing_30000)->Unit(benchmark::kMillisecond);
 
@@ -64,13 +64,13 @@ void BM_Button1Click_10000(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        editor.Listing()->setCurrentRow(4999);
+        editor.Listing()->SelectRow(4999);
         state.ResumeTiming();
         insert->click();
         QApplication::processEvents();
         state.PauseTiming();
         ok = ok && editor.programs.Count(0) == 10001 &&
-             editor.programs.Items(0)[5000].code == acEnd && editor.Listing()->count() == 10001;
+             editor.programs.Items(0)[5000].code == acEnd && editor.Listing()->Count() == 10001;
         editor.programs.DeleteItem(0, 5000);
         state.ResumeTiming();
     }
@@ -89,7 +89,7 @@ void BM_OpenFile_30000(benchmark::State& state) {
         editor.form.OpenFile(QString::fromStdString(path));
         QApplication::processEvents();
     }
-    if (editor.Listing()->count() != 30000) state.SkipWithError("listing is not 30,000 lines");
+    if (editor.Listing()->Count() != 30000) state.SkipWithError("listing is not 30,000 lines");
 }
 BENCHMARK(BM_OpenFile_30000)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // the time from start to the listing shown and the process's peak resident memory.
 //   zunavrex_bench_editor_open FILE.pgm
 
+#include "listing_box.h"
 #include "program_set.h"
 #include "qt_desktop.h"
 #include "unit1.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -38,12 +38,12 @@ int main(int argc, char* argv[]) {
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
     const qint64 shown = clock.nsecsElapsed();
-    const auto* listing = form1.centralWidget()->findChild<QListWidget*>("ListBox1");
+    const auto* listing = form1.centralWidget()->findChild<zunavrex::ListingBox*>("ListBox1");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("start-up %.1f ms, open with listing shown %.1f ms, %d listing lines, peak RSS "
                 "%ld KB\n",
                 static_cast<double>(started) / 1e6, static_cast<double>(shown - started) / 1e6,
-                listing ? listing->count() : -1, usage.ru_maxrss);
+                listing ? listing->Count() : -1, usage.ru_maxrss);
     return 0;
 }

@@ -1,32 +1,38 @@
 #pragma once
-// A list box whose rows are all 13 pixels high, as the editor's listings are laid out; the
-// rows share one size, so long listings stay quick to fill and scroll.
+// The editor's listings: a list view over a plain list of strings, with single selection and
+// rows all 13 pixels high, as the windows are laid out. The lines are replaced in one piece,
+// so a long listing costs one model reset rather than one item object per line.
 
-#include <QListWidget>
-#include <QStyledItemDelegate>
+#include <QListView>
+#include <QString>
+#include <QStringList>
+
+class QStringListModel;
 
 namespace zunavrex {
 
-class FixedRowDelegate final : public QStyledItemDelegate {
+class ListingBox final : public QListView {
+    Q_OBJECT
+
   public:
-    explicit FixedRowDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
+    ListingBox(QWidget* parent, const char* name);
+
+    // Replaces every line. Nothing is selected afterwards, and the change sends no selection
+    // signal of its own.
+    void SetLines(const QStringList& lines);
+    // One more line at the end; the selection and the other lines stay as they are.
+    void AppendLine(const QString& line);
+
+    int Count() const;
+    // The text of `row`, empty outside the listing.
+    QString Line(int row) const;
+    // -1 when no line is selected.
+    int SelectedRow() const;
+    // Selects `row` and scrolls it into view; a row outside the listing selects nothing.
+    void SelectRow(int row);
 
   private:
-    int height_;
+    QStringListModel* lines_;
 };
-
-// A single-selection list box with 13-pixel rows.
-inline QListWidget* NewListingBox(QWidget* parent, const char* name) {
-    auto* box = new QListWidget(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setSelectionMode(QAbstractItemView::SingleSelection);
-    box->setUniformItemSizes(true);
-    box->setItemDelegate(new FixedRowDelegate(13, box));
-    return box;
-}
 
 } // namespace zunavrex

@@ -2,6 +2,7 @@
 
 #include "unit1.h"
 
+#include "listing_box.h"
 #include "text_edge.h"
 #include "texts.h"
 #include "window_font.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -117,31 +117,13 @@ void TForm1::RefreshListing() {
     int n = 0;
     for (const item& it : lines)
         texts << FromCp1252(ListingLine(++n, it));
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->clear();
-        ListBox1->addItems(texts);
-    }
-    SelectListingLine(n - 1);
+    ListBox1->SetLines(texts);
+    ListBox1->SelectRow(n - 1);
     state_.NextNumber = n + 1;
 }
 
 void TForm1::AppendReportLine(const std::string& text) {
-    ListBox1->addItem(FromCp1252(text));
-}
-
-int TForm1::SelectedLine() const {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.constFirst());
-}
-
-void TForm1::SelectListingLine(int index) {
-    if (index >= 0 && index < ListBox1->count()) {
-        ListBox1->setCurrentRow(index);
-    } else {
-        ListBox1->setCurrentRow(-1);
-        ListBox1->clearSelection();
-    }
+    ListBox1->AppendLine(FromCp1252(text));
 }
 
 void TForm1::RadioActionClick() {
@@ -190,17 +172,17 @@ void TForm1::Button1Click() {
         ShowMessage(*refusal);
         return;
     }
-    const int position = SelectedLine() + 1;
+    const int position = ListBox1->SelectedRow() + 1;
     programs_.InsertItem(state_.CurrentProgram, position, std::get<item>(line));
     state_.NextNumber += 1;
     RefreshListing();
     // The new line, so that a further insertion follows it.
-    SelectListingLine(position);
+    ListBox1->SelectRow(position);
     state_.Modified = true;
 }
 
 void TForm1::Button2Click() {
-    const int selected = SelectedLine();
+    const int selected = ListBox1->SelectedRow();
     if (selected < 0) {
         ShowMessage(NoLineSelectedMessage());
         return;

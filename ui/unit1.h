@@ -18,13 +18,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 
 namespace zunavrex {
 
+class ListingBox;
 class TForm3;
 class TOKRightDlg;
 
@@ -80,8 +80,6 @@ class TForm1 : public QMainWindow {
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
-    int SelectedLine() const;
-    void SelectListingLine(int index);
     void ShowProgramZero();
     // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
     bool MayDiscardChanges();
@@ -112,7 +110,7 @@ class TForm1 : public QMainWindow {
     QButtonGroup* RadioActionItems = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    ListingBox* ListBox1 = nullptr;
 
     QCheckBox* CheckStepper = nullptr;
     QLineEdit* EditNbPas = nullptr;

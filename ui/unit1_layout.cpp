@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -189,7 +188,7 @@ void TForm1::BuildControls() {
     RadioAction = Place(new QGroupBox(T("Action"), client_), "RadioAction", 216, 80, 201, 329);
     Button1 = Place(new QPushButton(T(">>"), client_), "Button1", 424, 200, 49, 25);
     Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
-    ListBox1 = NewListingBox(client_, "ListBox1");
+    ListBox1 = new ListingBox(client_, "ListBox1");
     ListBox1->setGeometry(480, 88, 265, 321);
 
     BuildParameterPanel();

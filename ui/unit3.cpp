@@ -19,7 +19,7 @@ TForm3::TForm3(const ProgramSet& programs, QWidget* parent) : QDialog(parent), p
     resize(486, 251);
     move(297, 188);
 
-    ListBox1 = NewListingBox(this, "ListBox1");
+    ListBox1 = new ListingBox(this, "ListBox1");
     ListBox1->setGeometry(16, 16, 457, 193);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -36,8 +36,7 @@ void TForm3::FormShow() {
     QStringList lines;
     for (const std::string& line : Verify(programs_).lines)
         lines << FromCp1252(line);
-    ListBox1->clear();
-    ListBox1->addItems(lines);
+    ListBox1->SetLines(lines);
 }
 
 } // namespace zunavrex

@@ -5,10 +5,11 @@
 
 #include <QDialog>
 
-class QListWidget;
 class QPushButton;
 
 namespace zunavrex {
+
+class ListingBox;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -24,7 +25,7 @@ class TForm3 : public QDialog {
 
   private:
     const ProgramSet& programs_;
-    QListWidget* ListBox1 = nullptr;
+    ListingBox* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
 };
 

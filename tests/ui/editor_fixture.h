@@ -2,6 +2,7 @@
 // The editor as it starts, on the offscreen platform: the three windows over one program set,
 // with the scripted desktop layer and a temporary directory for real files.
 
+#include "listing_box.h"
 #include "program_set.h"
 #include "scripted_desktop.h"
 #include "unit1.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -27,6 +27,14 @@
 #include <stdexcept>
 
 namespace zunavrex {
+
+// Every line of a listing, read through its model as the view shows them.
+inline QStringList Lines(const ListingBox* box) {
+    QStringList lines;
+    for (int i = 0; i < box->model()->rowCount(); ++i)
+        lines << box->model()->index(i, 0).data().toString();
+    return lines;
+}
 
 class Editor {
   public:
@@ -55,20 +63,22 @@ class Editor {
         if (!a) throw std::runtime_error("no action " + name.toStdString());
         return a;
     }
-    QListWidget* Listing() { return Get<QListWidget>(QStringLiteral("ListBox1")); }
+    ListingBox* Listing() { return Get<ListingBox>(QStringLiteral("ListBox1")); }
     QComboBox* Selector() { return Get<QComboBox>(QStringLiteral("ComboPgm")); }
 
-    QStringList ListingLines() {
-        QStringList lines;
-        for (int i = 0; i < Listing()->count(); ++i)
-            lines << Listing()->item(i)->text();
-        return lines;
-    }
+    QStringList ListingLines() { return Lines(Listing()); }
+    // The listing's selection as the view itself holds it.
     int SelectedRow() {
-        const QList<QListWidgetItem*> s = Listing()->selectedItems();
-        return s.isEmpty() ? -1 : Listing()->row(s.first());
+        const QModelIndexList s = Listing()->selectionModel()->selectedIndexes();
+        return s.isEmpty() ? -1 : s.first().row();
     }
-    void SelectRow(int row) { Listing()->setCurrentRow(row); }
+    // The user clicks the row, scrolled into view first.
+    void SelectRow(int row) {
+        ListingBox* box = Listing();
+        const QModelIndex index = box->model()->index(row, 0);
+        box->scrollTo(index);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualRect(index).center());
+    }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 

@@ -10,13 +10,6 @@ using namespace zunavrex;
 
 namespace {
 
-QStringList Lines(QListWidget* box) {
-    QStringList lines;
-    for (int i = 0; i < box->count(); ++i)
-        lines << box->item(i)->text();
-    return lines;
-}
-
 // The template as the HEX file holds it: every line ends with CR LF.
 QByteArray TemplateLines() {
     QByteArray t = ReadAll(QStringLiteral(ZUNAVREX_BIN_DIR "/robot.hxx"));
@@ -47,7 +40,7 @@ class CompileVerifyTest : public QObject {
                                       "1 erreur trouvée"};
         QStringList seen;
         e.desktop.whileModal = [&seen](QDialog& d) {
-            seen = Lines(d.findChild<QListWidget*>(QStringLiteral("ListBox1")));
+            seen = Lines(d.findChild<ListingBox*>(QStringLiteral("ListBox1")));
         };
         e.Action("Verifier1")->trigger();
         QCOMPARE(seen, expected);
@@ -64,7 +57,7 @@ class CompileVerifyTest : public QObject {
     void verifyAfterAChange() {
         Editor e;
         e.Action("Verifier1")->trigger();
-        auto* report = e.verification.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        auto* report = e.verification.findChild<ListingBox*>(QStringLiteral("ListBox1"));
         QCOMPARE(Lines(report),
                  (QStringList{"Début de la vérification", "Vérification des labels : OK",
                               "Vérification finale : OK", "Pas d'erreur dans les programmes"}));
@@ -75,13 +68,13 @@ class CompileVerifyTest : public QObject {
         }
         e.Action("Verifier1")->trigger();
         QCOMPARE(Lines(report).last(), QStringLiteral("2 erreurs trouvées"));
-        QCOMPARE(report->count(), 4);
+        QCOMPARE(report->Count(), 4);
     }
 
     void verificationWindowLayout() {
         Editor e;
         QCOMPARE(e.verification.windowTitle(), QStringLiteral("Vérification des programmes"));
-        QCOMPARE(e.verification.findChild<QListWidget*>("ListBox1")->geometry(),
+        QCOMPARE(e.verification.findChild<ListingBox*>("ListBox1")->geometry(),
                  QRect(16, 16, 457, 193));
         auto* ok = e.verification.findChild<QPushButton*>("Button1");
         QCOMPARE(ok->geometry(), QRect(208, 216, 75, 25));
@@ -102,6 +95,7 @@ class CompileVerifyTest : public QObject {
         QCOMPARE(e.ListingLines(),
                  (QStringList{"ligne:1 ->Fin", "ligne:2 ->Saut en :Ailleurs",
                               "Le label <Ailleurs> n'est pas défini (pgm:0 ligne:2)"}));
+        QCOMPARE(e.SelectedRow(), 1);        // the report line leaves the selection where it was
         QVERIFY(e.desktop.requests.empty()); // no dialog, no box
         QVERIFY(!QFileInfo::exists(e.Path("out.hex")));
         QVERIFY(!e.state.Modified);

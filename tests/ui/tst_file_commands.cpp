@@ -51,7 +51,7 @@ class FileCommandsTest : public QObject {
         QCOMPARE(e.programs.TotalLines(), std::size_t{0});
         QCOMPARE(e.Selector()->currentIndex(), 0);
         QCOMPARE(e.state.CurrentProgram, 0);
-        QCOMPARE(e.Listing()->count(), 0);
+        QCOMPARE(e.Listing()->Count(), 0);
     }
 
     void newWithChanges_data() {
@@ -73,7 +73,7 @@ class FileCommandsTest : public QObject {
         QCOMPARE(e.programs.Count(2), answerOk ? 0 : 1);
         QCOMPARE(e.state.Modified, !answerOk);
         QCOMPARE(e.state.CurrentProgram, answerOk ? 0 : 2);
-        QCOMPARE(e.Listing()->count(), answerOk ? 0 : 1);
+        QCOMPARE(e.Listing()->Count(), answerOk ? 0 : 1);
     }
 
     void openGoodFile() {

@@ -196,7 +196,7 @@ class LineEditingTest : public QObject {
         e.Type("EditLabel", "Nulle part");
         e.Insert();
         e.Action("Compiler1")->trigger(); // adds the report line of the missing label
-        QCOMPARE(e.Listing()->count(), 2);
+        QCOMPARE(e.Listing()->Count(), 2);
         e.SelectRow(1);
         e.InsertEnd();
         QCOMPARE(e.ListingLines(),

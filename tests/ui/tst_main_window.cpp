@@ -83,6 +83,48 @@ class MainWindowTest : public QObject {
         QVERIFY(e.Listing()->uniformItemSizes());
     }
 
+    // Both listings: 13-pixel rows, one line selected at a time by the user's click, and lines
+    // that a double click or a key does not open for editing.
+    void listingRows_data() {
+        QTest::addColumn<bool>("verification");
+        QTest::newRow("main window") << false;
+        QTest::newRow("verification window") << true;
+    }
+    void listingRows() {
+        QFETCH(bool, verification);
+        Editor e;
+        for (int i = 0; i < 4; ++i)
+            e.InsertEnd();
+        ListingBox* box = e.Listing();
+        if (verification) {
+            e.Action("Verifier1")->trigger();
+            e.verification.show();
+            box = e.verification.findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        }
+        const QStringList before = Lines(box);
+        QCOMPARE(before.size(), 4);
+        for (int row = 0; row < 4; ++row) {
+            const QRect r = box->visualRect(box->model()->index(row, 0));
+            QCOMPARE(r.height(), 13);
+            QCOMPARE(r.top(), row * 13);
+        }
+        const auto click = [box](int row, Qt::KeyboardModifiers keys = {}) {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, keys,
+                              box->visualRect(box->model()->index(row, 0)).center());
+        };
+        click(1);
+        click(2, Qt::ControlModifier);
+        QCOMPARE(box->SelectedRow(), 2);
+        QCOMPARE(box->selectionModel()->selectedIndexes().size(), 1);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
+                           box->visualRect(box->model()->index(2, 0)).center());
+        QTest::keyClick(box, Qt::Key_F2);
+        QVERIFY(!box->findChild<QLineEdit*>());
+        QCOMPARE(Lines(box), before);
+        click(2, Qt::ControlModifier); // a second click with Ctrl takes the selection away
+        QCOMPARE(box->SelectedRow(), -1);
+    }
+
     void selectorItems() {
         Editor e;
         QComboBox* c = e.Selector();
@@ -140,7 +182,7 @@ class MainWindowTest : public QObject {
         Editor e;
         QCOMPARE(EnabledControls(e), QStringList());
         QCOMPARE(e.Get<QGroupBox>("RadioAction")->findChild<QButtonGroup*>()->checkedId(), -1);
-        QCOMPARE(e.Listing()->count(), 0);
+        QCOMPARE(e.Listing()->Count(), 0);
         QVERIFY(!e.Get<QAbstractButton>("CheckDC1")->isChecked());
         QVERIFY(!e.Get<QAbstractButton>("RadioON")->isChecked());
         QVERIFY(!e.Get<QAbstractButton>("RadioDC1Plus")->isChecked());

@@ -3,6 +3,8 @@
 
 #include "editor_fixture.h"
 
+#include <QSignalSpy>
+
 using namespace zunavrex;
 
 class SelectorTest : public QObject {
@@ -16,7 +18,7 @@ class SelectorTest : public QObject {
         e.ChooseAction(7);
         e.Insert();
         e.ChooseProgram(0);
-        QCOMPARE(e.Listing()->count(), 0);
+        QCOMPARE(e.Listing()->Count(), 0);
         QCOMPARE(e.state.CurrentProgram, 0);
         e.ChooseProgram(3);
         QCOMPARE(e.state.CurrentProgram, 3);
@@ -50,20 +52,24 @@ class SelectorTest : public QObject {
         QCOMPARE(e.desktop.beeps, 0);
     }
 
-    // Thirty thousand lines are listed in one pass, with one selection change at the end.
+    // Thirty thousand lines are listed in one pass, with one selection change at the end, also
+    // when a line of the program listed before was selected.
     void longListing() {
         Editor e;
+        e.InsertEnd();
+        QCOMPARE(e.SelectedRow(), 0);
         item end;
         end.code = acEnd;
         for (int i = 0; i < 30000; ++i)
             e.programs.Append(4, end);
-        int changes = 0;
-        connect(e.Listing(), &QListWidget::currentRowChanged, [&changes] { ++changes; });
+        QSignalSpy current(e.Listing()->selectionModel(), &QItemSelectionModel::currentChanged);
+        QSignalSpy selection(e.Listing()->selectionModel(), &QItemSelectionModel::selectionChanged);
         e.ChooseProgram(4);
-        QCOMPARE(e.Listing()->count(), 30000);
-        QCOMPARE(e.Listing()->item(29999)->text(), QStringLiteral("ligne:30000 ->Fin"));
+        QCOMPARE(e.Listing()->Count(), 30000);
+        QCOMPARE(e.ListingLines().last(), QStringLiteral("ligne:30000 ->Fin"));
         QCOMPARE(e.SelectedRow(), 29999);
-        QCOMPARE(changes, 1);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(selection.count(), 1);
         QCOMPARE(e.state.NextNumber, 30001);
     }
 };

@@ -29,8 +29,8 @@ class WorkedExampleTest : public QObject {
         QCOMPARE(e.ListingLines(), (QStringList{"ligne:1 ->Moteur : DC1(+)", "ligne:2 ->Fin"}));
         QString verdict;
         e.desktop.whileModal = [&verdict](QDialog& d) {
-            auto* box = d.findChild<QListWidget*>(QStringLiteral("ListBox1"));
-            verdict = box->item(box->count() - 1)->text();
+            auto* box = d.findChild<ListingBox*>(QStringLiteral("ListBox1"));
+            verdict = box->Line(box->Count() - 1);
         };
         e.Action("Verifier1")->trigger();
         QCOMPARE(verdict, QStringLiteral("Pas d'erreur dans les programmes"));
