@@ -47,12 +47,16 @@ class LineEntryTest : public QObject {
 
     // A built line has every byte zero but the code, the number and the fields its code uses.
     void builtLineHoldsOnlyItsFields() {
-        LineEntry e;
-        e.action = 4; // wait
-        e.delais = "32767";
-        e.checkDc1 = e.checkStepper = e.debugOn = true;
-        e.nbPas = "12";
-        e.label = std::string("X");
+        // Initialized in one piece: member-wise assignment trips a false uninitialized warning
+        // of GCC 12 in optimized builds.
+        const LineEntry e{.action = 4, // wait
+                          .checkDc1 = true,
+                          .checkStepper = true,
+                          .debugOn = true,
+                          .nbPas = "12",
+                          .speed = {},
+                          .delais = "32767",
+                          .label = "X"};
         const auto built = BuildLine(e, 9);
         QVERIFY(std::holds_alternative<item>(built));
         item expected;
