@@ -13,15 +13,6 @@ namespace zunavrex {
 
 namespace {
 
-struct Arguments {
-    std::string command;
-    std::string file;
-    std::optional<std::string> output;   // -o
-    std::optional<std::string> templ;    // -t
-    std::optional<std::string> pdf;      // --pdf
-    std::optional<int> program;          // -p
-};
-
 std::optional<int> ProgramNumber(const std::string& s) {
     if (s.empty() || s.size() > 2) return std::nullopt;
     int n = 0;
@@ -33,18 +24,74 @@ std::optional<int> ProgramNumber(const std::string& s) {
     return n;
 }
 
-// Options are accepted anywhere after the command; each may be given once.
-std::optional<Arguments> Parse(const std::vector<std::string>& args) {
+void Line(std::ostream& out, const std::string& cp1252) {
+    out << Cp1252ToUtf8(cp1252) << '\n';
+}
+
+bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {
+    EditorState state;
+    const FileResult loaded = LoadPrograms(programs, state, path);
+    if (!loaded.ok) Line(err, loaded.error.text);
+    return loaded.ok;
+}
+
+int RunVerify(const ProgramSet& programs, std::ostream& out) {
+    const VerifyResult result = Verify(programs);
+    for (const std::string& line : result.lines)
+        Line(out, line);
+    return result.ErrorCount == 0 ? 0 : 1;
+}
+
+int RunCompile(const ProgramSet& programs, const CliArguments& a, std::ostream& err,
+               const CliContext& context) {
+    const Report report = [&err](const std::string& line) { Line(err, line); };
+    LabelTable labels;
+    Image image;
+    StartTable starts{};
+    BuildLabelTable(programs, labels, report);
+    if (!CompileImage(programs, labels, image, starts, report)) return 1;
+    const std::string templ = a.templ ? *a.templ : context.executableDir + "/robot.hxx";
+    const HexResult written = WriteHexFile(*a.output, templ, starts, image);
+    for (const UserMessage& m : written.errors)
+        Line(err, m.text);
+    return written.ok ? 0 : 2;
+}
+
+void ListProgram(const ProgramSet& programs, int p, std::ostream& out) {
+    int n = 0;
+    for (const item& it : programs.Items(p))
+        Line(out, ListingLine(++n, it));
+}
+
+int RunList(const ProgramSet& programs, const CliArguments& a, std::ostream& out) {
+    if (a.program) {
+        ListProgram(programs, *a.program, out);
+        return 0;
+    }
+    for (int p = 0; p < kProgramCount; ++p) {
+        if (programs.Count(p) == 0) continue;
+        Line(out, "Programme n\xB0" + std::to_string(p));
+        ListProgram(programs, p, out);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args) {
     if (args.empty()) return std::nullopt;
-    Arguments a;
+    CliArguments a;
     a.command = args[0];
     bool haveFile = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::optional<std::string>* slot = nullptr;
-        if (arg == "-o") slot = &a.output;
-        else if (arg == "-t") slot = &a.templ;
-        else if (arg == "--pdf") slot = &a.pdf;
+        if (arg == "-o")
+            slot = &a.output;
+        else if (arg == "-t")
+            slot = &a.templ;
+        else if (arg == "--pdf")
+            slot = &a.pdf;
         if (slot || arg == "-p") {
             if (i + 1 >= args.size()) return std::nullopt;
             const std::string& value = args[++i];
@@ -78,55 +125,6 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args) {
     return a;
 }
 
-void Line(std::ostream& out, const std::string& cp1252) { out << Cp1252ToUtf8(cp1252) << '\n'; }
-
-bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {
-    EditorState state;
-    const FileResult loaded = LoadPrograms(programs, state, path);
-    if (!loaded.ok) Line(err, loaded.error.text);
-    return loaded.ok;
-}
-
-int RunVerify(const ProgramSet& programs, std::ostream& out) {
-    const VerifyResult result = Verify(programs);
-    for (const std::string& line : result.lines) Line(out, line);
-    return result.ErrorCount == 0 ? 0 : 1;
-}
-
-int RunCompile(const ProgramSet& programs, const Arguments& a, std::ostream& err,
-               const CliContext& context) {
-    const Report report = [&err](const std::string& line) { Line(err, line); };
-    LabelTable labels;
-    Image image;
-    StartTable starts{};
-    BuildLabelTable(programs, labels, report);
-    if (!CompileImage(programs, labels, image, starts, report)) return 1;
-    const std::string templ = a.templ ? *a.templ : context.executableDir + "/robot.hxx";
-    const HexResult written = WriteHexFile(*a.output, templ, starts, image);
-    for (const UserMessage& m : written.errors) Line(err, m.text);
-    return written.ok ? 0 : 2;
-}
-
-void ListProgram(const ProgramSet& programs, int p, std::ostream& out) {
-    int n = 0;
-    for (const item& it : programs.Items(p)) Line(out, ListingLine(++n, it));
-}
-
-int RunList(const ProgramSet& programs, const Arguments& a, std::ostream& out) {
-    if (a.program) {
-        ListProgram(programs, *a.program, out);
-        return 0;
-    }
-    for (int p = 0; p < kProgramCount; ++p) {
-        if (programs.Count(p) == 0) continue;
-        Line(out, "Programme n\xB0" + std::to_string(p));
-        ListProgram(programs, p, out);
-    }
-    return 0;
-}
-
-} // namespace
-
 const char* CliUsage() {
     return "Usage :\n"
            "  zunavrexc verify FICHIER.pgm\n"
@@ -143,7 +141,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << CliUsage();
         return 0;
     }
-    const std::optional<Arguments> a = Parse(args);
+    const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a) {
         err << CliUsage();
         return 2;

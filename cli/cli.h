@@ -4,6 +4,7 @@
 // and file errors.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,10 +12,24 @@
 namespace zunavrex {
 
 struct CliContext {
-    std::string executableDir;       // where the default template robot.hxx lives
+    std::string executableDir; // where the default template robot.hxx lives
     // Runs "print" (which needs the graphics libraries the other commands do without).
     std::function<int(const std::vector<std::string>& args)> print;
 };
+
+// A command line taken apart: the command, its file and its options.
+struct CliArguments {
+    std::string command;
+    std::string file;
+    std::optional<std::string> output; // -o
+    std::optional<std::string> templ;  // -t
+    std::optional<std::string> pdf;    // --pdf
+    std::optional<int> program;        // -p
+};
+
+// Nothing when the arguments do not form one of the commands of the usage. Options are
+// accepted anywhere after the command, each at most once.
+std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args);
 
 // `args` are the arguments after the program name.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -25,71 +25,26 @@ namespace {
 
 using namespace zunavrex;
 
-struct PrintArguments {
-    std::string file;
-    std::string pdf;
-    std::optional<int> program;
-};
-
-std::optional<int> ProgramNumber(const std::string& s) {
-    if (s.empty() || s.size() > 2) return std::nullopt;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n >= kProgramCount) return std::nullopt;
-    return n;
-}
-
-// "print" FILE --pdf OUT [-p N], options anywhere after the command, each at most once.
-std::optional<PrintArguments> Parse(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "print") return std::nullopt;
-    PrintArguments a;
-    bool haveFile = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--pdf" || arg == "-p") {
-            if (i + 1 >= args.size()) return std::nullopt;
-            const std::string& value = args[++i];
-            if (arg == "--pdf") {
-                if (!a.pdf.empty() || value.empty()) return std::nullopt;
-                a.pdf = value;
-            } else {
-                if (a.program) return std::nullopt;
-                a.program = ProgramNumber(value);
-                if (!a.program) return std::nullopt;
-            }
-        } else if (arg.empty() || haveFile || (arg.size() > 1 && arg[0] == '-')) {
-            return std::nullopt;
-        } else {
-            a.file = arg;
-            haveFile = true;
-        }
-    }
-    if (!haveFile || a.pdf.empty()) return std::nullopt;
-    return a;
-}
-
 // Qt's own notices (a missing runtime directory and the like) would mix with our messages on
 // stderr; only its critical and fatal reports are let through.
 void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-void Error(const std::string& cp1252) {
-    std::cerr << Cp1252ToUtf8(cp1252) << '\n';
+// French texts (Windows-1252) around the file's name, which is written as given.
+void Error(const std::string& cp1252, const std::string& path = {}, const std::string& after = {}) {
+    std::cerr << Cp1252ToUtf8(cp1252) << path << Cp1252ToUtf8(after) << '\n';
 }
 
 // The printer draws into a scratch file; its bytes replace the target only once the whole PDF
 // is there, so a failure leaves an earlier PDF as it was.
-int PrintToPdf(const ProgramSet& programs, const PrintArguments& a) {
-    ReplacementFile target(a.pdf);
+int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
+    ReplacementFile target(*a.pdf);
     QTemporaryFile scratch;
     if (!target.IsOpen() || !scratch.open()) {
         Error("Impossible de cr\xE9"
-              "er le fichier " +
-              a.pdf);
+              "er le fichier ",
+              *a.pdf);
         return 2;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -109,8 +64,8 @@ int PrintToPdf(const ProgramSet& programs, const PrintArguments& a) {
         !target.Commit(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         Error("Impossible d'\xE9"
-              "crire le fichier " +
-              a.pdf + " en entier");
+              "crire le fichier ",
+              *a.pdf, " en entier");
         return 2;
     }
     return 0;
@@ -121,8 +76,8 @@ int PrintToPdf(const ProgramSet& programs, const PrintArguments& a) {
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::optional<PrintArguments> a = Parse(args);
-    if (!a) {
+    const std::optional<CliArguments> a = ParseCliArguments(args);
+    if (!a || a->command != "print") {
         std::cerr << CliUsage();
         return 2;
     }
