@@ -84,7 +84,7 @@ QIcon StandardIcon(const char* theme, QStyle::StandardPixmap fallback) {
 } // namespace
 
 void TForm1::BuildActions() {
-    struct Spec {
+    struct ActionDef {
         QAction** action;
         const char* name;
         const char* caption;
@@ -93,7 +93,7 @@ void TForm1::BuildActions() {
         const char* theme;
         QStyle::StandardPixmap fallback;
     };
-    const std::array<Spec, 9> specs = {{
+    const std::array<ActionDef, 9> defs = {{
         {&Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          "document-new", QStyle::SP_FileIcon},
         {&Ouvrir1, "Ouvrir1", "&Ouvrir", "Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -117,7 +117,7 @@ void TForm1::BuildActions() {
         {&Apropos1, "Apropos1", "A &propos", "A propos", QKeySequence(), "help-about",
          QStyle::SP_MessageBoxInformation},
     }};
-    for (const Spec& s : specs) {
+    for (const ActionDef& s : defs) {
         auto* action = new QAction(StandardIcon(s.theme, s.fallback), T(s.caption), this);
         action->setObjectName(QLatin1String(s.name));
         action->setToolTip(T(s.hint));
