@@ -5,7 +5,7 @@
 #include "hex_file.h"
 #include "inputs.h"
 #include "program_file.h"
-#include "temp_dir.h"
+#include "test_lines.h"
 #include "verify.h"
 
 #include <benchmark/benchmark.h>
@@ -82,8 +82,8 @@ BENCHMARK(BM_HexRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteHexFile(benchmark::State& state) {
     const CompiledFullImage compiled;
-    const TempDir dir;
-    const std::string output = dir.Path("full.hex");
+    const test::TempDir dir;
+    const std::string output = dir.File("full.hex");
     bool ok = true;
     for (auto _ : state)
         ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, compiled.starts, compiled.image).ok && ok;
@@ -110,8 +110,8 @@ BENCHMARK(BM_CompileToHexText)->Unit(benchmark::kMicrosecond);
 
 // The whole compile command in-process: both passes and the HEX file.
 void BM_CompileAndWriteHex(benchmark::State& state) {
-    const TempDir dir;
-    const std::string output = dir.Path("full.hex");
+    const test::TempDir dir;
+    const std::string output = dir.File("full.hex");
     const Report report = [](const std::string&) {};
     bool ok = true;
     for (auto _ : state) {
@@ -127,8 +127,8 @@ void BM_CompileAndWriteHex(benchmark::State& state) {
 BENCHMARK(BM_CompileAndWriteHex)->Unit(benchmark::kMicrosecond);
 
 void BM_SavePrograms(benchmark::State& state) {
-    const TempDir dir;
-    const std::string path = dir.Path("large.pgm");
+    const test::TempDir dir;
+    const std::string path = dir.File("large.pgm");
     EditorState editor;
     bool ok = true;
     for (auto _ : state)
@@ -140,8 +140,8 @@ void BM_SavePrograms(benchmark::State& state) {
 BENCHMARK(BM_SavePrograms)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadPrograms(benchmark::State& state) {
-    const TempDir dir;
-    const std::string path = dir.Path("large.pgm");
+    const test::TempDir dir;
+    const std::string path = dir.File("large.pgm");
     EditorState editor;
     SavePrograms(Large(), editor, path);
     bool ok = true;

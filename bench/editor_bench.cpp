@@ -3,14 +3,12 @@
 // opening a 30,000-line file with its listing shown. Each iteration also runs the pending
 // events, so the list box's layout and painting are part of the figure.
 
+#include "editor_windows.h"
 #include "inputs.h"
 #include "listing_box.h"
 #include "program_file.h"
 #include "scripted_desktop.h"
-#include "temp_dir.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "test_lines.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,13 +26,11 @@ struct Editor {
     ProgramSet programs;
     EditorState state;
     ScriptedDesktop desktop;
-    TForm1 form{programs, state, desktop};
-    TOKRightDlg about{&form};
-    TForm3 verification{programs, &form};
+    EditorWindows windows{programs, state, desktop};
+    TForm1& form = windows.form1;
 
     explicit Editor(ProgramSet set) {
         programs = std::move(set);
-        form.SetSecondaryWindows(&about, &verification);
         form.show();
         QApplication::processEvents();
     }
@@ -80,8 +76,8 @@ BENCHMARK(BM_Button1Click_10000)->Unit(benchmark::kMillisecond);
 
 // Open as the command does once the file is chosen: empty, load, select program 0, list it.
 void BM_OpenFile_30000(benchmark::State& state) {
-    const TempDir dir;
-    const std::string path = dir.Path("p30k.pgm");
+    const test::TempDir dir;
+    const std::string path = dir.File("p30k.pgm");
     EditorState saved;
     SavePrograms(SingleProgram(0, 30000), saved, path);
     Editor editor(ProgramSet{});

@@ -3,12 +3,9 @@
 // the time from start to the listing shown and the process's peak resident memory.
 //   zunavrex_bench_editor_open FILE.pgm
 
+#include "editor_windows.h"
 #include "listing_box.h"
-#include "program_set.h"
 #include "qt_desktop.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,10 +25,8 @@ int main(int argc, char* argv[]) {
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
-    zunavrex::TForm1 form1(programs, state, desktop);
-    zunavrex::TOKRightDlg okRightDlg(&form1);
-    zunavrex::TForm3 form3(programs, &form1);
-    form1.SetSecondaryWindows(&okRightDlg, &form3);
+    zunavrex::EditorWindows windows(programs, state, desktop);
+    zunavrex::TForm1& form1 = windows.form1;
     form1.show();
     QApplication::processEvents();
     const qint64 started = clock.nsecsElapsed();

@@ -1,11 +1,8 @@
 // The editor: the main window, the about box and the verification window, created in that
 // order; a program file named on the command line is opened as Open does.
 
-#include "program_set.h"
+#include "editor_windows.h"
 #include "qt_desktop.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,10 +48,8 @@ int main(int argc, char* argv[]) {
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
 
-    zunavrex::TForm1 form1(programs, state, desktop);
-    zunavrex::TOKRightDlg okRightDlg(&form1);
-    zunavrex::TForm3 form3(programs, &form1);
-    form1.SetSecondaryWindows(&okRightDlg, &form3);
+    zunavrex::EditorWindows windows(programs, state, desktop);
+    zunavrex::TForm1& form1 = windows.form1;
 
     form1.show();
     const QStringList args = QApplication::arguments();

@@ -2,12 +2,9 @@
 // The editor as it starts, on the offscreen platform: the three windows over one program set,
 // with the scripted desktop layer and a temporary directory for real files.
 
+#include "editor_windows.h"
 #include "listing_box.h"
-#include "program_set.h"
 #include "scripted_desktop.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,13 +38,13 @@ class Editor {
     ProgramSet programs;
     EditorState state;
     ScriptedDesktop desktop;
-    TForm1 form{programs, state, desktop};
-    TOKRightDlg about{&form};
-    TForm3 verification{programs, &form};
+    EditorWindows windows{programs, state, desktop};
+    TForm1& form = windows.form1;
+    TOKRightDlg& about = windows.okRightDlg;
+    TForm3& verification = windows.form3;
     QTemporaryDir dir;
 
     Editor() {
-        form.SetSecondaryWindows(&about, &verification);
         desktop.executableDir = QStringLiteral(ZUNAVREX_BIN_DIR);
         form.show();
     }
