@@ -22,15 +22,6 @@ struct Outcome {
     std::string err;
 };
 
-ProgramSet WorkedExample() {
-    ProgramSet set;
-    set.Append(0, DcStart(1, 1, 1, 0));
-    set.Append(0, Wait(1000));
-    set.Append(0, Stop(true, true, false));
-    set.Append(0, End());
-    return set;
-}
-
 const std::string kWorkedRecords = ":107F000000007FFF7FFF7FFF7FFF7FFF7FFF7FFFFF\r\n"
                                    ":107F10007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF71\r\n"
                                    ":1080000002070303E80003FFFFFFFFFFFFFFFFFF7F\r\n"

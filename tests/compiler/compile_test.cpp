@@ -141,15 +141,6 @@ TEST(LabelOffsetTest, CallTargetUsesTheLabelsOffset) {
     EXPECT_EQ(offset, 0x0125);
 }
 
-ProgramSet WorkedExample() {
-    ProgramSet set;
-    set.Append(0, DcStart(1, 1, 1, 0));
-    set.Append(0, Wait(1000));
-    set.Append(0, Stop(true, true, false));
-    set.Append(0, End());
-    return set;
-}
-
 TEST(CompileTest, EmptyProgramsGiveABlankImage) {
     const Compiled c = Compile(ProgramSet{});
     EXPECT_TRUE(c.ok);

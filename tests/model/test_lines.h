@@ -2,6 +2,7 @@
 // Builders for program lines and a temporary directory, shared by the core's tests.
 
 #include "item.h"
+#include "program_set.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,6 +126,16 @@ inline std::string ReadAll(const std::string& path) {
 inline void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Program 0 = DC start (DC1 +, DC2 -), wait 1000 ms, stop DC1 and DC2, end: 02 07 03 03 E8 00 03 FF.
+inline ProgramSet WorkedExample() {
+    ProgramSet set;
+    set.Append(0, DcStart(1, 1, 1, 0));
+    set.Append(0, Wait(1000));
+    set.Append(0, Stop(true, true, false));
+    set.Append(0, End());
+    return set;
 }
 
 } // namespace zunavrex::test
