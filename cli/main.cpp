@@ -24,7 +24,8 @@ int RunPrinter(const std::string& dir, const std::vector<std::string>& args) {
     const std::string printer = dir + "/zunavrexc-print";
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(printer.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::cout.flush();
     ::execv(printer.c_str(), argv.data());

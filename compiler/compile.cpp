@@ -19,8 +19,9 @@ std::uint8_t MotorMask(const item& it) {
 std::string UndefinedLabelMessage(std::string_view name, int program, int line) {
     std::string s = "Le label <";
     s += name;
-    s += "> n'est pas d\xE9" "fini (pgm:" + std::to_string(program) +
-         " ligne:" + std::to_string(line) + ")";
+    s += "> n'est pas d\xE9"
+         "fini (pgm:" +
+         std::to_string(program) + " ligne:" + std::to_string(line) + ")";
     return s;
 }
 

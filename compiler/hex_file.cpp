@@ -14,9 +14,12 @@ namespace {
 
 const char* const kOpenCaption = "Erreur d'ouverture du fichier";
 const char* const kNoTemplate = "Impossible d'ouvrir le fichier 'robot.hxx'";
-const char* const kCannotCreate = "Impossible de cr\xE9" "er le fichier demand\xE9";
-const char* const kWriteCaption = "Erreur d'\xE9" "criture du fichier";
-const char* const kWriteFailed = "Impossible d'\xE9" "crire le fichier demand\xE9 en entier";
+const char* const kCannotCreate = "Impossible de cr\xE9"
+                                  "er le fichier demand\xE9";
+const char* const kWriteCaption = "Erreur d'\xE9"
+                                  "criture du fichier";
+const char* const kWriteFailed = "Impossible d'\xE9"
+                                 "crire le fichier demand\xE9 en entier";
 
 // The two upper-case hexadecimal digits of every byte value, so a record is written with one
 // table look-up per byte instead of character by character.

@@ -47,8 +47,9 @@ void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
                 ++result.ErrorCount;
                 std::string s = "Le label <";
                 s += LabelView(it);
-                s += "> est d\xE9" "fini plusieurs fois (pgm:" + std::to_string(p) +
-                     " ligne:" + std::to_string(line) + ")";
+                s += "> est d\xE9"
+                     "fini plusieurs fois (pgm:" +
+                     std::to_string(p) + " ligne:" + std::to_string(line) + ")";
                 result.lines.push_back(std::move(s));
             }
         }
@@ -75,7 +76,10 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
 std::string Summary(int errors) {
     if (errors == 0) return "Pas d'erreur dans les programmes";
     const char* plural = errors > 1 ? "s" : "";
-    return std::to_string(errors) + " erreur" + plural + " trouv\xE9" "e" + plural;
+    return std::to_string(errors) + " erreur" + plural +
+           " trouv\xE9"
+           "e" +
+           plural;
 }
 
 } // namespace
@@ -90,11 +94,17 @@ int CountLabelDefinitions(const ProgramSet& programs, std::string_view name) {
 
 VerifyResult Verify(const ProgramSet& programs) {
     VerifyResult result;
-    result.lines.push_back("D\xE9" "but de la v\xE9" "rification");
+    result.lines.push_back("D\xE9"
+                           "but de la v\xE9"
+                           "rification");
     CheckLabels(programs, result);
-    if (result.ErrorCount == 0) result.lines.push_back("V\xE9" "rification des labels : OK");
+    if (result.ErrorCount == 0)
+        result.lines.push_back("V\xE9"
+                               "rification des labels : OK");
     CheckSize(programs, result);
-    if (result.ErrorCount == 0) result.lines.push_back("V\xE9" "rification finale : OK");
+    if (result.ErrorCount == 0)
+        result.lines.push_back("V\xE9"
+                               "rification finale : OK");
     result.lines.push_back(Summary(result.ErrorCount));
     return result;
 }

@@ -5,7 +5,9 @@
 
 namespace zunavrex {
 
-bool IsKnownCode(std::int32_t code) { return (code >= acStop && code <= acLabel) || code == acEnd; }
+bool IsKnownCode(std::int32_t code) {
+    return (code >= acStop && code <= acLabel) || code == acEnd;
+}
 
 namespace {
 
@@ -69,7 +71,9 @@ std::string_view LabelView(const item& it) {
             nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - begin) : kLabelField};
 }
 
-std::string LabelOf(const item& it) { return std::string(LabelView(it)); }
+std::string LabelOf(const item& it) {
+    return std::string(LabelView(it));
+}
 
 void SetLabel(item& it, const std::string& text) {
     it.labelText.fill('\0');

@@ -14,10 +14,13 @@ namespace {
 
 const char* const kSaveCaption = "Erreur lors de l'enregistrement";
 const char* const kLoadCaption = "Erreur lors de la lecture";
-const char* const kCannotCreate = "Impossible de cr\xE9" "er le fichier";
-const char* const kWriteFailed = "Impossible d'\xE9" "crire le fichier en entier";
+const char* const kCannotCreate = "Impossible de cr\xE9"
+                                  "er le fichier";
+const char* const kWriteFailed = "Impossible d'\xE9"
+                                 "crire le fichier en entier";
 const char* const kCannotOpen = "Impossible d'ouvrir le fichier";
-const char* const kIncoherent = "Le contenu du fichier n'est pas coh\xE9" "rent";
+const char* const kIncoherent = "Le contenu du fichier n'est pas coh\xE9"
+                                "rent";
 
 void Append32(std::string& out, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -39,7 +42,9 @@ bool Read32(std::FILE* f, std::int32_t& value) {
     return true;
 }
 
-FileResult Failure(const char* text, const char* caption) { return {false, {text, caption}}; }
+FileResult Failure(const char* text, const char* caption) {
+    return {false, {text, caption}};
+}
 
 } // namespace
 

@@ -16,12 +16,14 @@ void ProgramSet::DeleteItem(int program, int index) {
 }
 
 void ProgramSet::ClearAll() {
-    for (Program& p : programs_) p.clear();
+    for (Program& p : programs_)
+        p.clear();
 }
 
 std::size_t ProgramSet::TotalLines() const {
     std::size_t n = 0;
-    for (const Program& p : programs_) n += p.size();
+    for (const Program& p : programs_)
+        n += p.size();
     return n;
 }
 

@@ -24,7 +24,9 @@ const char* const kProgramFilter = "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*";
 const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
 
 UserMessage NoPrinterMessage() {
-    return {"Aucune imprimante n'est install\xE9" "e", "Erreur d'impression"};
+    return {"Aucune imprimante n'est install\xE9"
+            "e",
+            "Erreur d'impression"};
 }
 
 } // namespace

@@ -43,7 +43,8 @@ TEST(LabelTableTest, NamesAreComparedByteForByte) {
     const struct {
         std::string name;
         int offset;
-    } cases[] = {{"", 1}, {"Boucle", 2}, {"boucle", 3}, {std::string("a\0b", 3), 4}, {"Boucle ", 5}};
+    } cases[] = {
+        {"", 1}, {"Boucle", 2}, {"boucle", 3}, {std::string("a\0b", 3), 4}, {"Boucle ", 5}};
     for (const auto& c : cases) {
         int offset = -1;
         ASSERT_TRUE(FindLabel(table, c.name, offset)) << c.name;
@@ -56,7 +57,8 @@ TEST(LabelTableTest, NamesAreComparedByteForByte) {
 
 TEST(LabelTableTest, ClearForgetsEverything) {
     LabelTable table;
-    for (int i = 0; i < 300; ++i) table.Add(Name(i, 3), i);
+    for (int i = 0; i < 300; ++i)
+        table.Add(Name(i, 3), i);
     table.Clear();
     int offset = -1;
     EXPECT_TRUE(table.Entries().empty());

@@ -128,7 +128,8 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Program 0 = DC start (DC1 +, DC2 -), wait 1000 ms, stop DC1 and DC2, end: 02 07 03 03 E8 00 03 FF.
+// Program 0 = DC start (DC1 +, DC2 -), wait 1000 ms, stop DC1 and DC2, end: 02 07 03 03 E8 00 03
+// FF.
 inline ProgramSet WorkedExample() {
     ProgramSet set;
     set.Append(0, DcStart(1, 1, 1, 0));
