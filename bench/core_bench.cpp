@@ -91,17 +91,22 @@ void BM_WriteHexFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteHexFile)->Unit(benchmark::kMicrosecond);
 
+// Both passes over the full-image set, as the compile command runs them.
+bool CompileFullImage(Image& image, StartTable& starts) {
+    const Report report = [](const std::string&) {};
+    LabelTable labels;
+    BuildLabelTable(FullImage(), labels, report);
+    return CompileImage(FullImage(), labels, image, starts, report);
+}
+
 // Both passes and the HEX text in memory: the compile without the file system's part.
 void BM_CompileToHexText(benchmark::State& state) {
-    const Report report = [](const std::string&) {};
     const std::string templ = CopyTemplate(":100000000C9434000C943E000C943E000C943E0082\n");
     bool ok = true;
     for (auto _ : state) {
-        LabelTable labels;
         Image image;
         StartTable starts{};
-        BuildLabelTable(FullImage(), labels, report);
-        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        ok = CompileFullImage(image, starts) && ok;
         benchmark::DoNotOptimize(templ + HexRecords(starts, image));
     }
     if (!ok) state.SkipWithError("compile failed");
@@ -112,14 +117,11 @@ BENCHMARK(BM_CompileToHexText)->Unit(benchmark::kMicrosecond);
 void BM_CompileAndWriteHex(benchmark::State& state) {
     const test::TempDir dir;
     const std::string output = dir.File("full.hex");
-    const Report report = [](const std::string&) {};
     bool ok = true;
     for (auto _ : state) {
-        LabelTable labels;
         Image image;
         StartTable starts{};
-        BuildLabelTable(FullImage(), labels, report);
-        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        ok = CompileFullImage(image, starts) && ok;
         ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, starts, image).ok && ok;
     }
     if (!ok) state.SkipWithError("compile failed");
