@@ -4,9 +4,9 @@
 
 #include "desktop.h"
 #include "program_set.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "main_window.h"
+#include "about_box.h"
+#include "verification_window.h"
 
 namespace zunavrex {
 

@@ -1,9 +1,9 @@
 // The main window's commands: New, Open, Save As, the two print commands, Quit, Verify,
 // Compile and About.
 
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "main_window.h"
+#include "about_box.h"
+#include "verification_window.h"
 
 #include "compile.h"
 #include "hex_file.h"

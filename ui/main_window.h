@@ -1,6 +1,23 @@
 #pragma once
 // Form1, the main window: the program selector, the action panel, the two editing buttons, the
 // listing of the current program, the menu bar and the tool bar.
+//
+// Handler                      Command
+// FormShow                     window shown: program 0, parameter controls disabled
+// FormCloseQuery               close asked: confirm when changes are unsaved
+// ComboPgmChange               program selector: show the chosen program
+// RadioActionClick             action chosen: enable its parameter controls
+// Button1Click                 ">>": insert a line after the selected one
+// Button2Click                 "<<": delete the selected line
+// Ouvrir1Click                 New
+// Ouvrir2Click                 Open
+// Enregistrersous1Click        Save As
+// Imprimerlepgmencours1Click   Print the current program
+// Imprimertouslespgms1Click    Print all programs
+// Quitter1Click                Quit
+// Verifier1Click               Verify (opens Form3)
+// Compiler1Click               Compile to a HEX file
+// Apropos1Click                About (opens OKRightDlg)
 
 #include "desktop.h"
 #include "line_entry.h"
@@ -52,8 +69,8 @@ class TForm1 : public QMainWindow {
     void RadioActionClick();
     void Button1Click();
     void Button2Click();
-    void Ouvrir1Click(); // New
-    void Ouvrir2Click(); // Open
+    void Ouvrir1Click();
+    void Ouvrir2Click();
     void Enregistrersous1Click();
     void Imprimerlepgmencours1Click();
     void Imprimertouslespgms1Click();

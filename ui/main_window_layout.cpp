@@ -3,7 +3,7 @@
 
 #include "listing_box.h"
 #include "text_edge.h"
-#include "unit1.h"
+#include "main_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The main window: start-up, closing, the program selector, the listing and line editing.
 
-#include "unit1.h"
+#include "main_window.h"
 
 #include "listing_box.h"
 #include "text_edge.h"

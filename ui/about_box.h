@@ -1,5 +1,8 @@
 #pragma once
 // OKRightDlg, the about box.
+//
+// Handler    Command
+// OKBtn      "OK": closes the box
 
 #include <QDialog>
 

@@ -1,5 +1,9 @@
 #pragma once
 // Form3, the verification window: the verifier's report, rebuilt each time it is shown.
+//
+// Handler    Command
+// FormShow   window shown: empties ListBox1 and adds the report of Verify()
+// Button1    "OK": closes the window
 
 #include "program_set.h"
 

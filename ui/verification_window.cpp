@@ -1,4 +1,4 @@
-#include "unit3.h"
+#include "verification_window.h"
 
 #include "listing_box.h"
 #include "text_edge.h"
