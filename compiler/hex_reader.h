@@ -1,0 +1,33 @@
+#pragma once
+// Reads an Intel HEX file back into the start table and the image: the records the template
+// holds below 0x7F00 are skipped, the table is read at 0x7F00 to 0x7F1F and the image at
+// 0x8000 to 0xFFFF. Record types 00 (data), 01 (end of file), 02 (extended segment address)
+// and 04 (extended linear address) are understood; 03 and 05 (start address) are accepted and
+// ignored.
+
+#include "image.h"
+#include "user_message.h"
+
+#include <string>
+#include <string_view>
+
+namespace zunavrex {
+
+struct HexReadResult {
+    bool ok = false;
+    StartTable starts{}; // bytes no record fills read as 0xFF, so an entry may be 0xFFFF
+    Image image;         // bytes no record fills stay 0xFF
+    UserMessage error;   // meaningful only when !ok; names the line of the faulty record
+};
+
+// Lines end with LF or CR LF; empty lines are passed over; upper and lower case digits are
+// both accepted. The first end-of-file record ends the reading; a text without one is refused,
+// since it is most likely cut short. Bytes at 0x7F20 to 0x7FFF belong neither to the table
+// nor to the image and are passed over like the template's; bytes above 0xFFFF, and two
+// different values for one byte, are refused.
+HexReadResult ReadHex(std::string_view text);
+
+// The whole file at `path`, read as by ReadHex.
+HexReadResult ReadHexFile(const std::string& path);
+
+} // namespace zunavrex
