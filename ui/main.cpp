@@ -3,6 +3,7 @@
 
 #include "editor_windows.h"
 #include "qt_desktop.h"
+#include "qt_translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     // A file size limit makes a write fail with an error box, instead of killing the editor.
     std::signal(SIGXFSZ, SIG_IGN);
     Application app(argc, argv);
+    zunavrex::InstallFrenchQtTranslation(app);
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
