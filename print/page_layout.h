@@ -42,6 +42,9 @@ class PageLayout {
     void AdvanceLine();
     // Each line's text (or the unknown-code message), one line advance after each.
     void PrintProgram(const ProgramSet& programs, int program);
+    // The header, an empty line, then the program's lines. A header never ends a page: when the
+    // program's first line would not fit below it, the header starts the next page.
+    void PrintHeadedProgram(const std::string& header, const ProgramSet& programs, int program);
 
     // False once the surface refused a new page; nothing is drawn after that.
     bool Ok() const { return ok_; }
@@ -51,6 +54,10 @@ class PageLayout {
 
   private:
     void Draw(TextStyle style, const std::string& text);
+    // True when a line in `style` drawn at `at` (a fraction of the page height) runs past the
+    // bottom of the page; a line at the very top always fits.
+    bool RunsPastPage(float at, TextStyle style) const;
+    bool StartNewPage();
 
     PrintSurface& surface_;
     bool ok_ = true;

@@ -44,9 +44,7 @@ PrintResult RunJob(QPrinter& printer, const std::function<void(PageLayout&)>& bo
 PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program) {
     if (program < 0 || program >= kProgramCount) return Failure(kNoProgram, kInputCaption);
     return RunJob(printer, [&](PageLayout& layout) {
-        layout.PrintHeader("Programme:" + std::to_string(program));
-        layout.AdvanceLine();
-        layout.PrintProgram(programs, program);
+        layout.PrintHeadedProgram("Programme:" + std::to_string(program), programs, program);
     });
 }
 
@@ -54,9 +52,7 @@ PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs) {
     return RunJob(printer, [&](PageLayout& layout) {
         for (int i = 0; i < kProgramCount; ++i) {
             if (programs.Count(i) == 0) continue;
-            layout.PrintHeader("Programme:" + std::to_string(i + 1));
-            layout.AdvanceLine();
-            layout.PrintProgram(programs, i);
+            layout.PrintHeadedProgram("Programme:" + std::to_string(i + 1), programs, i);
             layout.AdvanceLine();
         }
     });

@@ -181,6 +181,37 @@ TEST_F(PdfPrintout, LongProgramGoesOnToFurtherPagesAndLosesNoLine) {
         EXPECT_LE(w.yMax, bottom) << w.text.toStdString();
 }
 
+// The second program's header lands at each of the last places of the first page in turn; it
+// never stays there without the program's first line below it.
+TEST_F(PdfPrintout, HeaderKeepsItsFirstLineOnItsPage) {
+    bool headerMoved = false;
+    for (std::uint32_t firstProgram = 74; firstProgram <= 82; ++firstProgram) {
+        SCOPED_TRACE(firstProgram);
+        ProgramSet set;
+        for (std::uint32_t i = 0; i < firstProgram; ++i)
+            set.Append(0, Wait(i + 1));
+        set.Append(1, Line(acEnd));
+        set.Append(1, Line(acReturn));
+        auto printer = MakePrinter(QStringLiteral("keep%1.pdf").arg(firstProgram));
+        ASSERT_TRUE(PrintAllPrograms(*printer, set).ok);
+
+        const std::vector<PdfLine> lines = Read(*printer).Lines();
+        ASSERT_EQ(lines.size(), firstProgram + 4u);
+        const std::size_t header = firstProgram + 1;
+        EXPECT_EQ(lines[header].text.toStdString(), "Programme:2");
+        EXPECT_EQ(lines[header + 1].text.toStdString(), "Fin");
+        EXPECT_EQ(lines[header + 1].page, lines[header].page);
+        if (lines[header].page != lines[header - 1].page) {
+            headerMoved = true;
+            // At the top of the next page, laid out there as a job's first header.
+            EXPECT_NEAR(DeviceY(*printer, lines[header].yMin), 0.0, 1.0);
+            EXPECT_NEAR(DeviceY(*printer, lines[header + 1].yMin),
+                        std::trunc(printer->height() * 0.024), 1.0);
+        }
+    }
+    EXPECT_TRUE(headerMoved);
+}
+
 TEST_F(PdfPrintout, SecondJobStartsAtTheTopOfItsPage) {
     ProgramSet set;
     for (std::uint32_t i = 0; i < 40; ++i)
