@@ -1,0 +1,296 @@
+#include "image_decoder.h"
+
+#include "hex_reader.h"
+
+#include <algorithm>
+#include <bitset>
+#include <memory>
+#include <vector>
+
+namespace zunavrex {
+
+namespace {
+
+const char* const kCaption = "Erreur lors de l'importation";
+const char* const kTableMismatch = "La table des d\xE9parts ne correspond pas \xE0 l'image : ";
+
+std::string Hex(unsigned value, int digits) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string s(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        s[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    return s;
+}
+
+std::string At(int offset, int program) {
+    return "\xE0 l'offset 0x" + Hex(static_cast<unsigned>(offset), 4) + " (programme " +
+           std::to_string(program) + ")";
+}
+
+DecodeResult Failure(std::string text) {
+    DecodeResult r;
+    r.error = {std::move(text), kCaption};
+    return r;
+}
+
+// One decoded instruction and where it lies.
+struct Line {
+    int offset = 0;
+    int program = 0;
+    int target = -1; // for calls and jumps
+    item it;
+};
+
+item Motors(std::int32_t code, std::uint8_t mask) {
+    item it;
+    it.code = code;
+    it.dc1 = mask & 1;
+    it.dc2 = (mask >> 1) & 1;
+    it.stepper = (mask >> 2) & 1;
+    return it;
+}
+
+// The line for the instruction at b (whose bytes all lie in the image); empty text when it
+// decodes, else why not.
+std::string DecodeInstruction(const std::uint8_t* b, Line& line) {
+    item& it = line.it;
+    const auto badOperand = [&](std::uint8_t value) {
+        return "L'instruction " + At(line.offset, line.program) + " porte l'octet 0x" +
+               Hex(value, 2) + ", que le compilateur n'\xE9" + "crit jamais";
+    };
+    switch (b[0]) {
+    case acStop:
+    case acFreewheel:
+        if (b[1] & ~0x07) return badOperand(b[1]);
+        it = Motors(b[0], b[1]);
+        break;
+    case acStepper:
+        it.code = acStepper;
+        it.steps = static_cast<std::int8_t>(b[1]);
+        it.speed = b[2];
+        break;
+    case acDcStart:
+        if (b[1] & ~0x0F) return badOperand(b[1]);
+        it.code = acDcStart;
+        it.dc1 = b[1] & 1;
+        it.dc1Plus = (b[1] >> 1) & 1;
+        it.dc2 = (b[1] >> 2) & 1;
+        it.dc2Plus = (b[1] >> 3) & 1;
+        break;
+    case acWait:
+        it.code = acWait;
+        it.delay = static_cast<std::uint32_t>(b[1] << 8 | b[2]);
+        break;
+    case acCall:
+    case acJump:
+        it.code = b[0];
+        line.target = b[1] << 8 | b[2];
+        SetLabel(it, OffsetLabel(line.target));
+        break;
+    case acReturn:
+        it.code = acReturn;
+        break;
+    case acDebug:
+        if (b[1] > 1) return badOperand(b[1]);
+        it.code = acDebug;
+        it.debugOn = b[1];
+        break;
+    default: // 0xFF; the caller has refused every other byte
+        it.code = acEnd;
+        break;
+    }
+    return {};
+}
+
+class Decoder {
+  public:
+    Decoder(const StartTable& starts, const Image& image) : starts_(starts), image_(image) {}
+
+    DecodeResult Run() {
+        for (int p = 0; p < kProgramCount; ++p)
+            if (starts_[p] != kNoProgram) programs_.push_back(p);
+        if (std::string why = CheckTable(); !why.empty()) return Failure(why);
+        lines_.reserve(kImageSize / 2);
+        for (std::size_t k = 0; k < programs_.size(); ++k) {
+            const int p = programs_[k];
+            const bool last = k + 1 == programs_.size();
+            const int end = last ? kImageSize : starts_[programs_[k + 1]];
+            const int next = last ? -1 : programs_[k + 1];
+            if (std::string why = DecodeRegion(p, starts_[p], end, next); !why.empty())
+                return Failure(why);
+        }
+        if (!programs_.empty()) FinishLastProgram();
+        if (std::string why = CheckTargets(); !why.empty()) return Failure(why);
+        DecodeResult result;
+        Assemble(result.programs);
+        result.ok = true;
+        return result;
+    }
+
+  private:
+    // Starts in program order, from 0, none past the image: the layout the compiler writes.
+    std::string CheckTable() const {
+        if (programs_.empty()) {
+            const auto* b = image_.bytes.data();
+            const auto* code = std::find_if(b, b + kImageSize, [](auto v) { return v != 0xFF; });
+            if (code == b + kImageSize) return {};
+            return kTableMismatch +
+                   std::string("aucun programme n'y commence, mais l'image "
+                               "contient du code \xE0 l'offset 0x") +
+                   Hex(static_cast<unsigned>(code - b), 4);
+        }
+        int previous = -1;
+        for (int p : programs_) {
+            const int start = starts_[p];
+            const std::string where = "le programme " + std::to_string(p) +
+                                      " commence \xE0 l'offset 0x" +
+                                      Hex(static_cast<unsigned>(start), 4);
+            if (start >= kImageSize) return kTableMismatch + where + ", hors de l'image";
+            if (previous < 0 && start != 0)
+                return kTableMismatch + where +
+                       ", alors que le premier programme commence "
+                       "\xE0 l'offset 0x0000";
+            if (previous >= 0 && start < starts_[previous])
+                return kTableMismatch + where + ", avant le programme " + std::to_string(previous) +
+                       " (0x" + Hex(starts_[previous], 4) + ")";
+            previous = p;
+        }
+        return {};
+    }
+
+    // The lines of program p from `start` to `end`; `next` is the program starting at `end`,
+    // or -1 for the last program, which stops after its last byte that is not 0xFF.
+    std::string DecodeRegion(int p, int start, int end, int next) {
+        int stop = end;
+        if (next < 0) {
+            while (stop > start && image_.bytes[static_cast<std::size_t>(stop - 1)] == 0xFF)
+                --stop;
+        }
+        int offset = start;
+        const std::uint8_t* b = image_.bytes.data();
+        while (offset < stop) {
+            const int size = b[offset] == acLabel ? -1 : ItemSize(b[offset]);
+            if (size <= 0)
+                return "L'octet 0x" + Hex(b[offset], 2) + " " + At(offset, p) +
+                       " n'est pas une instruction";
+            if (offset + size > end) {
+                if (next < 0)
+                    return "L'instruction " + At(offset, p) + " d\xE9passe la fin de l'image";
+                return "Le d\xE9part du programme " + std::to_string(next) + " (offset 0x" +
+                       Hex(static_cast<unsigned>(end), 4) + ") tombe au milieu de l'instruction " +
+                       At(offset, p);
+            }
+            Line line;
+            line.offset = offset;
+            line.program = p;
+            if (std::string why = DecodeInstruction(b + offset, line); !why.empty()) return why;
+            boundary_[static_cast<std::size_t>(offset)] = true;
+            if (line.target >= 0) targeted_[static_cast<std::size_t>(line.target)] = true;
+            lines_.push_back(line);
+            offset += size;
+        }
+        end_ = offset;
+        return {};
+    }
+
+    // The last program's tail is all 0xFF: end lines up to the furthest target that lies in
+    // it, so that a label can stand there, then one more end line when the image has room.
+    void FinishLastProgram() {
+        const int p = programs_.back();
+        int end = end_;
+        for (int t = kImageSize - 1; t > end; --t)
+            if (targeted_[static_cast<std::size_t>(t)]) {
+                end = t;
+                break;
+            }
+        for (int offset = end_; offset <= end && offset < kImageSize; ++offset) {
+            Line line;
+            line.offset = offset;
+            line.program = p;
+            line.it.code = acEnd;
+            boundary_[static_cast<std::size_t>(offset)] = true;
+            lines_.push_back(line);
+        }
+    }
+
+    std::string CheckTargets() const {
+        for (const Line& line : lines_) {
+            if (line.target < 0) continue;
+            const char* what = line.it.code == acCall ? "L'appel " : "Le saut ";
+            const std::string head = what + At(line.offset, line.program) + " vise l'offset 0x" +
+                                     Hex(static_cast<unsigned>(line.target), 4);
+            if (line.target >= kImageSize) return head + ", hors de l'image";
+            if (!boundary_[static_cast<std::size_t>(line.target)])
+                return head + ", qui n'est pas le d\xE9"
+                              "but d'une instruction";
+        }
+        return {};
+    }
+
+    void Assemble(ProgramSet& programs) {
+        std::bitset<kImageSize> labelled;
+        const auto add = [&](int p, item it) {
+            it.number = programs.Count(p) + 1;
+            programs.Append(p, it);
+        };
+        const auto addLabel = [&](int p, int offset) {
+            item it;
+            it.code = acLabel;
+            SetLabel(it, OffsetLabel(offset));
+            add(p, it);
+            labelled[static_cast<std::size_t>(offset)] = true;
+        };
+        std::size_t next = 0;
+        for (int p : programs_) {
+            if (next == lines_.size() || lines_[next].program != p) {
+                addLabel(p, starts_[p]);
+                continue;
+            }
+            for (; next < lines_.size() && lines_[next].program == p; ++next) {
+                const auto offset = static_cast<std::size_t>(lines_[next].offset);
+                if (targeted_[offset] && !labelled[offset]) addLabel(p, lines_[next].offset);
+                add(p, lines_[next].it);
+            }
+        }
+    }
+
+    const StartTable& starts_;
+    const Image& image_;
+    std::vector<int> programs_;        // the programs with a start, in program order
+    std::vector<Line> lines_;          // in image order
+    std::bitset<kImageSize> boundary_; // offsets where an instruction starts
+    std::bitset<0x10000> targeted_;    // offsets some call or jump aims at
+    int end_ = 0;                      // where the last decoded region stopped
+};
+
+} // namespace
+
+std::string OffsetLabel(int offset) {
+    return "L" + Hex(static_cast<unsigned>(offset), 4);
+}
+
+DecodeResult DecodeImage(const StartTable& starts, const Image& image) {
+    return std::make_unique<Decoder>(starts, image)->Run();
+}
+
+DecodeResult ImportHex(std::string_view text) {
+    const HexReadResult hex = ReadHex(text);
+    if (!hex.ok) {
+        DecodeResult r;
+        r.error = hex.error;
+        return r;
+    }
+    return DecodeImage(hex.starts, hex.image);
+}
+
+DecodeResult ImportHexFile(const std::string& path) {
+    const HexReadResult hex = ReadHexFile(path);
+    if (!hex.ok) {
+        DecodeResult r;
+        r.error = hex.error;
+        return r;
+    }
+    return DecodeImage(hex.starts, hex.image);
+}
+
+} // namespace zunavrex

@@ -1,0 +1,38 @@
+#pragma once
+// The way back from a compiled image to program lines: each program is decoded from its start
+// to the start of the next program in image order, and a label named after the offset
+// ("L0123") is put in front of every call or jump target, so that compiling the lines again
+// gives the same image and start table byte for byte.
+
+#include "image.h"
+#include "program_set.h"
+#include "user_message.h"
+
+#include <string>
+#include <string_view>
+
+namespace zunavrex {
+
+struct DecodeResult {
+    bool ok = false;
+    ProgramSet programs; // complete only when ok
+    UserMessage error;   // meaningful only when !ok; names the program and the offset
+};
+
+// Bytes that are no instruction, operands the compiler never writes, a start that falls inside
+// an instruction, a table whose order or first entry the compiler cannot have written, and a
+// call or jump that aims outside the code or inside an instruction are refused. A program whose
+// start is 0x7FFF is taken as empty. The image is filled with 0xFF, which is also the end
+// instruction, so the last program ends after its last byte that is not 0xFF, with one end
+// line after it when the image has room; a program that shares its start with the next one
+// gets a single label line.
+DecodeResult DecodeImage(const StartTable& starts, const Image& image);
+
+// ReadHex then DecodeImage; the reader's message when the text is not valid Intel HEX.
+DecodeResult ImportHex(std::string_view text);
+DecodeResult ImportHexFile(const std::string& path);
+
+// "L" and the offset as four upper-case hexadecimal digits.
+std::string OffsetLabel(int offset);
+
+} // namespace zunavrex
