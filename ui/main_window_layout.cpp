@@ -2,11 +2,11 @@
 // positions on a fixed-size client area.
 
 #include "listing_box.h"
-#include "text_edge.h"
 #include "main_window.h"
+#include "text_edge.h"
+#include "tool_icons.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolBar>
 
 #include <array>
@@ -77,10 +76,6 @@ QRadioButton* DirectionGroup(QGroupBox* group) {
     return plus;
 }
 
-QIcon StandardIcon(const char* theme, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QLatin1String(theme), QApplication::style()->standardIcon(fallback));
-}
-
 } // namespace
 
 void TForm1::BuildActions() {
@@ -90,35 +85,32 @@ void TForm1::BuildActions() {
         const char* caption;
         const char* hint;
         QKeySequence shortcut;
-        const char* theme;
-        QStyle::StandardPixmap fallback;
+        const char* theme; // null where no theme icon means exactly this command
+        const char* icon;  // the editor's own
     };
     const std::array<ActionDef, 9> defs = {{
         {&Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
-         "document-new", QStyle::SP_FileIcon},
+         "document-new", "new"},
         {&Ouvrir1, "Ouvrir1", "&Ouvrir", "Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O),
-         "document-open", QStyle::SP_DialogOpenButton},
+         "document-open", "open"},
         {&Enregistrersous1, "Enregistrersous1", "&Enregistrer &sous ...", "Enregistrer sous",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "document-save-as",
-         QStyle::SP_DialogSaveButton},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "document-save-as", "save-as"},
         {&Imprimerlepgmencours1, "Imprimerlepgmencours1", "&Imprimer le programme en cours",
          "Imprimer le programme en cours d'\xE9"
          "dition",
-         QKeySequence(), "document-print", QStyle::SP_FileDialogContentsView},
+         QKeySequence(), "document-print", "print"},
         {&Imprimertouslespgms1, "Imprimertouslespgms1", "Imprimer &tous les programmes",
-         "Imprimer tous les programmes", QKeySequence(), "document-print-preview",
-         QStyle::SP_FileDialogListView},
+         "Imprimer tous les programmes", QKeySequence(), nullptr, "print-all"},
         {&Quitter1, "Quitter1", "&Quitter", "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
-         "application-exit", QStyle::SP_DialogCloseButton},
+         "application-exit", "quit"},
         {&Verifier1, "Verifier1", "&Verifier", "V\xE9rifier les programmes",
-         QKeySequence(Qt::Key_F7), "tools-check-spelling", QStyle::SP_DialogApplyButton},
-        {&Compiler1, "Compiler1", "&Compiler", "Compiler", QKeySequence(Qt::Key_F9), "system-run",
-         QStyle::SP_MediaPlay},
-        {&Apropos1, "Apropos1", "A &propos", "A propos", QKeySequence(), "help-about",
-         QStyle::SP_MessageBoxInformation},
+         QKeySequence(Qt::Key_F7), nullptr, "verify"},
+        {&Compiler1, "Compiler1", "&Compiler", "Compiler", QKeySequence(Qt::Key_F9), nullptr,
+         "compile"},
+        {&Apropos1, "Apropos1", "A &propos", "A propos", QKeySequence(), "help-about", "about"},
     }};
     for (const ActionDef& s : defs) {
-        auto* action = new QAction(StandardIcon(s.theme, s.fallback), T(s.caption), this);
+        auto* action = new QAction(ToolIcon(s.theme, s.icon), T(s.caption), this);
         action->setObjectName(QLatin1String(s.name));
         action->setToolTip(T(s.hint));
         action->setShortcut(s.shortcut);
