@@ -31,10 +31,10 @@ const char* const kLabelCharacter = "Le label contient un caract\xE8re non autor
 const char* const kNotANumber = "V\xE9rifiez la saisie des valeurs num\xE9riques";
 
 std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
-    const std::optional<std::int32_t> steps = StrToInt(e.nbPas);
+    const std::optional<std::int32_t> steps = ReadNumberField(e.nbPas);
     if (!steps) return Refusal(kNotANumber);
     if (*steps < -127 || *steps > 127) return Refusal(kSteps);
-    const std::optional<std::int32_t> speed = StrToInt(e.speed);
+    const std::optional<std::int32_t> speed = ReadNumberField(e.speed);
     if (!speed) return Refusal(kNotANumber);
     if (*speed < 0 || *speed > 255) return Refusal(kSpeed);
     it.steps = static_cast<std::int8_t>(*steps);
@@ -43,7 +43,7 @@ std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
 }
 
 std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
-    const std::optional<std::int32_t> value = StrToInt(e.delais);
+    const std::optional<std::int32_t> value = ReadNumberField(e.delais);
     if (!value) return Refusal(kNotANumber);
     // Read as an unsigned number, so a negative entry lands far above the limit.
     const auto delay = static_cast<std::uint32_t>(*value);
@@ -110,6 +110,14 @@ std::optional<std::int32_t> StrToInt(std::string_view text) {
     if (negative) value = -value;
     if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ReadNumberField(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t last = text.find_last_not_of(kBlanks);
+    return StrToInt(text.substr(first, last - first + 1));
 }
 
 std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t number) {

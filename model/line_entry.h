@@ -37,6 +37,9 @@ PanelEnabling EnabledFor(int action);
 // Reads an integer the way the editor always has: an optional sign followed by decimal digits
 // only, within the 32-bit range. Blanks, an empty text or anything else give nothing.
 std::optional<std::int32_t> StrToInt(std::string_view text);
+// A number field of the panel: StrToInt on the text without its leading and trailing blanks
+// (spaces and tabs), so that " 5" reads as 5 while "5 5" and a blank field stay refused.
+std::optional<std::int32_t> ReadNumberField(std::string_view text);
 
 // What the panel holds when ">>" is pressed, whether the controls are enabled or not.
 struct LineEntry {

@@ -45,6 +45,50 @@ class LineEntryTest : public QObject {
         QCOMPARE(StrToInt(std::string_view(text.constData(), std::size_t(text.size()))), value);
     }
 
+    void numberField_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<std::optional<std::int32_t>>("value");
+        const std::optional<std::int32_t> none;
+        QTest::newRow("plain") << QByteArray("5") << std::optional<std::int32_t>(5);
+        QTest::newRow("leading blank") << QByteArray(" 5") << std::optional<std::int32_t>(5);
+        QTest::newRow("trailing blank") << QByteArray("5 ") << std::optional<std::int32_t>(5);
+        QTest::newRow("blanks and tabs around a sign")
+            << QByteArray(" \t-127\t ") << std::optional<std::int32_t>(-127);
+        QTest::newRow("blank only") << QByteArray("  ") << none;
+        QTest::newRow("empty") << QByteArray("") << none;
+        QTest::newRow("blank inside") << QByteArray("5 5") << none;
+        QTest::newRow("blank after the sign") << QByteArray("- 5") << none;
+        QTest::newRow("no-break space") << QByteArray("\xC2\xA0"
+                                                      "5")
+                                        << none;
+        QTest::newRow("line break") << QByteArray("5\n") << none;
+        QTest::newRow("letters stay refused") << QByteArray(" 5a ") << none;
+    }
+    void numberField() {
+        QFETCH(QByteArray, text);
+        QFETCH(std::optional<std::int32_t>, value);
+        QCOMPARE(ReadNumberField(std::string_view(text.constData(), std::size_t(text.size()))),
+                 value);
+    }
+
+    // Each number field of the panel reads its blanks alike.
+    void blanksAroundEveryNumberField() {
+        LineEntry stepper;
+        stepper.action = 1;
+        stepper.nbPas = " -20 ";
+        stepper.speed = "15 ";
+        const item steps = std::get<item>(BuildLine(stepper, 1));
+        QCOMPARE(int(steps.steps), -20);
+        QCOMPARE(int(steps.speed), 15);
+        LineEntry wait;
+        wait.action = 4;
+        wait.delais = " 500";
+        QCOMPARE(std::get<item>(BuildLine(wait, 1)).delay, 500u);
+        wait.delais = " 5 00";
+        QCOMPARE(std::get<UserMessage>(BuildLine(wait, 1)).text,
+                 std::string("V\xE9rifiez la saisie des valeurs num\xE9riques"));
+    }
+
     // A built line has every byte zero but the code, the number and the fields its code uses.
     void builtLineHoldsOnlyItsFields() {
         // Initialized in one piece: member-wise assignment trips a false uninitialized warning
