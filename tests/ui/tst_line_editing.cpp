@@ -48,7 +48,9 @@ class LineEditingTest : public QObject {
         QTest::newRow("steps 128") << 1 << QStringList{"EditNbPas=128", "EditSpeed=1"} << steps;
         QTest::newRow("steps -128") << 1 << QStringList{"EditNbPas=-128", "EditSpeed=1"} << steps;
         QTest::newRow("steps empty") << 1 << QStringList{"EditSpeed=1"} << number;
-        QTest::newRow("steps blank") << 1 << QStringList{"EditNbPas= 5", "EditSpeed=1"} << number;
+        QTest::newRow("steps blank inside")
+            << 1 << QStringList{"EditNbPas=5 5", "EditSpeed=1"} << number;
+        QTest::newRow("delay blank only") << 4 << QStringList{"EditDelais=  "} << number;
         QTest::newRow("steps checked before speed")
             << 1 << QStringList{"EditNbPas=200", "EditSpeed=x"} << steps;
         QTest::newRow("speed empty") << 1 << QStringList{"EditNbPas=5"} << number;
@@ -109,6 +111,11 @@ class LineEditingTest : public QObject {
         QTest::newRow("wait 32767")
             << 4 << QStringList{"EditDelais=32767"} << "ligne:1 ->Attente : 32767 (ms)";
         QTest::newRow("wait 1") << 4 << QStringList{"EditDelais=1"} << "ligne:1 ->Attente : 1 (ms)";
+        QTest::newRow("blanks around the numbers")
+            << 1 << QStringList{"EditNbPas= 5", "EditSpeed=15 "}
+            << "ligne:1 ->Pas à pas : 5 (t=15 ms entre les pas)";
+        QTest::newRow("wait with blanks")
+            << 4 << QStringList{"EditDelais= 500 "} << "ligne:1 ->Attente : 500 (ms)";
         QTest::newRow("label of 40 with blanks")
             << 5 << QStringList{"EditLabel= " + QString(38, 'b') + " "}
             << "ligne:1 ->Label:  " + QString(38, 'b') + " ";
