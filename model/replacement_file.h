@@ -1,8 +1,20 @@
 #pragma once
-// Replaces a user's file safely: the new content goes to a temporary file in the same
-// directory, which is renamed over the target only once it is complete and closed, so a
-// failure at any point leaves the earlier file as it was.
+// Replaces a user's file safely. The new content goes to a file without a name in the target's
+// directory (O_TMPFILE), which is given the target's name only once it is complete and flushed,
+// so a failure or a kill at any point leaves the earlier file as it was and nothing beside it.
+// Where the file system has no unnamed files, a named temporary file in the same directory
+// takes its place; it is removed on failure, and on SIGINT, SIGTERM and SIGHUP where the
+// program asked for it (pending_files.h). After the rename the directory is flushed too, so
+// that a power loss keeps the new name.
+//
+// The new file keeps what the user set on the earlier one: owner and group (as far as the
+// process may give them), permission bits, extended attributes and with them the ACL.
+//
+// A file whose directory does not let its entries be replaced (read-only or append-only) but
+// which is itself writable is written in place instead, once the whole new content is ready
+// in an unnamed file of the temporary folder. That one case is not safe against a crash.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,20 +22,58 @@ namespace zunavrex {
 
 class ReplacementFile {
   public:
-    explicit ReplacementFile(std::string target);
+    enum class Staging {
+        Unnamed, // an unnamed file where the file system has them, else a named one
+        Named,   // always a named temporary file, as on file systems without unnamed files
+    };
+    enum class Method { UnnamedFile, NamedFile, InPlace };
+
+    // The error when the target exists but is not a regular file (a device, a FIFO).
+    static constexpr int kNotRegularFile = -1;
+
+    explicit ReplacementFile(std::string target, Staging staging = Staging::Unnamed);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // False when the temporary file could not be made, or the target is a directory.
+    // False when no new content can be written: the target is a directory or not a regular
+    // file, or neither a temporary file nor the target itself can be written.
     bool IsOpen() const { return fd_ >= 0; }
-    // Writes everything, closes and renames; false on a short write, a failed close or rename.
+    // The errno of the first failure (or kNotRegularFile); 0 while none happened.
+    int Error() const { return error_; }
+    Method HowReplaced() const { return method_; }
+
+    // Appends to the new content; false on a failed write.
+    bool Write(std::string_view bytes);
+    // A path under which another writer (one that only takes a file name) can open the new
+    // content for writing.
+    std::string ContentPath() const;
+    // The last `n` bytes of the new content.
+    std::string Tail(std::size_t n) const;
+
+    // Flushes the new content and puts it in the target's place; false on any failure, which
+    // leaves the earlier file as it was (except in place, see above).
+    bool Commit();
+    // Write(bytes) then Commit().
     bool Commit(std::string_view bytes);
 
   private:
+    bool Fail();
+    bool OpenUnnamed(unsigned mode);
+    bool OpenNamed(unsigned mode);
+    bool OpenInPlace();
+    bool LinkUnnamed();
+    bool CopyInPlace();
+
     std::string target_;
-    std::string temp_;
-    int fd_ = -1;
+    std::string directory_;
+    bool targetExisted_ = false;
+    std::string temp_; // the named temporary file while it exists
+    int pendingSlot_ = -1;
+    int fd_ = -1;       // the new content
+    int targetFd_ = -1; // the target, when written in place
+    int error_ = 0;
+    Method method_ = Method::UnnamedFile;
 };
 
 } // namespace zunavrex

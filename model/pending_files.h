@@ -1,0 +1,23 @@
+#pragma once
+// The named temporary files this process is writing at the moment, so that a signal that ends
+// the process can remove them first. The list is the one piece of process-wide state in the
+// core: a signal handler has no other way to find them, and it may only read memory that is
+// already laid out, so the list is a fixed table of fixed-size paths.
+
+#include <string>
+
+namespace zunavrex {
+
+// Adds `path`; returns its slot, or -1 when the table is full or the path too long (the file
+// is then only left behind if the process is killed while it exists).
+int AddPendingFile(const std::string& path);
+// Forgets the slot (the file was renamed or removed). -1 is ignored.
+void RemovePendingFile(int slot);
+// Unlinks every pending file; async-signal-safe.
+void UnlinkPendingFiles() noexcept;
+
+// Makes SIGINT, SIGTERM and SIGHUP unlink the pending files and then end the process as the
+// signal would have.
+void UnlinkPendingFilesOnSignals();
+
+} // namespace zunavrex
