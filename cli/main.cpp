@@ -2,6 +2,7 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli.h"
+#include "pending_files.h"
 
 #include <csignal>
 #include <iostream>
@@ -38,6 +39,8 @@ int RunPrinter(const std::string& dir, const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     // A file size limit makes a write fail with an error we report, instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A temporary file being written is removed when the user or a supervisor ends the run.
+    zunavrex::UnlinkPendingFilesOnSignals();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     zunavrex::CliContext context;

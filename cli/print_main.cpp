@@ -4,15 +4,14 @@
 
 #include "cli.h"
 #include "cp1252.h"
+#include "pending_files.h"
 #include "printout.h"
 #include "program_file.h"
 #include "replacement_file.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <csignal>
 #include <cstdlib>
@@ -36,12 +35,12 @@ void Error(const std::string& cp1252, const std::string& path = {}, const std::s
     std::cerr << Cp1252ToUtf8(cp1252) << path << Cp1252ToUtf8(after) << '\n';
 }
 
-// The printer draws into a scratch file; its bytes replace the target only once the whole PDF
-// is there, so a failure leaves an earlier PDF as it was.
+// The printer draws straight into the new content of the target (an unnamed file where the
+// file system has them), which replaces the target only once the whole PDF is there, so a
+// failure leaves an earlier PDF as it was and nothing is left in the temporary folder.
 int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     ReplacementFile target(*a.pdf);
-    QTemporaryFile scratch;
-    if (!target.IsOpen() || !scratch.open()) {
+    if (!target.IsOpen()) {
         Error("Impossible de cr\xE9"
               "er le fichier ",
               *a.pdf);
@@ -50,19 +49,16 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(scratch.fileName());
+    printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
     const PrintResult printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
                                           : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
         Error(printed.error.text);
         return 2;
     }
-    QFile pdf(scratch.fileName());
-    const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
-    if (!bytes.trimmed().endsWith("%%EOF") ||
-        !target.Commit(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
+        !target.Commit()) {
         Error("Impossible d'\xE9"
               "crire le fichier ",
               *a.pdf, " en entier");
@@ -75,6 +71,7 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
+    UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a || a->command != "print") {

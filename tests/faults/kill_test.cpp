@@ -1,0 +1,127 @@
+// `zunavrexc compile` (with an 8 MB template) and `zunavrexc print` ended by SIGKILL or SIGTERM
+// at many points of their run: afterwards the output is the earlier file or the whole new one,
+// and no temporary file is left beside it or in the temporary folder.
+
+#include "fault_support.h"
+#include "program_file.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace zunavrex::faults {
+namespace {
+
+const std::string kEarlier = "the earlier file\r\n";
+
+pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("TMPDIR", tmpdir.c_str(), 1);
+        // Qt keeps a per-user runtime folder, made once in the temporary folder when a session
+        // gives none; a desktop session gives one, as here.
+        ::setenv("XDG_RUNTIME_DIR", (tmpdir + "/../run").c_str(), 1);
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        std::vector<char*> argv{const_cast<char*>(ZUNAVREXC_PATH)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(ZUNAVREXC_PATH, argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+enum class Command { Compile, Print };
+
+// A PDF holds the time it was made, so two runs differ; a whole one starts with its header
+// and ends with its trailer.
+bool WholeNewFile(Command command, const std::string& bytes, const std::string& fresh) {
+    if (command == Command::Compile) return bytes == fresh;
+    const auto end = bytes.find_last_not_of("\r\n");
+    return bytes.rfind("%PDF-", 0) == 0 && end != std::string::npos && end >= 4 &&
+           bytes.compare(end - 4, 5, "%%EOF") == 0;
+}
+
+using KillCase = std::tuple<Command, int>;
+
+class Killed : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(Killed, LeavesTheEarlierOrTheNewFileWholeAndNothingElse) {
+    const auto [command, sig] = GetParam();
+#ifndef ZUNAVREX_PRINTS
+    if (command == Command::Print) GTEST_SKIP() << "built without the printout";
+#endif
+    TempDir dir;
+    const std::string tmpdir = dir.File("tmp");
+    fs::create_directory(tmpdir);
+    ::mkdir(dir.File("run").c_str(), 0700);
+    WriteFile(dir.File("input.pgm"), EncodeProgramFile(WaitLines(2000)));
+    std::string templ;
+    for (int i = 0; i < 400000; ++i)
+        templ += ":0400000001020304F2\r\n";
+    WriteFile(dir.File("big.hxx"), templ);
+    const std::vector<std::string> args =
+        command == Command::Compile
+            ? std::vector<std::string>{"compile", dir.File("input.pgm"), "-o", dir.File("out"),
+                                       "-t",      dir.File("big.hxx")}
+            : std::vector<std::string>{"print", dir.File("input.pgm"), "--pdf", dir.File("out")};
+
+    // One whole run gives the new content and the time the run takes.
+    const auto start = std::chrono::steady_clock::now();
+    const int whole = Wait(Start(args, tmpdir));
+    const auto duration = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
+    const std::string fresh = ReadFile(dir.File("out"));
+    ASSERT_TRUE(WholeNewFile(command, fresh, fresh));
+
+    const int points = command == Command::Compile ? 40 : 20;
+    int earlier = 0;
+    int replaced = 0;
+    for (int k = 0; k < points; ++k) {
+        WriteFile(dir.File("out"), kEarlier);
+        const pid_t pid = Start(args, tmpdir);
+        std::this_thread::sleep_for(duration * k / (points - 1));
+        ::kill(pid, sig);
+        Wait(pid);
+        const std::string now = ReadFile(dir.File("out"));
+        if (now == kEarlier)
+            ++earlier;
+        else if (WholeNewFile(command, now, fresh))
+            ++replaced;
+        else
+            ADD_FAILURE() << "point " << k << ": a mixed or cut file of " << now.size() << " bytes";
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"big.hxx", "input.pgm", "out", "run", "tmp"}))
+            << "point " << k;
+        EXPECT_TRUE(fs::is_empty(tmpdir)) << "point " << k;
+    }
+    std::cout << "whole run " << std::chrono::duration<double, std::milli>(duration).count()
+              << " ms; earlier file " << earlier << ", new file " << replaced << " of " << points
+              << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Killed,
+                         ::testing::Combine(::testing::Values(Command::Compile, Command::Print),
+                                            ::testing::Values(SIGKILL, SIGTERM)),
+                         [](const ::testing::TestParamInfo<KillCase>& info) {
+                             return std::string(std::get<0>(info.param) == Command::Compile
+                                                    ? "Compile"
+                                                    : "Print") +
+                                    "_" + sigabbrev_np(std::get<1>(info.param));
+                         });
+
+} // namespace
+} // namespace zunavrex::faults
