@@ -22,10 +22,13 @@ class Desktop {
     virtual void ShowError(QWidget* owner, const QString& text, const QString& caption) = 0;
     // Warning icon, OK and Cancel; true when OK was chosen.
     virtual bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
-    // Filters in the bar form "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled.
-    virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& defaultSuffix,
+    // `title` says what the dialog is for. Filters in the bar form
+    // "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled.
+    virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
+                                                const QString& defaultSuffix,
                                                 const QString& filter) = 0;
-    virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& defaultSuffix,
+    virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
+                                                const QString& defaultSuffix,
                                                 const QString& filter) = 0;
     virtual void Beep() = 0;
     virtual QString ExecutableDir() = 0;

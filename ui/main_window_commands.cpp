@@ -22,6 +22,9 @@ namespace {
 
 const char* const kProgramFilter = "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*";
 const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
+const char* const kOpenTitle = "Ouvrir un fichier de programmes";
+const char* const kSaveTitle = "Enregistrer les programmes";
+const char* const kHexTitle = "Enregistrer le fichier HEX";
 
 UserMessage NoPrinterMessage() {
     return {"Aucune imprimante n'est install\xE9"
@@ -49,8 +52,8 @@ void TForm1::Ouvrir1Click() {
 void TForm1::Ouvrir2Click() {
     // Unsaved work is not thrown away without the question New asks.
     if (!MayDiscardChanges()) return;
-    const std::optional<QString> path =
-        desktop_.OpenFileName(this, QStringLiteral("pgm"), FromCp1252(kProgramFilter));
+    const std::optional<QString> path = desktop_.OpenFileName(
+        this, FromCp1252(kOpenTitle), QStringLiteral("pgm"), FromCp1252(kProgramFilter));
     if (path) OpenFile(*path);
 }
 
@@ -63,8 +66,8 @@ void TForm1::OpenFile(const QString& path) {
 }
 
 void TForm1::Enregistrersous1Click() {
-    const std::optional<QString> path =
-        desktop_.SaveFileName(this, QStringLiteral("pgm"), FromCp1252(kProgramFilter));
+    const std::optional<QString> path = desktop_.SaveFileName(
+        this, FromCp1252(kSaveTitle), QStringLiteral("pgm"), FromCp1252(kProgramFilter));
     if (!path) return;
     const FileResult saved = SavePrograms(programs_, state_, LocalPath(*path));
     if (!saved.ok) ShowMessage(saved.error);
@@ -111,8 +114,8 @@ void TForm1::Compiler1Click() {
     const Report report = [this](const std::string& line) { AppendReportLine(line); };
     BuildLabelTable(programs_, labels, report);
     if (!CompileImage(programs_, labels, *image, starts, report)) return;
-    const std::optional<QString> path =
-        desktop_.SaveFileName(this, QStringLiteral("hex"), FromCp1252(kHexFilter));
+    const std::optional<QString> path = desktop_.SaveFileName(
+        this, FromCp1252(kHexTitle), QStringLiteral("hex"), FromCp1252(kHexFilter));
     if (!path) return;
     const HexResult written = WriteHexFile(
         LocalPath(*path), LocalPath(desktop_.ExecutableDir()) + "/robot.hxx", starts, *image);

@@ -13,10 +13,8 @@ QStringList QtNameFilters(const QString& barFilter) {
     const QStringList parts = barFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
+        const QString& description = parts[i];
         QString pattern = parts[i + 1];
-        const QString shown = QStringLiteral(" (") + pattern + QLatin1Char(')');
-        if (description.endsWith(shown)) description.chop(shown.size());
         pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         filters << description + QStringLiteral(" (") + pattern + QLatin1Char(')');
@@ -24,16 +22,26 @@ QStringList QtNameFilters(const QString& barFilter) {
     return filters;
 }
 
-namespace {
-
-std::optional<QString> AskFileName(QWidget* owner, QFileDialog::AcceptMode mode,
-                                   const QString& defaultSuffix, const QString& filter) {
-    QFileDialog dialog(owner);
+void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
+                     const QString& defaultSuffix, const QString& filter) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The patterns Qt reads from each filter stay apart from the description the user sees.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setWindowTitle(title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setNameFilters(QtNameFilters(filter));
+}
+
+namespace {
+
+std::optional<QString> AskFileName(QWidget* owner, QFileDialog::AcceptMode mode,
+                                   const QString& title, const QString& defaultSuffix,
+                                   const QString& filter) {
+    QFileDialog dialog(owner);
+    SetUpFileDialog(dialog, mode, title, defaultSuffix, filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -51,14 +59,16 @@ bool QtDesktop::ConfirmOkCancel(QWidget* owner, const QString& text, const QStri
     return box.exec() == QMessageBox::Ok;
 }
 
-std::optional<QString> QtDesktop::OpenFileName(QWidget* owner, const QString& defaultSuffix,
+std::optional<QString> QtDesktop::OpenFileName(QWidget* owner, const QString& title,
+                                               const QString& defaultSuffix,
                                                const QString& filter) {
-    return AskFileName(owner, QFileDialog::AcceptOpen, defaultSuffix, filter);
+    return AskFileName(owner, QFileDialog::AcceptOpen, title, defaultSuffix, filter);
 }
 
-std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& defaultSuffix,
+std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& title,
+                                               const QString& defaultSuffix,
                                                const QString& filter) {
-    return AskFileName(owner, QFileDialog::AcceptSave, defaultSuffix, filter);
+    return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter);
 }
 
 void QtDesktop::Beep() {

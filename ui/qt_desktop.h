@@ -3,21 +3,31 @@
 
 #include "desktop.h"
 
+#include <QFileDialog>
 #include <QStringList>
 
 namespace zunavrex {
 
-// "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*" -> {"Fichier pgm (*.pgm)", "Tous (*)"}: each entry
-// keeps its description, and "*.*" becomes "*" so that files without a dot are listed too.
+// "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*" -> {"Fichier pgm (*.pgm) (*.pgm)", "Tous (*.*) (*)"}:
+// each entry is its description as written followed by the patterns it matches, in which
+// "*.*" becomes "*" so that files without a dot are listed too. A dialog set up by
+// SetUpFileDialog shows the descriptions alone.
 QStringList QtNameFilters(const QString& barFilter);
+
+// Qt's own file dialog, on every desktop, so that its texts are the French ones the editor
+// installs: the title, the default suffix and the filters, shown as written.
+void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
+                     const QString& defaultSuffix, const QString& filter);
 
 class QtDesktop final : public Desktop {
   public:
     void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
-    std::optional<QString> OpenFileName(QWidget* owner, const QString& defaultSuffix,
+    std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
+                                        const QString& defaultSuffix,
                                         const QString& filter) override;
-    std::optional<QString> SaveFileName(QWidget* owner, const QString& defaultSuffix,
+    std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
+                                        const QString& defaultSuffix,
                                         const QString& filter) override;
     void Beep() override;
     QString ExecutableDir() override;

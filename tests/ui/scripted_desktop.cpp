@@ -40,15 +40,17 @@ std::optional<QString> ScriptedDesktop::NextFileName() {
     return name;
 }
 
-std::optional<QString> ScriptedDesktop::OpenFileName(QWidget*, const QString& defaultSuffix,
+std::optional<QString> ScriptedDesktop::OpenFileName(QWidget*, const QString& title,
+                                                     const QString& defaultSuffix,
                                                      const QString& filter) {
-    requests.push_back({Kind::OpenDialog, defaultSuffix, filter});
+    requests.push_back({Kind::OpenDialog, defaultSuffix, filter, title});
     return NextFileName();
 }
 
-std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& defaultSuffix,
+std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& title,
+                                                     const QString& defaultSuffix,
                                                      const QString& filter) {
-    requests.push_back({Kind::SaveDialog, defaultSuffix, filter});
+    requests.push_back({Kind::SaveDialog, defaultSuffix, filter, title});
     return NextFileName();
 }
 

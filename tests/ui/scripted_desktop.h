@@ -18,8 +18,9 @@ class ScriptedDesktop final : public Desktop {
 
     struct Request {
         Kind kind;
-        QString text;    // box text; the default suffix for a file dialog; the window's title
-        QString caption; // box caption; the filter for a file dialog; the window's object name
+        QString text;       // box text; the default suffix for a file dialog; the window's title
+        QString caption;    // box caption; the filter for a file dialog; the window's object name
+        QString title = {}; // a file dialog's title
     };
 
     // Answers, taken front first. An empty queue answers Cancel.
@@ -43,9 +44,11 @@ class ScriptedDesktop final : public Desktop {
 
     void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
-    std::optional<QString> OpenFileName(QWidget* owner, const QString& defaultSuffix,
+    std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
+                                        const QString& defaultSuffix,
                                         const QString& filter) override;
-    std::optional<QString> SaveFileName(QWidget* owner, const QString& defaultSuffix,
+    std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
+                                        const QString& defaultSuffix,
                                         const QString& filter) override;
     void Beep() override { ++beeps; }
     QString ExecutableDir() override { return executableDir; }

@@ -111,6 +111,7 @@ class CompileVerifyTest : public QObject {
         QCOMPARE(dialogs.size(), std::size_t{1});
         QCOMPARE(dialogs[0].text, QStringLiteral("hex"));
         QCOMPARE(dialogs[0].caption, QString::fromUtf8(kHexFilter));
+        QCOMPARE(dialogs[0].title, QStringLiteral("Enregistrer le fichier HEX"));
         QCOMPARE(e.desktop.Errors(), QStringList());
         QCOMPARE(ReadAll(path), TemplateLines() + ":107F00007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF81\r\n"
                                                   ":107F10007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF71\r\n"

@@ -87,6 +87,7 @@ class FileCommandsTest : public QObject {
         QCOMPARE(dialogs.size(), std::size_t{1});
         QCOMPARE(dialogs[0].text, QStringLiteral("pgm"));
         QCOMPARE(dialogs[0].caption, QString::fromUtf8(kProgramFilter));
+        QCOMPARE(dialogs[0].title, QStringLiteral("Ouvrir un fichier de programmes"));
         QCOMPARE(e.desktop.Errors(), QStringList());
         QCOMPARE(e.programs.Count(2), 5);
         QCOMPARE(e.state.CurrentProgram, 0);
@@ -191,6 +192,7 @@ class FileCommandsTest : public QObject {
         QCOMPARE(dialogs.size(), std::size_t{1});
         QCOMPARE(dialogs[0].text, QStringLiteral("pgm"));
         QCOMPARE(dialogs[0].caption, QString::fromUtf8(kProgramFilter));
+        QCOMPARE(dialogs[0].title, QStringLiteral("Enregistrer les programmes"));
         QVERIFY(!e.state.Modified);
         QCOMPARE(QFileInfo(path).size(), qint64(128 + 3 * 64));
         QCOMPARE(ReadAll(path), Bytes(EncodeProgramFile(before)));
