@@ -1,0 +1,98 @@
+#include "sim_texts.h"
+
+#include "cp1252.h"
+
+#include <cstdio>
+
+namespace zunavrex::sim_texts {
+
+namespace {
+
+// The texts are written here as they read; they become Windows-1252 once, on first use.
+std::string Cp(const char* utf8) {
+    return Utf8ToCp1252(utf8).value_or(utf8);
+}
+
+const std::string& AtOffset() {
+    static const std::string s = Cp(" à l'offset ");
+    return s;
+}
+
+} // namespace
+
+std::string Offset(int offset) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(offset));
+    return text;
+}
+
+std::string Position(int program, int line) {
+    if (program < 0) return {};
+    std::string s = " (pgm:" + std::to_string(program);
+    if (line > 0) s += " ligne:" + std::to_string(line);
+    return s + ")";
+}
+
+std::string Continue(int program) {
+    static const std::string head = Cp("continue dans le Programme n°");
+    return head + std::to_string(program);
+}
+
+const std::string& StepperDone() {
+    static const std::string s = Cp("Pas à pas : déplacement terminé");
+    return s;
+}
+
+std::string Unfinished(int steps) {
+    static const std::string head = Cp(" ; déplacement du pas à pas inachevé (");
+    return head + std::to_string(steps) + " pas restants)";
+}
+
+std::string End(const std::string& at) {
+    return "Fin du programme" + AtOffset() + at;
+}
+
+std::string NoProgram(int program) {
+    static const std::string head = Cp("Le Programme n°");
+    static const std::string tail = Cp(" n'a rien à exécuter");
+    return head + std::to_string(program) + tail;
+}
+
+std::string UnknownByte(std::uint8_t byte, const std::string& at) {
+    char value[8];
+    std::snprintf(value, sizeof value, "0x%02X", byte);
+    return std::string("Octet ") + value + " qui n'est pas une instruction" + AtOffset() + at;
+}
+
+std::string OutsideImage(int offset, const std::string& from) {
+    return "Offset " + Offset(offset) + " en dehors de l'image, atteint depuis " + from;
+}
+
+std::string FromOffset(const std::string& at) {
+    return "l'offset " + at;
+}
+
+std::string FromStartTable() {
+    return "la table des programmes";
+}
+
+std::string ReturnWithoutCall(const std::string& at) {
+    return "Retour sans appel" + AtOffset() + at;
+}
+
+std::string StackLimit(int limit, const std::string& at) {
+    static const std::string head = Cp("Pile d'appels dépassée (plus de ");
+    static const std::string tail = Cp(" appels imbriqués)");
+    return head + std::to_string(limit) + tail + AtOffset() + at;
+}
+
+std::string TimeLimit(std::int64_t limitMs, const std::string& at) {
+    return "Limite de temps atteinte (" + std::to_string(limitMs) + " ms)" + AtOffset() + at;
+}
+
+std::string InstructionLimit(std::int64_t count, const std::string& at) {
+    return std::to_string(count) + " instructions sans que le temps passe : boucle sans attente" +
+           AtOffset() + at;
+}
+
+} // namespace zunavrex::sim_texts

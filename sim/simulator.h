@@ -1,0 +1,80 @@
+#pragma once
+// The virtual robot running the compiled bytes: the interpreter over an Image from one
+// program's entry in the StartTable, recording what happens as events tied to lines.
+
+#include "image.h"
+#include "image_origins.h"
+#include "robot_state.h"
+#include "sim_event.h"
+#include "sim_options.h"
+#include "sim_stop.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace zunavrex {
+
+class Simulator {
+  public:
+    // The image and the origins must outlive the simulator.
+    Simulator(const Image& image, const StartTable& starts, const ImageOrigins& origins,
+              int program, SimOptions options = {});
+
+    // Back to time 0 at the program's entry, with no events.
+    void Restart();
+    // Runs one instruction, or stops; false once the run has stopped.
+    bool Step();
+    // Runs to the stop.
+    void Run();
+    // Runs until the next instruction starts at one of `offsets` (after at least one
+    // instruction), or to the stop. True when it paused at one of them.
+    bool RunTo(const std::vector<int>& offsets);
+
+    // On (the default), every instruction leaves an event; off, only the stop does, and the
+    // run goes faster.
+    void SetRecording(bool on) { recording_ = on; }
+
+    bool Stopped() const { return stop_.kind != StopKind::None; }
+    const SimStop& Stop() const { return stop_; }
+    const RobotState& State() const { return state_; }
+    const std::vector<SimEvent>& Events() const { return events_; }
+    std::int64_t Executed() const { return executed_; }
+    int Program() const { return program_; }
+
+  private:
+    enum class Pause { Budget, Breakpoint, Stopped };
+    Pause Execute(std::int64_t budget, const std::vector<char>* breaks);
+
+    void StartStepper(std::int8_t steps, std::uint8_t pace, int offset);
+    void EndMove(bool freewheel);
+    // Lets `ms` of robot time pass, with the stepper moving; false when the time limit stops
+    // the run (at the instruction at `offset`).
+    bool PassTime(std::int64_t ms, int offset);
+    void AdvanceStepper(std::int64_t to);
+
+    void Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text);
+    void StopAt(StopKind kind, int offset, std::string text);
+    std::string Where(int offset) const;
+    // Where an offset outside the image came from: the last instruction, or the start table.
+    std::string ReachedFrom() const;
+
+    const Image* image_;
+    const ImageOrigins* origins_;
+    StartTable starts_;
+    int program_;
+    SimOptions options_;
+    bool recording_ = true;
+
+    RobotState state_;
+    SimStop stop_;
+    std::vector<SimEvent> events_;
+    std::deque<std::string> notes_; // texts of Continue events, kept where events point
+    std::int64_t executed_ = 0;
+    std::int64_t sinceTime_ = 0; // instructions since time last passed
+    int from_ = -1;              // offset of the last instruction run
+    int moveOffset_ = 0;         // offset of the stepper line whose move is in progress
+};
+
+} // namespace zunavrex

@@ -1,0 +1,48 @@
+#pragma once
+// A program set compiled for the simulator: image, start table and the origins of its bytes.
+
+#include "compile.h"
+#include "image_origins.h"
+#include "simulator.h"
+#include "source_map.h"
+
+#include <memory>
+
+namespace zunavrex::test {
+
+struct CompiledSet {
+    bool ok = false;
+    ProgramSet programs;
+    Image image;
+    StartTable starts{};
+    SourceMap map;
+    std::unique_ptr<ImageOrigins> origins;
+
+    Simulator Simulate(int program, const SimOptions& options = {}) const {
+        return Simulator(image, starts, *origins, program, options);
+    }
+};
+
+inline std::unique_ptr<CompiledSet> CompileSet(const ProgramSet& programs) {
+    auto c = std::make_unique<CompiledSet>();
+    c->programs = programs;
+    const Report quiet = [](const std::string&) {};
+    LabelTable labels;
+    BuildLabelTable(c->programs, labels, quiet);
+    c->ok = CompileImage(c->programs, labels, c->image, c->starts, quiet);
+    // The lines' offsets, laid out as the compiler lays them out.
+    int offset = 0;
+    for (int p = 0; p < kProgramCount; ++p) {
+        int line = 0;
+        for (const item& it : c->programs.Items(p)) {
+            ++line;
+            const int size = ItemSize(it.code);
+            if (size > 0) c->map.Add(offset, size, p, line);
+            offset += size > 0 ? size : 0;
+        }
+    }
+    c->origins = std::make_unique<ImageOrigins>(c->starts, c->image, c->map, c->programs);
+    return c;
+}
+
+} // namespace zunavrex::test
