@@ -6,6 +6,7 @@
 #include "program_file.h"
 #include "texts.h"
 #include "verify.h"
+#include "zunavrex_version.h"
 
 #include <optional>
 
@@ -132,6 +133,7 @@ const char* CliUsage() {
            "  zunavrexc list FICHIER.pgm [-p N]\n"
            "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
            "  zunavrexc --help\n"
+           "  zunavrexc --version\n"
            "N : num\xC3\xA9ro de programme, de 0 \xC3\xA0 15.\n";
 }
 
@@ -139,6 +141,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            const CliContext& context) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << CliUsage();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "zunavrexc " << kVersion << '\n';
         return 0;
     }
     const std::optional<CliArguments> a = ParseCliArguments(args);

@@ -1,16 +1,20 @@
 // The editor: the main window, the about box and the verification window, created in that
-// order; a program file named on the command line is opened as Open does.
+// order; a program file named on the command line is opened as Open does. --version answers
+// without opening a window.
 
 #include "editor_windows.h"
 #include "qt_desktop.h"
 #include "qt_translations.h"
+#include "zunavrex_version.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 
 #include <csignal>
+#include <cstring>
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -42,6 +46,11 @@ class Application : public QApplication {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before the application starts, so that it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "zunavrex " << zunavrex::kVersion << '\n';
+        return 0;
+    }
     // A file size limit makes a write fail with an error box, instead of killing the editor.
     std::signal(SIGXFSZ, SIG_IGN);
     Application app(argc, argv);

@@ -7,6 +7,7 @@
 #include "program_file.h"
 #include "run_process.h"
 #include "test_lines.h"
+#include "zunavrex_version.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -346,6 +347,13 @@ TEST_F(ZunavrexcTest, HelpPrintsTheUsage) {
     EXPECT_EQ(r.out.find('\r'), std::string::npos);
 }
 
+TEST_F(ZunavrexcTest, VersionIsTheProjectVersion) {
+    const Outcome r = Exec({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, std::string("zunavrexc ") + kVersion + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 // In-process: the argument rules.
 Outcome RunInProcess(const std::vector<std::string>& args, const CliContext& context = {}) {
     std::ostringstream out;
@@ -402,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"list", "FILE", "-o", "a"},
         std::vector<std::string>{"list", "-p", "1"}, std::vector<std::string>{"print", "FILE"},
         std::vector<std::string>{"print", "FILE", "-o", "a.pdf"},
-        std::vector<std::string>{"--help", "verify"}, std::vector<std::string>{"--aide"}));
+        std::vector<std::string>{"--help", "verify"}, std::vector<std::string>{"--aide"},
+        std::vector<std::string>{"--version", "verify"}, std::vector<std::string>{"-V"}));
 
 TEST(RunCliTest, HelpAndAnsweringWithoutAFile) {
     for (const char* help : {"--help", "-h"}) {
