@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree, installs it with dpkg into a throw-away root,
+# runs the installed executables from there (the version, a compile with the installed
+# template, the manual pages, the bash completion), then removes the package and checks that
+# nothing is left behind.
+#   deb_test.sh BUILD_DIR CPACK VERSION
+set -euo pipefail
+build=$1 cpack=$2 version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/program_file.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zunavrex-deb-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(echo "$work"/pkg/zunavrex_"$version"_*.deb)
+[ -f "$deb" ] || fail "no package zunavrex_${version}_*.deb"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
+
+# A root of its own with an empty package database; the host's packages are not in it, hence
+# --force-depends. The package has no maintainer scripts, so nothing runs inside the root.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+export PATH=$PATH:/usr/sbin:/sbin
+dpkg=(dpkg --root="$root" --log=/dev/null --force-depends --force-not-root)
+"${dpkg[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
+"${dpkg[@]}" -s zunavrex | grep -q '^Status: install ok installed' || fail "not installed"
+
+bin=$root/usr/bin
+[ "$("$bin/zunavrexc" --version)" = "zunavrexc $version" ] || fail "zunavrexc --version"
+[ "$("$bin/zunavrex" --version)" = "zunavrex $version" ] || fail "zunavrex --version"
+[ -x "$bin/zunavrexc-print" ] || fail "zunavrexc-print not installed"
+# The software-centre entry, its desktop entry and its icon, as installed, fit together.
+appstreamcli validate-tree --no-net --pedantic "$root" >"$work/tree.log" 2>&1 ||
+  { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree"; }
+
+# A compile with the installed template: the HEX file starts with the template's lines.
+template=$root/usr/share/zunavrex/robot.hxx
+write_program_file "$work/prog.pgm"
+"$bin/zunavrexc" compile "$work/prog.pgm" -o "$work/out.hex" -t "$template" ||
+  fail "compile with the installed template"
+lines=$(wc -l <"$template")
+cmp <(head -n "$lines" "$work/out.hex") <(head -n "$lines" "$template") || fail "template not copied"
+grep -q '^:10800000' "$work/out.hex" || fail "no image record at 0x8000"
+[ "$(tail -n 1 "$work/out.hex")" = $':00000001FF\r' ] || fail "no end-of-file record"
+
+# What the triggers of shared-mime-info and desktop-file-utils do on a real system, done on a
+# copy: then the desktop opens a program file with the editor.
+cp -r "$root/usr/share" "$work/share"
+desktop=(env XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/share:/usr/share" XDG_CURRENT_DESKTOP=)
+"${desktop[@]}" update-mime-database "$work/share/mime"
+"${desktop[@]}" update-desktop-database "$work/share/applications"
+type=$("${desktop[@]}" xdg-mime query filetype "$work/prog.pgm")
+default=$("${desktop[@]}" xdg-mime query default "$type")
+[ "$default" = zunavrex.desktop ] || fail "a program file opens with '$default'"
+
+# The manual pages read without a formatter warning.
+for page in zunavrex zunavrexc; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+
+# The bash completion offers the commands, a command's options and the program numbers.
+complete_line() {
+  (
+    . "$root/usr/share/bash-completion/completions/zunavrexc"
+    COMP_WORDS=("$bin/zunavrexc" "$@")
+    COMP_CWORD=$#
+    _zunavrexc
+    echo "${COMPREPLY[*]}"
+  )
+}
+[ "$(complete_line co)" = "compile" ] || fail "completion of a command: '$(complete_line co)'"
+[ "$(complete_line --v)" = "--version" ] || fail "completion of --version"
+[ "$(complete_line compile a.pgm -)" = "-o -t" ] || fail "completion of compile's options"
+[ "$(complete_line compile a.pgm -o x.hex -)" = "-t" ] || fail "completion of the option left"
+[ "$(complete_line list a.pgm -p 1)" = "1 10 11 12 13 14 15" ] || fail "completion of -p"
+
+# Removal leaves nothing behind in the root but dpkg's own database.
+"${dpkg[@]}" --purge zunavrex >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge"; }
+left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib*')
+[ -z "$left" ] || fail "left after removal: $left"
+echo "package installed, used and removed: $(basename "$deb")"
