@@ -17,7 +17,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
   { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(echo "$work"/pkg/zunavrex_"$version"_*.deb)
 [ -f "$deb" ] || fail "no package zunavrex_${version}_*.deb"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
 
 # A root of its own with an empty package database; the host's packages are not in it, hence
 # --force-depends. The package has no maintainer scripts, so nothing runs inside the root.
