@@ -7,7 +7,20 @@
 #include "program_set.h"
 #include "report.h"
 
+#include <memory>
+
 namespace zunavrex {
+
+// What one compile owns: the labels pass 1 found, the image and the start table pass 2 wrote.
+struct Compilation {
+    bool ok = false; // every line fitted and every call and jump resolved
+    LabelTable labels;
+    std::unique_ptr<Image> image = std::make_unique<Image>(); // 32 KB, kept off the stack
+    StartTable starts{};
+};
+
+// Both passes, as the compile command runs them, reporting through one report.
+Compilation CompilePrograms(const ProgramSet& programs, const Report& report);
 
 // Pass 1. Stops at the first line that starts past the image or has an unknown code.
 void BuildLabelTable(const ProgramSet& programs, LabelTable& labels, const Report& report);

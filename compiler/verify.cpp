@@ -67,7 +67,8 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
                 total += size;
         }
     }
-    if (total > 0x7FFF) {
+    // A total that fills the image exactly is reported too, although the compiler accepts it.
+    if (total >= kImageSize) {
         ++result.ErrorCount;
         result.lines.push_back(SizeMessage());
     }

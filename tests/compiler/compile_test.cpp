@@ -26,12 +26,25 @@ struct Compiled {
     }
 };
 
+// Both passes one after the other, each with its own report; the one compile call must give
+// the same result, with both reports in one.
 Compiled Compile(const ProgramSet& set) {
     Compiled c;
     BuildLabelTable(set, c.labels,
                     [&c](const std::string& s) { c.pass1.push_back(Cp1252ToUtf8(s)); });
     c.ok = CompileImage(set, c.labels, c.image, c.starts,
                         [&c](const std::string& s) { c.pass2.push_back(Cp1252ToUtf8(s)); });
+
+    std::vector<std::string> lines;
+    const Compilation whole =
+        CompilePrograms(set, [&lines](const std::string& s) { lines.push_back(Cp1252ToUtf8(s)); });
+    std::vector<std::string> both = c.pass1;
+    both.insert(both.end(), c.pass2.begin(), c.pass2.end());
+    EXPECT_EQ(whole.ok, c.ok);
+    EXPECT_EQ(lines, both);
+    EXPECT_EQ(whole.labels.Entries().size(), c.labels.Entries().size());
+    EXPECT_TRUE(whole.image->bytes == c.image.bytes);
+    EXPECT_EQ(whole.starts, c.starts);
     return c;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// The byte code of one line: what each code writes into the image, a call or jump's target
+// taken from pass 1's labels. Inline, since pass 2 calls it for every line.
+
+#include "item.h"
+#include "label_table.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zunavrex {
+
+namespace byte_code {
+
+inline std::uint8_t Bit(std::uint8_t field, int bit) {
+    return static_cast<std::uint8_t>((field != 0 ? 1 : 0) << bit);
+}
+
+inline std::uint8_t MotorMask(const item& it) {
+    return Bit(it.dc1, 0) | Bit(it.dc2, 1) | Bit(it.stepper, 2);
+}
+
+inline std::uint8_t DcMask(const item& it) {
+    return Bit(it.dc1, 0) | Bit(it.dc1Plus, 1) | Bit(it.dc2, 2) | Bit(it.dc2Plus, 3);
+}
+
+inline std::uint8_t High(std::uint32_t value) {
+    return static_cast<std::uint8_t>(value >> 8);
+}
+
+inline std::uint8_t Low(std::uint32_t value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+template <typename... Byte> bool Put(std::uint8_t* out, Byte... bytes) {
+    ((*out++ = static_cast<std::uint8_t>(bytes)), ...);
+    return true;
+}
+
+// The code, then the label's offset, high byte first.
+inline bool PutTarget(std::uint8_t* out, std::int32_t code, const LabelTable& labels,
+                      std::string_view label) {
+    int target = 0;
+    if (!labels.Find(label, target)) return false;
+    const auto to = static_cast<std::uint32_t>(target);
+    return Put(out, code, High(to), Low(to));
+}
+
+} // namespace byte_code
+
+// Writes the ItemSize(line.code) bytes of `line` at `out`, a call or jump with the offset of
+// its label in `labels`; false, with nothing written, when that label is not there. A label
+// and an unknown code write nothing.
+inline bool EncodeLine(const item& line, const LabelTable& labels, std::uint8_t* out) {
+    using namespace byte_code;
+    // clang-format off
+    switch (line.code) {
+    case acStop:      return Put(out, acStop, MotorMask(line));
+    case acStepper:   return Put(out, acStepper, Low(line.steps), line.speed);
+    case acDcStart:   return Put(out, acDcStart, DcMask(line));
+    case acWait:      return Put(out, acWait, High(line.delay), Low(line.delay));
+    case acCall:      return PutTarget(out, acCall, labels, LabelView(line));
+    case acReturn:    return Put(out, acReturn);
+    case acJump:      return PutTarget(out, acJump, labels, LabelView(line));
+    case acDebug:     return Put(out, acDebug, line.debugOn ? 0x01 : 0x00);
+    case acFreewheel: return Put(out, acFreewheel, MotorMask(line));
+    case acEnd:       return Put(out, 0xFF);
+    default:          return true; // acLabel
+    }
+    // clang-format on
+}
+
+} // namespace zunavrex
