@@ -62,52 +62,37 @@ void BM_Pass2_CompileImage(benchmark::State& state) {
 }
 BENCHMARK(BM_Pass2_CompileImage)->Unit(benchmark::kMicrosecond);
 
-struct CompiledFullImage {
-    Image image;
-    StartTable starts{};
-    CompiledFullImage() {
-        LabelTable labels;
-        const Report report = [](const std::string&) {};
-        BuildLabelTable(FullImage(), labels, report);
-        CompileImage(FullImage(), labels, image, starts, report);
-    }
-};
+// Both passes over the full-image set, as the compile command runs them.
+Compilation CompileFullImage() {
+    return CompilePrograms(FullImage(), [](const std::string&) {});
+}
 
 void BM_HexRecords(benchmark::State& state) {
-    const CompiledFullImage compiled;
+    const Compilation compiled = CompileFullImage();
     for (auto _ : state)
-        benchmark::DoNotOptimize(HexRecords(compiled.starts, compiled.image));
+        benchmark::DoNotOptimize(HexRecords(compiled.starts, *compiled.image));
 }
 BENCHMARK(BM_HexRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteHexFile(benchmark::State& state) {
-    const CompiledFullImage compiled;
+    const Compilation compiled = CompileFullImage();
     const test::TempDir dir;
     const std::string output = dir.File("full.hex");
     bool ok = true;
     for (auto _ : state)
-        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, compiled.starts, compiled.image).ok && ok;
+        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, compiled.starts, *compiled.image).ok && ok;
     if (!ok) state.SkipWithError("WriteHexFile failed");
 }
 BENCHMARK(BM_WriteHexFile)->Unit(benchmark::kMicrosecond);
-
-// Both passes over the full-image set, as the compile command runs them.
-bool CompileFullImage(Image& image, StartTable& starts) {
-    const Report report = [](const std::string&) {};
-    LabelTable labels;
-    BuildLabelTable(FullImage(), labels, report);
-    return CompileImage(FullImage(), labels, image, starts, report);
-}
 
 // Both passes and the HEX text in memory: the compile without the file system's part.
 void BM_CompileToHexText(benchmark::State& state) {
     const std::string templ = CopyTemplate(":100000000C9434000C943E000C943E000C943E0082\n");
     bool ok = true;
     for (auto _ : state) {
-        Image image;
-        StartTable starts{};
-        ok = CompileFullImage(image, starts) && ok;
-        benchmark::DoNotOptimize(templ + HexRecords(starts, image));
+        const Compilation compiled = CompileFullImage();
+        ok = compiled.ok && ok;
+        benchmark::DoNotOptimize(templ + HexRecords(compiled.starts, *compiled.image));
     }
     if (!ok) state.SkipWithError("compile failed");
 }
@@ -119,10 +104,9 @@ void BM_CompileAndWriteHex(benchmark::State& state) {
     const std::string output = dir.File("full.hex");
     bool ok = true;
     for (auto _ : state) {
-        Image image;
-        StartTable starts{};
-        ok = CompileFullImage(image, starts) && ok;
-        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, starts, image).ok && ok;
+        const Compilation compiled = CompileFullImage();
+        ok = compiled.ok && ok;
+        ok = WriteHexFile(output, ZUNAVREX_TEMPLATE, compiled.starts, *compiled.image).ok && ok;
     }
     if (!ok) state.SkipWithError("compile failed");
 }

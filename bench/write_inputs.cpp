@@ -38,11 +38,9 @@ int main(int argc, char** argv) {
         std::cerr << line << '\n';
         ++reported;
     };
-    LabelTable labels;
-    Image image;
-    StartTable starts{};
-    BuildLabelTable(full, labels, report);
-    if (!CompileImage(full, labels, image, starts, report) || reported != 0) return 1;
+    const Compilation compiled = CompilePrograms(full, report);
+    if (!compiled.ok || reported != 0) return 1;
+    const Image& image = *compiled.image;
 
     std::FILE* bin = std::fopen((dir + "/full.bin").c_str(), "wb");
     if (!bin || std::fwrite(image.bytes.data(), 1, image.bytes.size(), bin) != image.bytes.size()) {
@@ -54,7 +52,7 @@ int main(int argc, char** argv) {
                     Save(bench::LargeSet(30000, 2000), dir + "/large.pgm") &&
                     Save(bench::SingleProgram(0, 10000), dir + "/p10k.pgm") &&
                     Save(bench::SingleProgram(0, 30000), dir + "/p30k.pgm");
-    std::cout << "full.pgm: " << full.TotalLines() << " lines, " << labels.Entries().size()
+    std::cout << "full.pgm: " << full.TotalLines() << " lines, " << compiled.labels.Entries().size()
               << " labels, image " << image.bytes.size() << " bytes\n";
     return ok ? 0 : 1;
 }

@@ -46,13 +46,10 @@ int RunVerify(const ProgramSet& programs, std::ostream& out) {
 int RunCompile(const ProgramSet& programs, const CliArguments& a, std::ostream& err,
                const CliContext& context) {
     const Report report = [&err](const std::string& line) { Line(err, line); };
-    LabelTable labels;
-    Image image;
-    StartTable starts{};
-    BuildLabelTable(programs, labels, report);
-    if (!CompileImage(programs, labels, image, starts, report)) return 1;
-    const std::string templ = a.templ ? *a.templ : context.executableDir + "/robot.hxx";
-    const HexResult written = WriteHexFile(*a.output, templ, starts, image);
+    const Compilation compiled = CompilePrograms(programs, report);
+    if (!compiled.ok) return 1;
+    const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
+    const HexResult written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);
     for (const UserMessage& m : written.errors)
         Line(err, m.text);
     return written.ok ? 0 : 2;

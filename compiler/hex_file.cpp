@@ -103,6 +103,10 @@ std::optional<std::string> ReadTemplate(const std::string& path) {
 
 } // namespace
 
+std::string TemplatePath(const std::string& executableDir) {
+    return executableDir + "/robot.hxx";
+}
+
 std::string CopyTemplate(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 32 + 2);

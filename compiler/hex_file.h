@@ -16,6 +16,9 @@ struct HexResult {
     std::vector<UserMessage> errors; // in the order they are to be shown
 };
 
+// The default template, robot.hxx in the directory that holds the executable.
+std::string TemplatePath(const std::string& executableDir);
+
 // The template's lines with CR LF line ends: LF and CR LF both end a line, and a last line
 // without a line break gets one, so the records that follow start on a line of their own.
 // Every other byte is copied unchanged.

@@ -149,7 +149,7 @@ struct ModelCompile {
     bool ok = true;
     std::vector<std::string> report;
     std::vector<std::uint8_t> image = std::vector<std::uint8_t>(0x8000, 0xFF);
-    StartTable starts;
+    StartTable starts{}; // entries the compile never reaches stay 0
 };
 
 int Size(std::int32_t code) {
@@ -187,9 +187,8 @@ std::uint8_t B(std::uint8_t flag, int bit) {
     return static_cast<std::uint8_t>((flag ? 1 : 0) << bit);
 }
 
-ModelCompile CompileByTheRules(const ProgramSet& set, const StartTable& initialStarts) {
+ModelCompile CompileByTheRules(const ProgramSet& set) {
     ModelCompile m;
-    m.starts = initialStarts;
     std::map<std::string, int> labels;
     int offset = 0;
     [&] {
@@ -399,19 +398,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTexts(set);
     CheckVerify(set);
 
-    // On the heap, so that a write past the 32768 bytes lands in a red zone.
-    auto image = std::make_unique<Image>();
-    StartTable starts;
-    starts.fill(0x1234); // entries the compile never reached keep this
-    LabelTable labels;
+    // The image lies on the heap, so that a write past the 32768 bytes lands in a red zone.
     std::vector<std::string> report;
-    const Report collect = [&report](const std::string& line) { report.push_back(line); };
-    BuildLabelTable(set, labels, collect);
-    const bool ok = CompileImage(set, labels, *image, starts, collect);
+    const Compilation compiled =
+        CompilePrograms(set, [&report](const std::string& line) { report.push_back(line); });
+    const bool ok = compiled.ok;
+    const Image* image = compiled.image.get();
+    const StartTable& starts = compiled.starts;
+    const LabelTable& labels = compiled.labels;
 
-    StartTable initial;
-    initial.fill(0x1234);
-    const ModelCompile model = CompileByTheRules(set, initial);
+    const ModelCompile model = CompileByTheRules(set);
     FUZZ_CHECK(ok == model.ok);
     FUZZ_CHECK(report == model.report);
     FUZZ_CHECK(starts == model.starts);
@@ -423,10 +419,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (it.code == acCall || it.code == acJump) {
                     int offset = -1;
                     FUZZ_CHECK(FindLabel(labels, LabelView(it), offset));
-                    FUZZ_CHECK(offset >= 0 && offset <= 0x7FFF);
+                    FUZZ_CHECK(offset >= 0 && offset < kImageSize);
                 }
         for (std::uint16_t s : starts)
-            FUZZ_CHECK(s <= 0x7FFF);
+            FUZZ_CHECK(s < kImageSize);
     }
     // The writer takes any image and table, also those of a compile that stopped.
     CheckHex(*image, starts);

@@ -108,17 +108,15 @@ void TForm1::Verifier1Click() {
 }
 
 void TForm1::Compiler1Click() {
-    const auto image = std::make_unique<Image>();
-    StartTable starts{};
-    LabelTable labels;
     const Report report = [this](const std::string& line) { AppendReportLine(line); };
-    BuildLabelTable(programs_, labels, report);
-    if (!CompileImage(programs_, labels, *image, starts, report)) return;
+    const Compilation compiled = CompilePrograms(programs_, report);
+    if (!compiled.ok) return;
     const std::optional<QString> path = desktop_.SaveFileName(
         this, FromCp1252(kHexTitle), QStringLiteral("hex"), FromCp1252(kHexFilter));
     if (!path) return;
-    const HexResult written = WriteHexFile(
-        LocalPath(*path), LocalPath(desktop_.ExecutableDir()) + "/robot.hxx", starts, *image);
+    const HexResult written =
+        WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
+                     compiled.starts, *compiled.image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
 }

@@ -25,11 +25,11 @@ struct Output {
 };
 
 Output CompileSet(const ProgramSet& set) {
+    const Compilation compiled = CompilePrograms(set, [](const std::string&) {});
+    EXPECT_TRUE(compiled.ok);
     Output o;
-    LabelTable labels;
-    const Report ignore = [](const std::string&) {};
-    BuildLabelTable(set, labels, ignore);
-    EXPECT_TRUE(CompileImage(set, labels, o.image, o.starts, ignore));
+    o.image = *compiled.image;
+    o.starts = compiled.starts;
     return o;
 }
 

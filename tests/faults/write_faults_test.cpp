@@ -54,17 +54,14 @@ Outcome Decode(const ChildResult& child) {
 
 class Files {
   public:
-    explicit Files(int lines) : set_(WaitLines(lines)) {
+    explicit Files(int lines)
+        : set_(WaitLines(lines)), compiled_(CompilePrograms(set_, [](const std::string&) {})) {
         WriteFile(dir_.File("input.pgm"), EncodeProgramFile(set_));
         WriteFile(dir_.File("robot.hxx"), ":0400000001020304F2\r\n");
-        LabelTable labels;
-        const Report ignore = [](const std::string&) {};
-        BuildLabelTable(set_, labels, ignore);
-        compiled_ = CompileImage(set_, labels, image_, starts_, ignore);
     }
 
     const TempDir& Dir() const { return dir_; }
-    bool Compiled() const { return compiled_; }
+    bool Compiled() const { return compiled_.ok; }
 
     // Runs one writer in a child process and reports what it said.
     Outcome Write(Writer writer, const std::string& target, const std::string& templ,
@@ -95,7 +92,8 @@ class Files {
                     if (!r.ok) o.messages.push_back(Utf8(r.error.text + " | " + r.error.caption));
                     o.modified = state.Modified;
                 } else {
-                    const HexResult r = WriteHexFile(target, templ, starts_, image_);
+                    const HexResult r =
+                        WriteHexFile(target, templ, compiled_.starts, *compiled_.image);
                     o.ok = r.ok;
                     for (const UserMessage& m : r.errors)
                         o.messages.push_back(Utf8(m.text + " | " + m.caption));
@@ -111,9 +109,7 @@ class Files {
   private:
     TempDir dir_;
     ProgramSet set_;
-    Image image_;
-    StartTable starts_{};
-    bool compiled_ = false;
+    Compilation compiled_;
 };
 
 std::string Expected(Writer writer, bool partWay) {
