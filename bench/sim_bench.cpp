@@ -21,10 +21,9 @@ struct LoopImage {
         set.Append(0, test::DcStart(1, 1, 0, 0));
         set.Append(0, test::Wait(1));
         set.Append(0, test::Jump("L"));
-        const Report quiet = [](const std::string&) {};
-        LabelTable labels;
-        BuildLabelTable(set, labels, quiet);
-        CompileImage(set, labels, image, starts, quiet);
+        const Compilation compiled = CompilePrograms(set, [](const std::string&) {});
+        image = *compiled.image;
+        starts = compiled.starts;
         map.Add(0, 2, 0, 2);
         map.Add(2, 3, 0, 3);
         map.Add(5, 3, 0, 4);

@@ -26,10 +26,10 @@ struct CompiledSet {
 inline std::unique_ptr<CompiledSet> CompileSet(const ProgramSet& programs) {
     auto c = std::make_unique<CompiledSet>();
     c->programs = programs;
-    const Report quiet = [](const std::string&) {};
-    LabelTable labels;
-    BuildLabelTable(c->programs, labels, quiet);
-    c->ok = CompileImage(c->programs, labels, c->image, c->starts, quiet);
+    const Compilation compiled = CompilePrograms(c->programs, [](const std::string&) {});
+    c->ok = compiled.ok;
+    c->image = *compiled.image;
+    c->starts = compiled.starts;
     // The lines' offsets, laid out as the compiler lays them out.
     int offset = 0;
     for (int p = 0; p < kProgramCount; ++p) {
