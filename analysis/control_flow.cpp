@@ -1,0 +1,251 @@
+#include "control_flow.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace zunavrex {
+
+ControlFlow::ControlFlow(const ProgramSet& programs)
+    : first_(kProgramCount, -1), last_(kProgramCount, -1) {
+    lines_.reserve(programs.TotalLines());
+    std::unordered_map<std::string_view, int> labels;
+    for (int p = 0; p < kProgramCount; ++p) {
+        int n = 0;
+        for (const item& it : programs.Items(p)) {
+            Line line;
+            line.it = &it;
+            line.program = p;
+            line.line = ++n;
+            switch (it.code) {
+            case acJump:
+                line.kind = Kind::Jump;
+                break;
+            case acCall:
+                line.kind = Kind::Call;
+                break;
+            case acReturn:
+                line.kind = Kind::Return;
+                break;
+            case acEnd:
+                line.kind = Kind::End;
+                break;
+            case acLabel:
+                labels.emplace(LabelView(it), static_cast<int>(lines_.size()));
+                break;
+            default: // unknown codes are left to the verifier and taken as emitting nothing
+                break;
+            }
+            if (first_[static_cast<std::size_t>(p)] < 0)
+                first_[static_cast<std::size_t>(p)] = static_cast<int>(lines_.size());
+            last_[static_cast<std::size_t>(p)] = static_cast<int>(lines_.size());
+            lines_.push_back(line);
+        }
+    }
+    for (Line& line : lines_) {
+        if (line.kind != Kind::Jump && line.kind != Kind::Call) continue;
+        const auto found = labels.find(LabelView(*line.it));
+        if (found != labels.end()) line.target = found->second;
+    }
+    const std::size_t n = lines_.size();
+    result_.resize(n);
+    state_.assign(n, 0);
+    walk_.assign(n, 0);
+    time_.assign(n, 0);
+    for (int i = 0; i < Size(); ++i)
+        Resolve(i);
+    MarkReachable();
+}
+
+bool ControlFlow::CallReturns(int call) const {
+    const int target = Target(call);
+    return target < 0 || PathFrom(target).end == PathEnd::Return;
+}
+
+bool ControlFlow::OwnTime(int i) const {
+    const Line& l = lines_[static_cast<std::size_t>(i)];
+    switch (l.it->code) {
+    case acWait:
+        return (l.it->delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
+    case acStepper:
+        return l.it->steps != 0;
+    case acCall:
+        return l.target >= 0 && CallReturns(i) && time_[static_cast<std::size_t>(l.target)];
+    default:
+        return false;
+    }
+}
+
+// Follows the path from `start`; a call to a sub-program not yet resolved suspends the walk
+// and starts one from the sub-program's label, so nesting costs no machine stack.
+void ControlFlow::Resolve(int start) {
+    if (state_[static_cast<std::size_t>(start)] == 2) return;
+    struct Walk {
+        int id;
+        std::size_t begin; // where its lines start in path_
+        int at;            // the line to go on from
+        bool resume;       // `at` is a call whose sub-program has just been resolved
+    };
+    std::vector<Walk> walks;
+    int ids = 0;
+    walks.push_back({ids++, path_.size(), start, false});
+    while (!walks.empty()) {
+        const std::size_t w = walks.size() - 1;
+        int i = walks[w].at;
+        PathResult result;
+        int merged = -1;
+        bool done = false;
+        bool descended = false;
+        const auto advance = [&] {
+            if (i + 1 == Size()) {
+                result = {PathEnd::Past, i, false};
+                done = true;
+            } else {
+                ++i;
+            }
+        };
+        while (!done) {
+            const auto at = static_cast<std::size_t>(i);
+            if (walks[w].resume) {
+                walks[w].resume = false;
+                const PathResult& callee = result_[static_cast<std::size_t>(Target(i))];
+                if (callee.end == PathEnd::Return) {
+                    advance();
+                } else {
+                    result = {callee.end, callee.at, true};
+                    done = true;
+                }
+                continue;
+            }
+            if (state_[at] == 2) {
+                result = result_[at];
+                merged = i;
+                break;
+            }
+            if (state_[at] == 1) {
+                if (walk_[at] == walks[w].id) {
+                    result = {PathEnd::Loop, i, false};
+                } else {
+                    // A line of a suspended walk: its pending call starts all over again.
+                    result = {PathEnd::Recursion, i, false};
+                    for (const Walk& outer : walks)
+                        if (outer.id == walk_[at]) recursiveCalls_.push_back(outer.at);
+                }
+                break;
+            }
+            state_[at] = 1;
+            walk_[at] = walks[w].id;
+            path_.push_back(i);
+            const Line& line = lines_[at];
+            switch (line.kind) {
+            case Kind::End:
+                result = {PathEnd::End, i, false};
+                done = true;
+                break;
+            case Kind::Return:
+                result = {PathEnd::Return, i, false};
+                done = true;
+                break;
+            case Kind::Jump:
+                if (line.target < 0) {
+                    result = {PathEnd::Undefined, i, false};
+                    done = true;
+                } else {
+                    i = line.target;
+                }
+                break;
+            case Kind::Call: {
+                if (line.target < 0) {
+                    advance();
+                    break;
+                }
+                const std::uint8_t calleeState = state_[static_cast<std::size_t>(line.target)];
+                if (calleeState == 2) {
+                    walks[w].resume = true;
+                } else if (calleeState == 1) {
+                    result = {PathEnd::Recursion, i, false};
+                    recursiveCalls_.push_back(i);
+                    done = true;
+                } else {
+                    walks[w].at = i;
+                    walks[w].resume = true;
+                    walks.push_back({ids++, path_.size(), line.target, false});
+                    descended = done = true;
+                }
+                break;
+            }
+            case Kind::Straight:
+                advance();
+                break;
+            }
+        }
+        if (descended) continue;
+        Finish(walks[w].begin, result, merged);
+        walks.pop_back();
+    }
+}
+
+// Every line of the walk shares its path's end; time passes from a line when it passes on the
+// line itself or anywhere after it.
+void ControlFlow::Finish(std::size_t begin, const PathResult& result, int merged) {
+    bool time = merged >= 0 && time_[static_cast<std::size_t>(merged)];
+    std::size_t loopStart = path_.size();
+    for (std::size_t k = path_.size(); k-- > begin;) {
+        const auto i = static_cast<std::size_t>(path_[k]);
+        state_[i] = 2;
+        result_[i] = result;
+        time = time || OwnTime(path_[k]);
+        time_[i] = time;
+        if (result.end == PathEnd::Loop && !result.viaCall && path_[k] == result.at) loopStart = k;
+    }
+    if (result.end == PathEnd::Loop && !result.viaCall && merged < 0 && loopStart < path_.size()) {
+        FlowLoop loop;
+        loop.jump = path_.back();
+        for (std::size_t k = loopStart; k < path_.size(); ++k)
+            loop.passesTime = loop.passesTime || OwnTime(path_[k]);
+        // The first backward jump in the loop's order closes it for the reader.
+        for (std::size_t k = loopStart; k < path_.size(); ++k) {
+            const int i = path_[k];
+            const Line& line = lines_[static_cast<std::size_t>(i)];
+            if (line.kind == Kind::Jump && line.target <= i) {
+                loop.jump = i;
+                break;
+            }
+        }
+        loops_.push_back(loop);
+    }
+    path_.resize(begin);
+}
+
+void ControlFlow::MarkReachable() {
+    reachable_.assign(lines_.size(), 0);
+    std::vector<int> todo;
+    for (int p = 0; p < kProgramCount; ++p)
+        if (First(p) >= 0) todo.push_back(First(p));
+    const auto push = [&](int i) {
+        if (i >= 0 && i < Size() && !reachable_[static_cast<std::size_t>(i)]) todo.push_back(i);
+    };
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        if (reachable_[static_cast<std::size_t>(i)]) continue;
+        reachable_[static_cast<std::size_t>(i)] = 1;
+        const Line& line = lines_[static_cast<std::size_t>(i)];
+        switch (line.kind) {
+        case Kind::Straight:
+            push(i + 1);
+            break;
+        case Kind::Jump:
+            push(line.target);
+            break;
+        case Kind::Call:
+            push(line.target);
+            if (CallReturns(i)) push(i + 1);
+            break;
+        case Kind::Return:
+        case Kind::End:
+            break;
+        }
+    }
+}
+
+} // namespace zunavrex

@@ -1,0 +1,87 @@
+#pragma once
+// The control flow of the sixteen programs as the robot runs them. The lines are taken in image
+// order, program 0 first, so that running past a program's last line leads into the next
+// program's first line, as the image layout makes it. The language has no condition: every
+// line has one way on in its own frame (a call goes on after the call once the sub-program has
+// returned), so the path from any line is a single chain that ends at a return, an end, past
+// the last program, at a jump to an undefined label, in a loop, or in a recursion.
+
+#include "program_set.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zunavrex {
+
+enum class PathEnd : std::uint8_t {
+    Return,    // a "Retour de sous programme" of the same frame
+    End,       // a "Fin du programme"
+    Past,      // runs past the last line of the last program
+    Undefined, // a jump to a label no program defines
+    Loop,      // comes back to a line it has passed: loops for ever
+    Recursion, // calls a sub-program that is already running: the stack overflows
+};
+
+struct PathResult {
+    PathEnd end = PathEnd::End;
+    int at = 0;           // the line where the path ends or closes its loop
+    bool viaCall = false; // reached inside a sub-program that never returns
+};
+
+// A loop of one frame, with the jump that closes it.
+struct FlowLoop {
+    int jump = 0;
+    bool passesTime = false; // a wait, a stepper move or a called sub-program that takes time
+};
+
+class ControlFlow {
+  public:
+    explicit ControlFlow(const ProgramSet& programs);
+
+    int Size() const { return static_cast<int>(lines_.size()); }
+    const item& Item(int i) const { return *lines_[static_cast<std::size_t>(i)].it; }
+    int Program(int i) const { return lines_[static_cast<std::size_t>(i)].program; }
+    int LineNumber(int i) const { return lines_[static_cast<std::size_t>(i)].line; }
+    // The flat index of program p's first and last line; -1 for an empty program.
+    int First(int p) const { return first_[static_cast<std::size_t>(p)]; }
+    int Last(int p) const { return last_[static_cast<std::size_t>(p)]; }
+    // For a call or a jump, the first definition of the label it names; -1 when none.
+    int Target(int i) const { return lines_[static_cast<std::size_t>(i)].target; }
+
+    // Where the path from line i ends, in the frame line i belongs to.
+    const PathResult& PathFrom(int i) const { return result_[static_cast<std::size_t>(i)]; }
+    // True when a call returns to the line after it (or names no label: the verifier's case).
+    bool CallReturns(int call) const;
+    // Some program's start leads to line i.
+    bool Reachable(int i) const { return reachable_[static_cast<std::size_t>(i)] != 0; }
+    // The loops, each once, and the calls found calling a sub-program already running.
+    const std::vector<FlowLoop>& Loops() const { return loops_; }
+    const std::vector<int>& RecursiveCalls() const { return recursiveCalls_; }
+
+  private:
+    enum class Kind : std::uint8_t { Straight, Jump, Call, Return, End };
+    struct Line {
+        const item* it = nullptr;
+        int program = 0;
+        int line = 0;
+        int target = -1;
+        Kind kind = Kind::Straight;
+    };
+    bool OwnTime(int i) const;
+    void Resolve(int start);
+    void Finish(std::size_t begin, const PathResult& result, int merged);
+    void MarkReachable();
+
+    std::vector<Line> lines_;
+    std::vector<int> first_, last_;
+    std::vector<PathResult> result_;
+    std::vector<std::uint8_t> state_; // 0 not seen, 1 on a path in progress, 2 done
+    std::vector<int> walk_;           // for a line in progress, the walk it belongs to
+    std::vector<std::uint8_t> time_;  // from this line to the end of its path, time passes
+    std::vector<std::uint8_t> reachable_;
+    std::vector<int> path_; // the lines of the walks in progress, back to back
+    std::vector<FlowLoop> loops_;
+    std::vector<int> recursiveCalls_;
+};
+
+} // namespace zunavrex

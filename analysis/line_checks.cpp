@@ -1,0 +1,116 @@
+#include "line_checks.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zunavrex {
+
+namespace {
+
+bool IsFlag(std::uint8_t v) {
+    return v <= 1;
+}
+
+// The fields each code uses; a line the panel creates has every other field zero.
+enum Field : unsigned {
+    kSteps = 1,
+    kSpeed = 2,
+    kDc1 = 4,
+    kDc1Plus = 8,
+    kDc2 = 16,
+    kDc2Plus = 32,
+    kStepperFlag = 64,
+    kDelay = 128,
+    kLabel = 256,
+    kDebug = 512,
+};
+
+unsigned UsedFields(std::int32_t code) {
+    switch (code) {
+    case acStop:
+    case acFreewheel:
+        return kDc1 | kDc2 | kStepperFlag;
+    case acStepper:
+        return kSteps | kSpeed;
+    case acDcStart:
+        return kDc1 | kDc1Plus | kDc2 | kDc2Plus;
+    case acWait:
+        return kDelay;
+    case acCall:
+    case acJump:
+    case acLabel:
+        return kLabel;
+    case acDebug:
+        return kDebug;
+    default:
+        return 0;
+    }
+}
+
+// Empty when the panel could have written these fields, else what it could not have.
+std::string OddValue(const item& it) {
+    const unsigned used = UsedFields(it.code);
+    const std::pair<unsigned, const char*> fields[] = {
+        {kSteps, "steps"},         {kSpeed, "speed"}, {kDc1, "dc1"},
+        {kDc1Plus, "dc1Plus"},     {kDc2, "dc2"},     {kDc2Plus, "dc2Plus"},
+        {kStepperFlag, "stepper"}, {kDelay, "delay"}, {kDebug, "debugOn"},
+    };
+    const std::uint32_t values[] = {static_cast<std::uint8_t>(it.steps),
+                                    it.speed,
+                                    it.dc1,
+                                    it.dc1Plus,
+                                    it.dc2,
+                                    it.dc2Plus,
+                                    it.stepper,
+                                    it.delay,
+                                    it.debugOn};
+    for (std::size_t k = 0; k < std::size(fields); ++k) {
+        const auto [bit, name] = fields[k];
+        if (!(used & bit) && values[k] != 0)
+            return std::string("champ ") + name + " = " + std::to_string(values[k]) +
+                   " pour une action qui ne s'en sert pas";
+        if ((used & bit) && bit != kSteps && bit != kSpeed && bit != kDelay &&
+            !IsFlag(static_cast<std::uint8_t>(values[k])))
+            return std::string("champ ") + name + " = " + std::to_string(values[k]) + " (0 ou 1)";
+    }
+    if ((used & kSteps) && it.steps == -128) return "nombre de pas -128 (-127 \xE0 127)";
+    if ((used & kDelay) && (it.delay < 1 || it.delay > 32767))
+        return "d\xE9lai de " + std::to_string(it.delay) + " ms (1 \xE0 32767)";
+    const auto& label = it.labelText;
+    const auto nul = std::find(label.begin(), label.end(), '\0');
+    if (used & kLabel) {
+        if (nul == label.begin()) return "label vide";
+        if (nul == label.end()) return "label de plus de 40 caract\xE8res";
+    }
+    if (std::any_of(used & kLabel ? nul : label.begin(), label.end(),
+                    [](char c) { return c != '\0'; }))
+        return used & kLabel ? "octets apr\xE8s la fin du label"
+                             : "texte de label pour une "
+                               "action qui ne s'en sert pas";
+    if (it.reserved15 != 0 || it.reserved62[0] != 0 || it.reserved62[1] != 0)
+        return "octets r\xE9serv\xE9s non nuls";
+    return {};
+}
+
+} // namespace
+
+void CheckLineFields(const item& it, int program, int line, std::vector<Finding>& out) {
+    if (!IsKnownCode(it.code)) return;
+    const auto warn = [&](std::string text) {
+        out.push_back({Severity::Warning, program, line, std::move(text)});
+    };
+    const bool noMotor = it.dc1 == 0 && it.dc2 == 0;
+    if (it.code == acDcStart && noMotor)
+        warn("Mise en route des moteurs DC sans moteur s\xE9lectionn\xE9");
+    if (it.code == acStop && noMotor && it.stepper == 0)
+        warn("Arr\xEAt des moteurs sans moteur s\xE9lectionn\xE9");
+    if (it.code == acFreewheel && noMotor && it.stepper == 0)
+        warn("Mise en roue libre sans moteur s\xE9lectionn\xE9");
+    if (it.code == acStepper && it.steps == 0) warn("Mouvement du moteur pas \xE0 pas de 0 pas");
+    if (std::string odd = OddValue(it); !odd.empty())
+        warn("Valeur que l'\xE9"
+             "diteur ne peut pas produire : " +
+             odd);
+}
+
+} // namespace zunavrex
