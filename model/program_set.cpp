@@ -1,5 +1,7 @@
 #include "program_set.h"
 
+#include <algorithm>
+
 namespace zunavrex {
 
 void ProgramSet::InsertItem(int program, int position, const item& it) {
@@ -13,6 +15,28 @@ void ProgramSet::InsertItem(int program, int position, const item& it) {
 void ProgramSet::DeleteItem(int program, int index) {
     Program& p = programs_.at(program);
     if (index >= 0 && static_cast<std::size_t>(index) < p.size()) p.erase(p.begin() + index);
+}
+
+bool ProgramSet::ReplaceItem(int program, int index, const item& it) {
+    Program& p = programs_.at(program);
+    if (index < 0 || static_cast<std::size_t>(index) >= p.size()) return false;
+    item& line = p[static_cast<std::size_t>(index)];
+    const std::int32_t number = line.number;
+    line = it;
+    line.number = number;
+    return true;
+}
+
+bool ProgramSet::MoveItem(int program, int from, int to) {
+    Program& p = programs_.at(program);
+    const auto inside = [&p](int i) { return i >= 0 && static_cast<std::size_t>(i) < p.size(); };
+    if (!inside(from) || !inside(to)) return false;
+    const auto first = p.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    return true;
 }
 
 void ProgramSet::ClearAll() {

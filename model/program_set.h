@@ -18,6 +18,12 @@ class ProgramSet {
     void InsertItem(int program, int position, const item& it);
     // Removes the item at `index`; an index outside the program removes nothing.
     void DeleteItem(int program, int index);
+    // Puts `it` in place of the line at `index`, which keeps its `number`; an index outside
+    // the program changes nothing and gives false.
+    bool ReplaceItem(int program, int index, const item& it);
+    // Moves the line at `from` so that it ends up at index `to`, the lines between shifting by
+    // one; false, and nothing moved, when either index lies outside the program.
+    bool MoveItem(int program, int from, int to);
     void ClearAll();
     // Appends at the end, as the program file reader does.
     void Append(int program, const item& it) { programs_.at(program).push_back(it); }
