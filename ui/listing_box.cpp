@@ -1,6 +1,7 @@
 #include "listing_box.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
@@ -29,6 +30,18 @@ ListingBox::ListingBox(QWidget* parent, const char* name)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setItemDelegate(new FixedRowDelegate(this));
+    connect(this, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit LineChosen(index.row()); });
+}
+
+void ListingBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain && SelectedRow() >= 0) {
+        emit LineChosen(SelectedRow());
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void ListingBox::SetLines(const QStringList& lines) {

@@ -31,6 +31,13 @@ class ListingBox final : public QListView {
     // Selects `row` and scrolls it into view; a row outside the listing selects nothing.
     void SelectRow(int row);
 
+  signals:
+    // A line double-clicked, or Enter pressed on the selected line.
+    void LineChosen(int row);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QStringListModel* lines_;
 };

@@ -5,6 +5,7 @@
 #include "listing_box.h"
 #include "text_edge.h"
 #include "texts.h"
+#include "undo_commands.h"
 #include "window_font.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <variant>
 
@@ -38,6 +40,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildControls();
     BuildToolBar();
     ConnectHandlers();
+    BuildEditing();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -173,12 +176,12 @@ void TForm1::Button1Click() {
         return;
     }
     const int position = ListBox1->SelectedRow() + 1;
-    programs_.InsertItem(state_.CurrentProgram, position, std::get<item>(line));
+    PushChange(new InsertLineCommand(InsertionStep(), programs_, state_.CurrentProgram, position,
+                                     std::get<item>(line), LineShower()));
     state_.NextNumber += 1;
     RefreshListing();
     // The new line, so that a further insertion follows it.
     ListBox1->SelectRow(position);
-    state_.Modified = true;
 }
 
 void TForm1::Button2Click() {
@@ -187,9 +190,14 @@ void TForm1::Button2Click() {
         ShowMessage(NoLineSelectedMessage());
         return;
     }
-    programs_.DeleteItem(state_.CurrentProgram, selected);
-    // Even when a report line of the compiler was selected and nothing was removed.
-    state_.Modified = true;
+    if (selected < programs_.Count(state_.CurrentProgram)) {
+        PushChange(new DeleteLineCommand(DeletionStep(), programs_, state_.CurrentProgram,
+                                         selected, LineShower()));
+    } else {
+        // A report line of the compiler was selected: nothing is removed, and yet Modified.
+        history_->resetClean();
+        state_.Modified = true;
+    }
     RefreshListing();
 }
 

@@ -18,6 +18,13 @@
 // Verifier1Click               Verify (opens Form3)
 // Compiler1Click               Compile to a HEX file
 // Apropos1Click                About (opens OKRightDlg)
+//
+// New commands                 (main_window_editing.cpp)
+// Annuler1, Retablir1          undo and redo the last change, through the history
+// LoadLineIntoPanel            double-click or Enter on a line: the panel shows it
+// ReplaceLineClick             "Remplacer la ligne": the selected line takes the panel's line
+// MoveLineUpClick, ...DownClick the selected line one place up or down
+// CutLineClick, CopyLineClick, PasteLineClick   the selected line through the clipboard
 
 #include "desktop.h"
 #include "line_entry.h"
@@ -26,6 +33,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 
 class QAction;
@@ -38,6 +46,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
+class QUndoCommand;
+class QUndoStack;
 
 namespace zunavrex {
 
@@ -79,6 +89,14 @@ class TForm1 : public QMainWindow {
     void Compiler1Click();
     void Apropos1Click();
 
+    void LoadLineIntoPanel(int row);
+    void ReplaceLineClick();
+    void MoveLineUpClick();
+    void MoveLineDownClick();
+    void CutLineClick();
+    void CopyLineClick();
+    void PasteLineClick();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +112,8 @@ class TForm1 : public QMainWindow {
     void BuildParameterPanel();
     void BuildActionPanel();
     void ConnectHandlers();
+    void BuildEditing();
+    void BuildEditMenu();
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -101,6 +121,18 @@ class TForm1 : public QMainWindow {
     // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
     bool MayDiscardChanges();
     void ShowMessage(const UserMessage& message);
+
+    // Shows `program` with line `row` selected, as an undo or redo leaves it.
+    void ShowLine(int program, int row);
+    // Pushes a change onto the history, which applies it.
+    void PushChange(QUndoCommand* command);
+    // A fresh history after the programs were replaced outside it (New, Open); `modified` is
+    // what Modified then says.
+    void ResetHistory(bool modified);
+    void MoveSelectedLine(int delta);
+    // The selected program line, or -1 when none (a compiler report line is none either).
+    int SelectedProgramLine() const;
+    std::function<void(int, int)> LineShower();
 
     ProgramSet& programs_;
     EditorState& state_;
@@ -118,6 +150,16 @@ class TForm1 : public QMainWindow {
     QAction* Compiler1 = nullptr;
     QAction* Apropos1 = nullptr;
 
+    QUndoStack* history_ = nullptr;
+    QAction* Annuler1 = nullptr;
+    QAction* Retablir1 = nullptr;
+    QAction* Couper1 = nullptr;
+    QAction* Copier1 = nullptr;
+    QAction* Coller1 = nullptr;
+    QAction* Remplacerlaligne1 = nullptr;
+    QAction* Monterlaligne1 = nullptr;
+    QAction* Descendrelaligne1 = nullptr;
+
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QComboBox* ComboPgm = nullptr;
@@ -127,6 +169,7 @@ class TForm1 : public QMainWindow {
     QButtonGroup* RadioActionItems = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* ButtonReplace = nullptr;
     ListingBox* ListBox1 = nullptr;
 
     QCheckBox* CheckStepper = nullptr;

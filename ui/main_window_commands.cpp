@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QPrinter>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -46,7 +47,7 @@ void TForm1::Ouvrir1Click() {
     if (!MayDiscardChanges()) return;
     programs_.ClearAll();
     ShowProgramZero();
-    state_.Modified = false;
+    ResetHistory(false);
 }
 
 void TForm1::Ouvrir2Click() {
@@ -63,6 +64,7 @@ void TForm1::OpenFile(const QString& path) {
     if (!loaded.ok) ShowMessage(loaded.error);
     // After a failure too, so that the listing shows what the programs now hold.
     ShowProgramZero();
+    ResetHistory(state_.Modified);
 }
 
 void TForm1::Enregistrersous1Click() {
@@ -70,7 +72,10 @@ void TForm1::Enregistrersous1Click() {
         this, FromCp1252(kSaveTitle), QStringLiteral("pgm"), FromCp1252(kProgramFilter));
     if (!path) return;
     const FileResult saved = SavePrograms(programs_, state_, LocalPath(*path));
-    if (!saved.ok) ShowMessage(saved.error);
+    if (saved.ok)
+        history_->setClean();
+    else
+        ShowMessage(saved.error);
 }
 
 void TForm1::Imprimerlepgmencours1Click() {

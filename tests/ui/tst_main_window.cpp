@@ -138,13 +138,16 @@ class MainWindowTest : public QObject {
     void menusAndToolBar() {
         Editor e;
         const QList<QAction*> menus = e.form.menuBar()->actions();
-        QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Compilation", "&Aide"}));
+        QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
         QCOMPARE(Texts(menus[0]->menu()->actions()),
                  (QStringList{"&Nouveau", "&Ouvrir", "-", "&Enregistrer &sous ...", "-",
                               "&Imprimer le programme en cours", "Imprimer &tous les programmes",
                               "-", "&Quitter"}));
-        QCOMPARE(Texts(menus[1]->menu()->actions()), (QStringList{"&Verifier", "&Compiler"}));
-        QCOMPARE(Texts(menus[2]->menu()->actions()), (QStringList{"A &propos"}));
+        QCOMPARE(Texts(menus[1]->menu()->actions()),
+                 (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
+                              "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne"}));
+        QCOMPARE(Texts(menus[2]->menu()->actions()), (QStringList{"&Verifier", "&Compiler"}));
+        QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
 
         QStringList hints;
         const QList<QAction*> tools = e.Get<QToolBar>("ToolBar1")->actions();
@@ -156,7 +159,7 @@ class MainWindowTest : public QObject {
                                      "Compiler", "-", "-", "A propos"}));
         // A tool button and its menu item are one action, so they share one handler.
         QVERIFY(tools.contains(menus[0]->menu()->actions()[0]));
-        QVERIFY(tools.contains(menus[1]->menu()->actions()[1]));
+        QVERIFY(tools.contains(menus[2]->menu()->actions()[1]));
         for (QAction* a : tools)
             QVERIFY(a->isSeparator() || !a->icon().isNull());
     }

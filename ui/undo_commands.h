@@ -1,0 +1,105 @@
+#pragma once
+// Every change to the programs as one step of the editor's history (a QUndoStack). A command
+// changes the programs on its first redo, when it is pushed, and leaves showing the result to
+// the handler that pushed it, which keeps the selection its command has always left. Each later
+// undo or redo shows the program it changed with the line it touched selected.
+
+#include "program_set.h"
+
+#include <QString>
+#include <QUndoCommand>
+
+#include <functional>
+
+namespace zunavrex {
+
+// Shows `program` in the listing with line `row` selected (a row outside selects nothing).
+using ShowLine = std::function<void(int program, int row)>;
+
+class LineCommand : public QUndoCommand {
+  protected:
+    LineCommand(const QString& text, ProgramSet& programs, int program, ShowLine show);
+    // Shows the program and the row, except on the first redo.
+    void Show(int row);
+
+    ProgramSet& programs_;
+    const int program_;
+
+  private:
+    ShowLine show_;
+    bool pushed_ = false;
+};
+
+// A line inserted at `position` (past the end appends), by ">>" or a paste.
+class InsertLineCommand final : public LineCommand {
+  public:
+    InsertLineCommand(const QString& text, ProgramSet& programs, int program, int position,
+                      const item& line, ShowLine show);
+    void redo() override;
+    void undo() override;
+    int Index() const { return index_; }
+
+  private:
+    int index_;
+    item line_;
+};
+
+class DeleteLineCommand final : public LineCommand {
+  public:
+    // `index` must lie inside the program.
+    DeleteLineCommand(const QString& text, ProgramSet& programs, int program, int index,
+                      ShowLine show);
+    void redo() override;
+    void undo() override;
+
+  private:
+    int index_;
+    item line_;
+};
+
+// The line at `index` takes `line`'s fields and keeps its number.
+class ReplaceLineCommand final : public LineCommand {
+  public:
+    ReplaceLineCommand(ProgramSet& programs, int program, int index, const item& line,
+                       ShowLine show);
+    void redo() override;
+    void undo() override;
+
+  private:
+    int index_;
+    item before_;
+    item after_;
+};
+
+// Both indexes must lie inside the program.
+class MoveLineCommand final : public LineCommand {
+  public:
+    MoveLineCommand(ProgramSet& programs, int program, int from, int to, ShowLine show);
+    void redo() override;
+    void undo() override;
+
+  private:
+    int from_;
+    int to_;
+};
+
+// All sixteen programs replaced at once, as an import does; `program` is the one shown.
+class ReplaceProgramsCommand final : public LineCommand {
+  public:
+    ReplaceProgramsCommand(const QString& text, ProgramSet& programs, ProgramSet after, int program,
+                           ShowLine show);
+    void redo() override;
+    void undo() override;
+
+  private:
+    ProgramSet before_;
+    ProgramSet after_;
+};
+
+// The steps' names, as the "&Edition" menu shows them after "Annuler" and "Rétablir".
+QString InsertionStep();
+QString DeletionStep();
+QString PasteStep();
+QString ImportStep();
+
+} // namespace zunavrex
