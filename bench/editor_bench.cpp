@@ -10,6 +10,7 @@
 #include "scripted_desktop.h"
 #include "test_lines.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,33 @@ void BM_Button1Click_10000(benchmark::State& state) {
     if (!ok) state.SkipWithError("the insertion did not land after line 5,000");
 }
 BENCHMARK(BM_Button1Click_10000)->Unit(benchmark::kMillisecond);
+
+// "Annuler" of one ">>" into a 30,000-line program: the line taken out again and the listing
+// refreshed with the line before it selected; the insertion itself is outside the figure.
+void BM_UndoInsertion_30000(benchmark::State& state) {
+    Editor editor(SingleProgram(0, 30000));
+    editor.form.RefreshListing();
+    editor.Get<QRadioButton>("RadioAction10")->click();
+    QPushButton* insert = editor.Get<QPushButton>("Button1");
+    QAction* undo = editor.form.findChild<QAction*>(QStringLiteral("Annuler1"));
+    bool ok = undo != nullptr;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(14999);
+        insert->click();
+        QApplication::processEvents();
+        ok = ok && editor.programs.Count(0) == 30001 && undo->isEnabled();
+        state.ResumeTiming();
+        undo->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        ok = ok && editor.programs.Count(0) == 30000 && editor.Listing()->Count() == 30000 &&
+             editor.Listing()->SelectedRow() == 14999;
+        state.ResumeTiming();
+    }
+    if (!ok) state.SkipWithError("the undo did not take the line out again");
+}
+BENCHMARK(BM_UndoInsertion_30000)->Unit(benchmark::kMillisecond);
 
 // Open as the command does once the file is chosen: empty, load, select program 0, list it.
 void BM_OpenFile_30000(benchmark::State& state) {
