@@ -1,8 +1,10 @@
 #include "cli.h"
 
+#include "analyse.h"
 #include "compile.h"
 #include "cp1252.h"
 #include "hex_file.h"
+#include "image_decoder.h"
 #include "program_file.h"
 #include "texts.h"
 #include "verify.h"
@@ -53,6 +55,27 @@ int RunCompile(const ProgramSet& programs, const CliArguments& a, std::ostream& 
     for (const UserMessage& m : written.errors)
         Line(err, m.text);
     return written.ok ? 0 : 2;
+}
+
+int RunCheck(const ProgramSet& programs, std::ostream& out) {
+    const std::vector<Finding> findings = AnalysePrograms(programs);
+    for (const Finding& f : findings)
+        Line(out, FindingLine(f));
+    Line(out, AnalysisSummary(findings));
+    return HasError(findings) ? 1 : 0;
+}
+
+// Nothing is written unless the whole HEX file decodes.
+int RunImport(const CliArguments& a, std::ostream& err) {
+    const DecodeResult imported = ImportHexFile(a.file);
+    if (!imported.ok) {
+        Line(err, imported.error.text);
+        return 2;
+    }
+    EditorState state;
+    const FileResult saved = SavePrograms(imported.programs, state, *a.output);
+    if (!saved.ok) Line(err, saved.error.text);
+    return saved.ok ? 0 : 2;
 }
 
 void ListProgram(const ProgramSet& programs, int p, std::ostream& out) {
@@ -114,9 +137,12 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
     const bool compile = a.command == "compile";
     const bool list = a.command == "list";
     const bool print = a.command == "print";
-    if (!verify && !compile && !list && !print) return std::nullopt;
-    if ((a.output || a.templ) && !compile) return std::nullopt;
-    if (compile && !a.output) return std::nullopt;
+    const bool check = a.command == "check";
+    const bool import = a.command == "import";
+    if (!verify && !compile && !list && !print && !check && !import) return std::nullopt;
+    if (a.output && !compile && !import) return std::nullopt;
+    if (a.templ && !compile) return std::nullopt;
+    if ((compile || import) && !a.output) return std::nullopt;
     if (a.pdf && !print) return std::nullopt;
     if (print && !a.pdf) return std::nullopt;
     if (a.program && !list && !print) return std::nullopt;
@@ -129,6 +155,8 @@ const char* CliUsage() {
            "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
            "  zunavrexc list FICHIER.pgm [-p N]\n"
            "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
+           "  zunavrexc check FICHIER.pgm\n"
+           "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
            "  zunavrexc --help\n"
            "  zunavrexc --version\n"
            "N : num\xC3\xA9ro de programme, de 0 \xC3\xA0 15.\n";
@@ -156,8 +184,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         return context.print(args);
     }
+    if (a->command == "import") return RunImport(*a, err);
     ProgramSet programs;
     if (!Load(a->file, programs, err)) return 2;
+    if (a->command == "check") return RunCheck(programs, out);
     if (a->command == "verify") return RunVerify(programs, out);
     if (a->command == "compile") return RunCompile(programs, *a, err, context);
     return RunList(programs, *a, out);

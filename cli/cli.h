@@ -1,7 +1,7 @@
 #pragma once
-// zunavrexc: verify, compile, list and print programs from the command line. Output is UTF-8
-// with LF line ends. Exit 0 on success, 1 when the programs hold errors, 2 for bad arguments
-// and file errors.
+// zunavrexc: verify, compile, list, print and check programs from the command line, and
+// import them back from a HEX file. Output is UTF-8 with LF line ends. Exit 0 on success, 1 when
+// the programs hold errors, 2 for bad arguments and file errors.
 
 #include <functional>
 #include <optional>

@@ -130,6 +130,9 @@ class Decoder {
   private:
     // Starts in program order, from 0, none past the image: the layout the compiler writes.
     std::string CheckTable() const {
+        if (std::all_of(starts_.begin(), starts_.end(), [](auto s) { return s == 0xFFFF; }))
+            return "La table des d\xE9parts (adresses 0x7F00 \xE0 0x7F1F) manque dans le "
+                   "fichier";
         if (programs_.empty()) {
             const auto* b = image_.bytes.data();
             const auto* code = std::find_if(b, b + kImageSize, [](auto v) { return v != 0xFF; });

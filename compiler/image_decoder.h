@@ -19,13 +19,13 @@ struct DecodeResult {
     UserMessage error;   // meaningful only when !ok; names the program and the offset
 };
 
-// Bytes that are no instruction, operands the compiler never writes, a start that falls inside
-// an instruction, a table whose order or first entry the compiler cannot have written, and a
-// call or jump that aims outside the code or inside an instruction are refused. A program whose
-// start is 0x7FFF is taken as empty. The image is filled with 0xFF, which is also the end
-// instruction, so the last program ends after its last byte that is not 0xFF, with one end
-// line after it when the image has room; a program that shares its start with the next one
-// gets a single label line.
+// A missing table (every entry 0xFFFF), bytes that are no instruction, operands the compiler
+// never writes, a start that falls inside an instruction, a table whose order or first entry
+// the compiler cannot have written, and a call or jump that aims outside the code or inside an
+// instruction are refused. A program whose start is 0x7FFF is taken as empty. The image is
+// filled with 0xFF, which is also the end instruction, so the last program ends after its
+// last byte that is not 0xFF, with one end line after it when the image has room; a program
+// that shares its start with the next one gets a single label line.
 DecodeResult DecodeImage(const StartTable& starts, const Image& image);
 
 // ReadHex then DecodeImage; the reader's message when the text is not valid Intel HEX.

@@ -131,6 +131,68 @@ TEST_F(ZunavrexcTest, CompileReportsUnknownCodesAndGoesOn) {
     EXPECT_NE(ReadAll(out).find("\r\n:1080000005FFFFFF"), std::string::npos);
 }
 
+TEST_F(ZunavrexcTest, CheckPrintsTheFindingsAndExitsOneOnAnError) {
+    ProgramSet set;
+    set.Append(0, DcStart(1, 1, 0, 0));
+    set.Append(0, Wait(100));
+    set.Append(1, Label("Seul"));
+    set.Append(1, End());
+    const Outcome r = Exec({"check", Save("a.pgm", set)});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "erreur : Le programme 0 peut aller au-delà de sa dernière ligne sans "
+                     "\"Fin du programme\" : il continue dans le programme 1 (pgm:0 ligne:2)\n"
+                     "information : Le label <Seul> est défini mais jamais utilisé (pgm:1 "
+                     "ligne:1)\n"
+                     "1 erreur, 0 avertissement, 1 information\n");
+    EXPECT_EQ(r.err, "");
+
+    const Outcome clean = Exec({"check", Save("b.pgm", WorkedExample())});
+    EXPECT_EQ(clean.code, 0);
+    EXPECT_EQ(clean.out, "Aucune remarque sur le comportement des programmes\n");
+}
+
+TEST_F(ZunavrexcTest, ImportWritesTheProgramsBackFromTheHexFile) {
+    const std::string hex = dir.File("a.hex");
+    ASSERT_EQ(Exec({"compile", Save("a.pgm", WorkedExample()), "-o", hex, "-t", Template()}).code,
+              0);
+    const std::string pgm = dir.File("retour.pgm");
+    WriteAll(pgm, "earlier");
+    const Outcome r = Exec({"import", hex, "-o", pgm});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    ProgramSet expected = WorkedExample();
+    ProgramSet numbered;
+    for (int i = 0; i < expected.Count(0); ++i) {
+        item it = expected.Items(0)[static_cast<std::size_t>(i)];
+        it.number = i + 1;
+        numbered.Append(0, it);
+    }
+    EXPECT_EQ(ReadAll(pgm), EncodeProgramFile(numbered));
+}
+
+TEST_F(ZunavrexcTest, ImportWritesNothingFromABadFile) {
+    const std::string pgm = dir.File("retour.pgm");
+    const std::pair<std::string, std::string> cases[] = {
+        {":0400000001020304F2\r\n:0100000042BC\r\n",
+         "Fichier HEX non valide, ligne 2 : somme de contrôle BC incorrecte (attendue BD)\n"},
+        {":107F000000007FFF7FFF7FFF7FFF7FFF7FFF7FFFFF\r\n"
+         ":107F10007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF71\r\n:018000000976\r\n:00000001FF\r\n",
+         "L'octet 0x09 à l'offset 0x0000 (programme 0) n'est pas une instruction\n"},
+    };
+    for (const auto& [text, err] : cases) {
+        WriteAll(dir.File("a.hex"), text);
+        const Outcome r = Exec({"import", dir.File("a.hex"), "-o", pgm});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, err);
+        EXPECT_FALSE(std::filesystem::exists(pgm));
+    }
+    const Outcome missing = Exec({"import", dir.File("absent.hex"), "-o", pgm});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier demandé\n");
+}
+
 struct PassTwoFailure {
     const char* name;
     ProgramSet (*programs)();
@@ -311,6 +373,7 @@ TEST_F(ZunavrexcTest, LoadFailuresExitTwo) {
             {"verify", file},
             {"list", file},
             {"list", file, "-p", "0"},
+            {"check", file},
             {"compile", file, "-o", out, "-t", Template()}};
         for (const auto& args : commands) {
             const Outcome r = Exec(args);
@@ -410,6 +473,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"list", "FILE", "-o", "a"},
         std::vector<std::string>{"list", "-p", "1"}, std::vector<std::string>{"print", "FILE"},
         std::vector<std::string>{"print", "FILE", "-o", "a.pdf"},
+        std::vector<std::string>{"check", "FILE", "-o", "a"},
+        std::vector<std::string>{"check", "FILE", "-p", "1"},
+        std::vector<std::string>{"import", "FILE"},
+        std::vector<std::string>{"import", "FILE", "-o", "a", "-t", "t.hxx"},
+        std::vector<std::string>{"import", "FILE", "-o", "a", "-p", "1"},
         std::vector<std::string>{"--help", "verify"}, std::vector<std::string>{"--aide"},
         std::vector<std::string>{"--version", "verify"}, std::vector<std::string>{"-V"}));
 

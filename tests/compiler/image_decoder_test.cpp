@@ -161,6 +161,7 @@ const Fault kFaults[] = {
     {"FirstStartIsNotZero", {{2, 4}}, {}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 2 commence \xE0 l'offset 0x0004, alors que le premier programme commence \xE0 l'offset 0x0000"},
     {"StartsOutOfOrder", {{0, 0}, {1, 4}, {2, 2}}, {0x05, 0x05, 0x05, 0x05, 0xFF}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 2 commence \xE0 l'offset 0x0002, avant le programme 1 (0x0004)"},
     {"StartPastTheImage", {{0, 0}, {1, 0xFFFF}}, {0xFF}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 1 commence \xE0 l'offset 0xFFFF, hors de l'image"},
+    {"NoTable", {{0, 0xFFFF}, {1, 0xFFFF}, {2, 0xFFFF}, {3, 0xFFFF}, {4, 0xFFFF}, {5, 0xFFFF}, {6, 0xFFFF}, {7, 0xFFFF}, {8, 0xFFFF}, {9, 0xFFFF}, {10, 0xFFFF}, {11, 0xFFFF}, {12, 0xFFFF}, {13, 0xFFFF}, {14, 0xFFFF}, {15, 0xFFFF}}, {0x05}, "La table des d\xE9parts (adresses 0x7F00 \xE0 0x7F1F) manque dans le fichier"},
     {"CodeWithoutAProgram", {}, {0xFF, 0x05}, "La table des d\xE9parts ne correspond pas \xE0 l'image : aucun programme n'y commence, mais l'image contient du code \xE0 l'offset 0x0001"},
 };
 // clang-format on
