@@ -23,13 +23,14 @@ class Desktop {
     // Warning icon, OK and Cancel; true when OK was chosen.
     virtual bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
     // `title` says what the dialog is for. Filters in the bar form
-    // "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled.
+    // "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled. The dialog opens in
+    // `start`'s folder offering its file name, or in `start` when it names a folder.
     virtual std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
-                                                const QString& defaultSuffix,
-                                                const QString& filter) = 0;
+                                                const QString& defaultSuffix, const QString& filter,
+                                                const QString& start) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
-                                                const QString& defaultSuffix,
-                                                const QString& filter) = 0;
+                                                const QString& defaultSuffix, const QString& filter,
+                                                const QString& start) = 0;
     virtual void Beep() = 0;
     virtual QString ExecutableDir() = 0;
     // Nothing when the machine has no printer.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 
 #include <csignal>
@@ -54,6 +55,9 @@ int main(int argc, char* argv[]) {
     // A file size limit makes a write fail with an error box, instead of killing the editor.
     std::signal(SIGXFSZ, SIG_IGN);
     Application app(argc, argv);
+    // Names the user's settings (~/.config/zunavrex) and data folder (~/.local/share).
+    QCoreApplication::setOrganizationName(QStringLiteral("zunavrex"));
+    QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
     zunavrex::InstallFrenchQtTranslation(app);
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
@@ -61,6 +65,8 @@ int main(int argc, char* argv[]) {
 
     zunavrex::EditorWindows windows(programs, state, desktop);
     zunavrex::TForm1& form1 = windows.form1;
+    QSettings settings;
+    form1.UseSettings(&settings);
 
     form1.show();
     const QStringList args = QApplication::arguments();

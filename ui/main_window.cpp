@@ -41,6 +41,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildToolBar();
     ConnectHandlers();
     BuildEditing();
+    BuildFileAdditions();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

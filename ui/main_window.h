@@ -25,10 +25,13 @@
 // ReplaceLineClick             "Remplacer la ligne": the selected line takes the panel's line
 // MoveLineUpClick, ...DownClick the selected line one place up or down
 // CutLineClick, CopyLineClick, PasteLineClick   the selected line through the clipboard
+// SaveClick                    Save (main_window_files.cpp): the current file, or Save As
+// OpenRecentFile               "Fichiers récents": open one of the last eight files
 
 #include "desktop.h"
 #include "line_entry.h"
 #include "program_set.h"
+#include "recent_files.h"
 #include "user_message.h"
 
 #include <QMainWindow>
@@ -43,6 +46,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QSettings;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
@@ -71,6 +76,8 @@ class TForm1 : public QMainWindow {
     void AppendReportLine(const std::string& text);
     // Empties the programs and loads `path`, as Open does once a file is chosen.
     void OpenFile(const QString& path);
+    // The recent files and the last folder are read from and kept in `settings`.
+    void UseSettings(QSettings* settings);
 
   public slots:
     void FormShow();
@@ -96,6 +103,8 @@ class TForm1 : public QMainWindow {
     void CutLineClick();
     void CopyLineClick();
     void PasteLineClick();
+    void SaveClick();
+    void OpenRecentFile(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +123,13 @@ class TForm1 : public QMainWindow {
     void ConnectHandlers();
     void BuildEditing();
     void BuildEditMenu();
+    void BuildFileAdditions();
+    void RefreshRecentMenu();
+    // Saves to `path`; on success it becomes the current file and the history's saved state.
+    void SaveTo(const QString& path);
+    // Where a file dialog opens: the folder last used, offering the current file's name with
+    // `suffix`.
+    QString DialogStart(const QString& suffix) const;
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -159,6 +175,10 @@ class TForm1 : public QMainWindow {
     QAction* Remplacerlaligne1 = nullptr;
     QAction* Monterlaligne1 = nullptr;
     QAction* Descendrelaligne1 = nullptr;
+    QAction* Enregistrer1 = nullptr;
+    QMenu* Fichiersrecents1 = nullptr;
+    RecentFiles recent_;
+    QString currentFile_; // the file last opened or saved; empty for a new set
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -12,6 +12,7 @@
 #include "text_edge.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QUndoStack>
 
@@ -48,14 +49,18 @@ void TForm1::Ouvrir1Click() {
     programs_.ClearAll();
     ShowProgramZero();
     ResetHistory(false);
+    currentFile_.clear();
 }
 
 void TForm1::Ouvrir2Click() {
     // Unsaved work is not thrown away without the question New asks.
     if (!MayDiscardChanges()) return;
-    const std::optional<QString> path = desktop_.OpenFileName(
-        this, FromCp1252(kOpenTitle), QStringLiteral("pgm"), FromCp1252(kProgramFilter));
-    if (path) OpenFile(*path);
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, FromCp1252(kOpenTitle), QStringLiteral("pgm"),
+                              FromCp1252(kProgramFilter), DialogStart(QStringLiteral("pgm")));
+    if (!path) return;
+    recent_.SetLastFolderOf(*path);
+    OpenFile(*path);
 }
 
 void TForm1::OpenFile(const QString& path) {
@@ -65,17 +70,24 @@ void TForm1::OpenFile(const QString& path) {
     // After a failure too, so that the listing shows what the programs now hold.
     ShowProgramZero();
     ResetHistory(state_.Modified);
+    if (loaded.ok) {
+        currentFile_ = path;
+        recent_.Add(path);
+    } else {
+        // Save must not write over a file that was read only in part, or not at all.
+        currentFile_.clear();
+        if (!QFileInfo(path).isFile()) recent_.Remove(path);
+    }
+    RefreshRecentMenu();
 }
 
 void TForm1::Enregistrersous1Click() {
-    const std::optional<QString> path = desktop_.SaveFileName(
-        this, FromCp1252(kSaveTitle), QStringLiteral("pgm"), FromCp1252(kProgramFilter));
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, FromCp1252(kSaveTitle), QStringLiteral("pgm"),
+                              FromCp1252(kProgramFilter), DialogStart(QStringLiteral("pgm")));
     if (!path) return;
-    const FileResult saved = SavePrograms(programs_, state_, LocalPath(*path));
-    if (saved.ok)
-        history_->setClean();
-    else
-        ShowMessage(saved.error);
+    recent_.SetLastFolderOf(*path);
+    SaveTo(*path);
 }
 
 void TForm1::Imprimerlepgmencours1Click() {
@@ -116,9 +128,11 @@ void TForm1::Compiler1Click() {
     const Report report = [this](const std::string& line) { AppendReportLine(line); };
     const Compilation compiled = CompilePrograms(programs_, report);
     if (!compiled.ok) return;
-    const std::optional<QString> path = desktop_.SaveFileName(
-        this, FromCp1252(kHexTitle), QStringLiteral("hex"), FromCp1252(kHexFilter));
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, FromCp1252(kHexTitle), QStringLiteral("hex"),
+                              FromCp1252(kHexFilter), DialogStart(QStringLiteral("hex")));
     if (!path) return;
+    recent_.SetLastFolderOf(*path);
     const HexResult written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
                      compiled.starts, *compiled.image);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -35,13 +36,25 @@ void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QS
     dialog.setNameFilters(QtNameFilters(filter));
 }
 
+void StartFileDialogAt(QFileDialog& dialog, const QString& start) {
+    if (start.isEmpty()) return;
+    const QFileInfo info(start);
+    if (info.isDir()) {
+        dialog.setDirectory(start);
+        return;
+    }
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+}
+
 namespace {
 
 std::optional<QString> AskFileName(QWidget* owner, QFileDialog::AcceptMode mode,
                                    const QString& title, const QString& defaultSuffix,
-                                   const QString& filter) {
+                                   const QString& filter, const QString& start) {
     QFileDialog dialog(owner);
     SetUpFileDialog(dialog, mode, title, defaultSuffix, filter);
+    StartFileDialogAt(dialog, start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -60,15 +73,15 @@ bool QtDesktop::ConfirmOkCancel(QWidget* owner, const QString& text, const QStri
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* owner, const QString& title,
-                                               const QString& defaultSuffix,
-                                               const QString& filter) {
-    return AskFileName(owner, QFileDialog::AcceptOpen, title, defaultSuffix, filter);
+                                               const QString& defaultSuffix, const QString& filter,
+                                               const QString& start) {
+    return AskFileName(owner, QFileDialog::AcceptOpen, title, defaultSuffix, filter, start);
 }
 
 std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& title,
-                                               const QString& defaultSuffix,
-                                               const QString& filter) {
-    return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter);
+                                               const QString& defaultSuffix, const QString& filter,
+                                               const QString& start) {
+    return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter, start);
 }
 
 void QtDesktop::Beep() {

@@ -16,6 +16,9 @@ QStringList QtNameFilters(const QString& barFilter);
 
 // Qt's own file dialog, on every desktop, so that its texts are the French ones the editor
 // installs: the title, the default suffix and the filters, shown as written.
+// Opens the dialog in `start`'s folder with its file name offered, or in `start` when it is a
+// folder; an empty `start` leaves the dialog where it is.
+void StartFileDialogAt(QFileDialog& dialog, const QString& start);
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
                      const QString& defaultSuffix, const QString& filter);
 
@@ -24,11 +27,11 @@ class QtDesktop final : public Desktop {
     void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
-                                        const QString& defaultSuffix,
-                                        const QString& filter) override;
+                                        const QString& defaultSuffix, const QString& filter,
+                                        const QString& start) override;
     std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
-                                        const QString& defaultSuffix,
-                                        const QString& filter) override;
+                                        const QString& defaultSuffix, const QString& filter,
+                                        const QString& start) override;
     void Beep() override;
     QString ExecutableDir() override;
     std::unique_ptr<QPrinter> DefaultPrinter() override;

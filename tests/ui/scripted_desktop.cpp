@@ -42,15 +42,15 @@ std::optional<QString> ScriptedDesktop::NextFileName() {
 
 std::optional<QString> ScriptedDesktop::OpenFileName(QWidget*, const QString& title,
                                                      const QString& defaultSuffix,
-                                                     const QString& filter) {
-    requests.push_back({Kind::OpenDialog, defaultSuffix, filter, title});
+                                                     const QString& filter, const QString& start) {
+    requests.push_back({Kind::OpenDialog, defaultSuffix, filter, title, start});
     return NextFileName();
 }
 
 std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& title,
                                                      const QString& defaultSuffix,
-                                                     const QString& filter) {
-    requests.push_back({Kind::SaveDialog, defaultSuffix, filter, title});
+                                                     const QString& filter, const QString& start) {
+    requests.push_back({Kind::SaveDialog, defaultSuffix, filter, title, start});
     return NextFileName();
 }
 

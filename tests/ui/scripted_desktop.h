@@ -21,6 +21,7 @@ class ScriptedDesktop final : public Desktop {
         QString text;       // box text; the default suffix for a file dialog; the window's title
         QString caption;    // box caption; the filter for a file dialog; the window's object name
         QString title = {}; // a file dialog's title
+        QString start = {}; // where a file dialog opens: a folder, or a file name offered
     };
 
     // Answers, taken front first. An empty queue answers Cancel.
@@ -45,11 +46,11 @@ class ScriptedDesktop final : public Desktop {
     void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
-                                        const QString& defaultSuffix,
-                                        const QString& filter) override;
+                                        const QString& defaultSuffix, const QString& filter,
+                                        const QString& start) override;
     std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
-                                        const QString& defaultSuffix,
-                                        const QString& filter) override;
+                                        const QString& defaultSuffix, const QString& filter,
+                                        const QString& start) override;
     void Beep() override { ++beeps; }
     QString ExecutableDir() override { return executableDir; }
     std::unique_ptr<QPrinter> DefaultPrinter() override;

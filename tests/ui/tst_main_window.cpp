@@ -140,7 +140,8 @@ class MainWindowTest : public QObject {
         const QList<QAction*> menus = e.form.menuBar()->actions();
         QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
         QCOMPARE(Texts(menus[0]->menu()->actions()),
-                 (QStringList{"&Nouveau", "&Ouvrir", "-", "&Enregistrer &sous ...", "-",
+                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "-", "&Enregistrer",
+                              "&Enregistrer &sous ...", "-",
                               "&Imprimer le programme en cours", "Imprimer &tous les programmes",
                               "-", "&Quitter"}));
         QCOMPARE(Texts(menus[1]->menu()->actions()),
