@@ -142,10 +142,46 @@ def cp1252_seeds():
     }
 
 
+def hex_record(address, data, kind=0):
+    body = bytes([len(data), address >> 8, address & 0xFF, kind]) + data
+    return ":" + (body + bytes([(-sum(body)) & 0xFF])).hex().upper() + "\r\n"
+
+
+def import_seeds():
+    table = struct.pack(">16H", 0, *([0x7FFF] * 15))
+    code = bytes([0x02, 0x07, 0x03, 0x03, 0xE8, 0x00, 0x03, 0xFF])
+    calls = bytes([0x04, 0x00, 0x07, 0x06, 0x00, 0x00, 0x05, 0x01, 0xEC, 0x0F, 0x05])
+    text = (hex_record(0, bytes(range(16))) + hex_record(0x7F00, table[:16]) +
+            hex_record(0x7F10, table[16:]) + hex_record(0x8000, code.ljust(16, b"\xff")) +
+            ":00000001FF\r\n")
+    return {
+        "set_small": bytes([0]) + bytes(range(0, 250, 7)),
+        "set_full": bytes([0]) + bytes([3, 5, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]) * 8,
+        "hex_example": b"\x01" + text.encode("ascii"),
+        "hex_extended": b"\x01" + (hex_record(0, b"\x00\x00", 4) + hex_record(0, b"\x08\x00", 2) +
+                                   hex_record(0, b"\x05") + ":00000001FF\n").encode("ascii"),
+        "image_example": b"\x02" + table + code,
+        "image_calls": b"\x02" + struct.pack(">16H", 0, 7, *([0x7FFF] * 14)) + calls,
+    }
+
+
+def analysis_seeds():
+    def line(program, code_index, name=0, value=0):
+        return bytes([code_index << 4 | program, name, value])
+    return {
+        "runs_on": line(0, 2, 0, 3) + line(0, 3, 0, 100) + line(1, 10),
+        "sub_program": line(0, 4) + line(0, 10) + line(0, 9) + line(0, 3, 0, 5) + line(0, 5),
+        "recursion": line(0, 4) + line(0, 10) + line(0, 9) + line(0, 4) + line(0, 5),
+        "loop": line(2, 9, 1) + line(2, 2, 0, 1) + line(2, 6, 1),
+        "unknown": line(3, 14) + line(3, 15) + line(3, 12, 3) + line(3, 11, 2),
+    }
+
+
 def main():
     targets = {"fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
                "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds(),
-               "fuzz_cp1252": cp1252_seeds()}
+               "fuzz_cp1252": cp1252_seeds(), "fuzz_import": import_seeds(),
+               "fuzz_analysis": analysis_seeds()}
     for target, seeds in targets.items():
         folder = os.path.join(CORPUS, target)
         shutil.rmtree(folder, ignore_errors=True)
