@@ -1,0 +1,26 @@
+#pragma once
+// A run written out: one text line per event for reading, and the timeline as CSV for
+// spreadsheets and plots.
+
+#include "sim_event.h"
+#include "sim_stop.h"
+
+#include <string>
+#include <vector>
+
+namespace zunavrex {
+
+// "t=1000 ms pgm:0 ligne:3 ->Arret : DC1 DC2" for an instruction (its listing line), and
+// "t=50 ms pgm:0 ligne:1 Pas à pas : déplacement terminé" for what happens beside the lines.
+// The stop event reads "Arrêt à t=T ms : " and the reason. Windows-1252.
+std::string EventLine(const SimEvent& event);
+
+// A header row "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne", then one row per event:
+// the motors as "+", "-", "arret" or "libre", the stepper's position in steps, debug 0 or 1,
+// and the program and line, empty when unknown. Rows end with LF.
+std::string TimelineCsv(const std::vector<SimEvent>& events);
+
+// "+", "-", "arret", "libre"
+const char* DcStateName(DcState state);
+
+} // namespace zunavrex
