@@ -46,21 +46,34 @@ void BM_Pass1_BuildLabelTable(benchmark::State& state) {
 }
 BENCHMARK(BM_Pass1_BuildLabelTable)->Unit(benchmark::kMicrosecond);
 
-void BM_Pass2_CompileImage(benchmark::State& state) {
+// `withSources`: the source map filled as well, as the one compile call fills it.
+void Pass2(benchmark::State& state, bool withSources) {
     CountingReport counter;
     const Report report = counter.AsReport();
     LabelTable labels;
     BuildLabelTable(FullImage(), labels, report);
     bool ok = true;
+    SourceMap sources;
     for (auto _ : state) {
         Image image;
         StartTable starts{};
-        ok = CompileImage(FullImage(), labels, image, starts, report) && ok;
+        ok = CompileImage(FullImage(), labels, image, starts, report,
+                          withSources ? &sources : nullptr) &&
+             ok;
         benchmark::DoNotOptimize(image);
     }
     if (!ok || counter.lines != 0) state.SkipWithError("the full image did not compile");
 }
+
+void BM_Pass2_CompileImage(benchmark::State& state) {
+    Pass2(state, false);
+}
 BENCHMARK(BM_Pass2_CompileImage)->Unit(benchmark::kMicrosecond);
+
+void BM_Pass2_CompileImageWithSourceMap(benchmark::State& state) {
+    Pass2(state, true);
+}
+BENCHMARK(BM_Pass2_CompileImageWithSourceMap)->Unit(benchmark::kMicrosecond);
 
 // Both passes over the full-image set, as the compile command runs them.
 Compilation CompileFullImage() {

@@ -17,7 +17,7 @@ std::string UndefinedLabelMessage(std::string_view name, int program, int line) 
 Compilation CompilePrograms(const ProgramSet& programs, const Report& report) {
     Compilation c;
     BuildLabelTable(programs, c.labels, report);
-    c.ok = CompileImage(programs, c.labels, *c.image, c.starts, report);
+    c.ok = CompileImage(programs, c.labels, *c.image, c.starts, report, &c.sources);
     return c;
 }
 
@@ -42,7 +42,8 @@ void BuildLabelTable(const ProgramSet& programs, LabelTable& labels, const Repor
 }
 
 bool CompileImage(const ProgramSet& programs, const LabelTable& labels, Image& image,
-                  StartTable& starts, const Report& report) {
+                  StartTable& starts, const Report& report, SourceMap* sources) {
+    if (sources) sources->Clear();
     int offset = 0;
     std::uint8_t* out = image.bytes.data();
     for (int p = 0; p < kProgramCount; ++p) {
@@ -68,6 +69,7 @@ bool CompileImage(const ProgramSet& programs, const LabelTable& labels, Image& i
                 report(UndefinedLabelMessage(LabelView(it), p, lineNumber));
                 return false;
             }
+            if (sources && size > 0) sources->Add(offset, size, p, lineNumber);
             offset += size;
         }
     }

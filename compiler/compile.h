@@ -6,6 +6,7 @@
 #include "label_table.h"
 #include "program_set.h"
 #include "report.h"
+#include "source_map.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct Compilation {
     LabelTable labels;
     std::unique_ptr<Image> image = std::make_unique<Image>(); // 32 KB, kept off the stack
     StartTable starts{};
+    SourceMap sources; // the program and line of each emitted line's bytes
 };
 
 // Both passes, as the compile command runs them, reporting through one report.
@@ -25,8 +27,9 @@ Compilation CompilePrograms(const ProgramSet& programs, const Report& report);
 // Pass 1. Stops at the first line that starts past the image or has an unknown code.
 void BuildLabelTable(const ProgramSet& programs, LabelTable& labels, const Report& report);
 
-// Pass 2. True when every line fitted and every call and jump resolved.
+// Pass 2. True when every line fitted and every call and jump resolved. `sources`, when given,
+// receives the offset, program and line of every line that emitted bytes.
 bool CompileImage(const ProgramSet& programs, const LabelTable& labels, Image& image,
-                  StartTable& starts, const Report& report);
+                  StartTable& starts, const Report& report, SourceMap* sources = nullptr);
 
 } // namespace zunavrex

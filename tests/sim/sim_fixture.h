@@ -30,17 +30,7 @@ inline std::unique_ptr<CompiledSet> CompileSet(const ProgramSet& programs) {
     c->ok = compiled.ok;
     c->image = *compiled.image;
     c->starts = compiled.starts;
-    // The lines' offsets, laid out as the compiler lays them out.
-    int offset = 0;
-    for (int p = 0; p < kProgramCount; ++p) {
-        int line = 0;
-        for (const item& it : c->programs.Items(p)) {
-            ++line;
-            const int size = ItemSize(it.code);
-            if (size > 0) c->map.Add(offset, size, p, line);
-            offset += size > 0 ? size : 0;
-        }
-    }
+    c->map = compiled.sources;
     c->origins = std::make_unique<ImageOrigins>(c->starts, c->image, c->map, c->programs);
     return c;
 }
