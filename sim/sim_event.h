@@ -12,7 +12,7 @@ namespace zunavrex {
 enum class SimEventKind : std::uint8_t {
     Instruction, // an instruction ran (its state is the one right after it, before any wait)
     StepperDone, // a stepper move reached its last step
-    Continue,    // the program ran past its last line into the next program's bytes
+    Continue,    // past its last line (or back from a call on it) into the next program
     Stop,        // the run ended; the text is the stop reason
 };
 

@@ -130,7 +130,9 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
         const std::uint8_t a = code[pc + 1];
         const std::uint8_t b = size == 3 ? code[pc + 2] : 0;
         int next = pc + size;
-        bool fallsThrough = true;
+        // The instruction whose next byte `next` is, when the program goes on in line order:
+        // this one, or after a return the call; -1 after a call or jump.
+        int lineBefore = pc;
         std::int64_t passes = -1; // robot time the instruction lets pass, after its event
         switch (op) {
         case acStop:
@@ -161,7 +163,7 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
                     sim_texts::StackLimit(options_.stackLimit, sim_texts::Offset(pc) + Where(pc)));
             s.calls.push_back(static_cast<std::uint16_t>(next));
             next = a << 8 | b;
-            fallsThrough = false;
+            lineBefore = -1;
             break;
         case acReturn:
             if (s.calls.empty())
@@ -169,11 +171,11 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
                             sim_texts::ReturnWithoutCall(sim_texts::Offset(pc) + Where(pc)));
             next = s.calls.back();
             s.calls.pop_back();
-            fallsThrough = false;
+            lineBefore = next - 3;
             break;
         case acJump:
             next = a << 8 | b;
-            fallsThrough = false;
+            lineBefore = -1;
             break;
         case acDebug:
             s.debug = a != 0;
@@ -197,7 +199,7 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
                 since = sinceTime_;
             }
         }
-        if (fallsThrough && record && next < kImageSize && owner[next] != owner[pc] &&
+        if (lineBefore >= 0 && record && next < kImageSize && owner[next] != owner[lineBefore] &&
             owner[next] >= 0) {
             notes_.push_back(sim_texts::Continue(owner[next]));
             sync();

@@ -51,7 +51,7 @@ class Reference {
             ++since;
             Pos next = pos;
             ++next.index;
-            bool fallsThrough = true;
+            int lineBefore = pos.program; // program of the line `next` follows; -1: none
             std::int64_t passes = -1;
             switch (it.code) {
             case acStop:
@@ -80,19 +80,19 @@ class Reference {
             case acCall:
                 if (static_cast<int>(calls_.size()) >= options_.stackLimit)
                     return Stop(StopKind::StackLimit, pos);
-                calls_.push_back(Normalize(next));
+                calls_.push_back({Normalize(next), pos.program});
                 next = Target(it);
-                fallsThrough = false;
+                lineBefore = -1;
                 break;
             case acReturn:
                 if (calls_.empty()) return Stop(StopKind::ReturnWithoutCall, pos);
-                next = calls_.back();
+                next = calls_.back().first;
+                lineBefore = calls_.back().second;
                 calls_.pop_back();
-                fallsThrough = false;
                 break;
             case acJump:
                 next = Target(it);
-                fallsThrough = false;
+                lineBefore = -1;
                 break;
             case acDebug:
                 s_.debug = it.debugOn != 0;
@@ -109,11 +109,8 @@ class Reference {
                 if (limit) return Stop(StopKind::TimeLimit, pos);
             }
             const Pos landed = Normalize(next);
-            if (fallsThrough) {
-                const int from = pos.program;
-                const int into = Owner(landed);
-                if (into != from) Event(SimEventKind::Continue, into, Line(landed));
-            }
+            if (lineBefore >= 0 && Owner(landed) != lineBefore)
+                Event(SimEventKind::Continue, Owner(landed), Line(landed));
             pos = landed;
         }
     }
@@ -224,7 +221,7 @@ class Reference {
     std::vector<std::pair<std::string, Pos>> labels_;
     int start_ = 0;
     RobotState s_;
-    std::vector<Pos> calls_;
+    std::vector<std::pair<Pos, int>> calls_; // where to return, and the calling program
     Pos moveLine_;
     ReferenceRun run_;
 };
