@@ -6,6 +6,7 @@
 #include "hex_file.h"
 #include "image_decoder.h"
 #include "program_file.h"
+#include "simulate_command.h"
 #include "texts.h"
 #include "verify.h"
 #include "zunavrex_version.h"
@@ -157,6 +158,8 @@ const char* CliUsage() {
            "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
            "  zunavrexc check FICHIER.pgm\n"
            "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
+           "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+           "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
            "  zunavrexc --help\n"
            "  zunavrexc --version\n"
            "N : num\xC3\xA9ro de programme, de 0 \xC3\xA0 15.\n";
@@ -171,6 +174,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.size() == 1 && args[0] == "--version") {
         out << "zunavrexc " << kVersion << '\n';
         return 0;
+    }
+    if (!args.empty() && args[0] == "simulate") {
+        const auto s = ParseSimulateArguments({args.begin() + 1, args.end()});
+        if (!s) {
+            err << CliUsage();
+            return 2;
+        }
+        return RunSimulate(*s, out, err);
     }
     const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a) {

@@ -1,7 +1,8 @@
 #pragma once
-// zunavrexc: verify, compile, list, print and check programs from the command line, and
-// import them back from a HEX file. Output is UTF-8 with LF line ends. Exit 0 on success, 1 when
-// the programs hold errors, 2 for bad arguments and file errors.
+// zunavrexc: verify, compile, list, print, check and simulate programs from the command line,
+// and import them back from a HEX file. Output is UTF-8 with LF line ends. Exit 0 on success, 1
+// when the programs hold errors, 2 for bad arguments and file errors; simulate exits 3 when the
+// run stopped on an error or a limit.
 
 #include <functional>
 #include <optional>

@@ -1,0 +1,139 @@
+#include "simulate_command.h"
+
+#include "compile.h"
+#include "cp1252.h"
+#include "hex_reader.h"
+#include "image_origins.h"
+#include "program_file.h"
+#include "replacement_file.h"
+#include "simulator.h"
+#include "timeline_export.h"
+
+#include <charconv>
+#include <memory>
+
+namespace zunavrex {
+
+namespace {
+
+std::optional<std::int64_t> Decimal(const std::string& s, std::int64_t max) {
+    if (s.empty() || s.size() > 15) return std::nullopt;
+    std::int64_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n > max) return std::nullopt;
+    return n;
+}
+
+void Line(std::ostream& out, const std::string& cp1252) {
+    out << Cp1252ToUtf8(cp1252) << '\n';
+}
+
+bool IsHexFile(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext == ".hex";
+}
+
+// What the run needs, from either kind of file.
+struct Loaded {
+    ProgramSet programs;
+    Compilation compiled;
+    std::unique_ptr<HexReadResult> hex;
+    std::unique_ptr<ImageOrigins> origins;
+    const Image* image = nullptr;
+    const StartTable* starts = nullptr;
+};
+
+int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, std::ostream& err) {
+    Simulator sim(*l.image, *l.starts, *l.origins, a.program, a.options);
+    sim.Run();
+    for (const SimEvent& e : sim.Events())
+        Line(out, EventLine(e));
+    if (a.csv) {
+        ReplacementFile file(*a.csv);
+        if (!file.IsOpen() || !file.Commit(TimelineCsv(sim.Events()))) {
+            Line(err, "Impossible de cr\xE9"
+                      "er le fichier demand\xE9");
+            return 2;
+        }
+    }
+    return sim.Stop().Normal() ? 0 : 3;
+}
+
+} // namespace
+
+std::optional<SimulateArguments> ParseSimulateArguments(const std::vector<std::string>& args) {
+    SimulateArguments a;
+    bool haveFile = false, haveProgram = false, haveUntil = false, haveStack = false,
+         haveBlocking = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool valued = arg == "-p" || arg == "--until" || arg == "--stack" || arg == "--csv";
+        if (valued && i + 1 >= args.size()) return std::nullopt;
+        if (arg == "-p") {
+            const auto n = Decimal(args[++i], kProgramCount - 1);
+            if (haveProgram || !n || args[i].size() > 2) return std::nullopt;
+            a.program = static_cast<int>(*n);
+            haveProgram = true;
+        } else if (arg == "--until") {
+            const auto n = Decimal(args[++i], 100000000000000);
+            if (haveUntil || !n) return std::nullopt;
+            a.options.timeLimitMs = *n;
+            haveUntil = true;
+        } else if (arg == "--stack") {
+            const auto n = Decimal(args[++i], 1000000);
+            if (haveStack || !n) return std::nullopt;
+            a.options.stackLimit = static_cast<int>(*n);
+            haveStack = true;
+        } else if (arg == "--csv") {
+            if (a.csv || args[i + 1].empty()) return std::nullopt;
+            a.csv = args[++i];
+        } else if (arg == "--blocking-stepper") {
+            if (haveBlocking) return std::nullopt;
+            a.options.blockingStepper = true;
+            haveBlocking = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return std::nullopt;
+        } else {
+            if (haveFile || arg.empty()) return std::nullopt;
+            a.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) return std::nullopt;
+    return a;
+}
+
+int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err) {
+    Loaded l;
+    if (IsHexFile(a.file)) {
+        l.hex = std::make_unique<HexReadResult>(ReadHexFile(a.file));
+        if (!l.hex->ok) {
+            Line(err, l.hex->error.text);
+            return 2;
+        }
+        l.image = &l.hex->image;
+        l.starts = &l.hex->starts;
+        l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image);
+        return RunLoaded(l, a, out, err);
+    }
+    EditorState state;
+    const FileResult loaded = LoadPrograms(l.programs, state, a.file);
+    if (!loaded.ok) {
+        Line(err, loaded.error.text);
+        return 2;
+    }
+    l.compiled = CompilePrograms(l.programs, [&err](const std::string& line) { Line(err, line); });
+    if (!l.compiled.ok) return 1;
+    l.image = l.compiled.image.get();
+    l.starts = &l.compiled.starts;
+    l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image, l.compiled.sources, l.programs);
+    return RunLoaded(l, a, out, err);
+}
+
+} // namespace zunavrex

@@ -1,0 +1,164 @@
+// zunavrexc simulate: the built executable on real program and HEX files.
+
+#include "cli.h"
+#include "program_file.h"
+#include "run_process.h"
+#include "test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+class SimulateTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+
+    Outcome Exec(const std::vector<std::string>& args) {
+        Outcome r;
+        r.code = RunProcess(ZUNAVREXC_PATH, args, dir.File(".stdout"), dir.File(".stderr"));
+        r.out = ReadAll(dir.File(".stdout"));
+        r.err = ReadAll(dir.File(".stderr"));
+        return r;
+    }
+
+    std::string Save(const std::string& name, const ProgramSet& set) {
+        const std::string path = dir.File(name);
+        EditorState state;
+        EXPECT_TRUE(SavePrograms(set, state, path).ok);
+        return path;
+    }
+
+    static ProgramSet Loop() {
+        ProgramSet set;
+        set.Append(0, Label("L"));
+        set.Append(0, DcStart(1, 1, 0, 0));
+        set.Append(0, Stepper(3, 10));
+        set.Append(0, Wait(40));
+        set.Append(0, Jump("L"));
+        return set;
+    }
+};
+
+TEST_F(SimulateTest, WorkedExampleEndsNormally) {
+    const Outcome r = Exec({"simulate", Save("a.pgm", WorkedExample())});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "t=0 ms pgm:0 ligne:1 ->Moteur : DC1(+) DC2(-)\n"
+                     "t=0 ms pgm:0 ligne:2 ->Attente : 1000 (ms)\n"
+                     "t=1000 ms pgm:0 ligne:3 ->Arret : DC1 DC2\n"
+                     "Arrêt à t=1000 ms : Fin du programme à l'offset 0x0007 (pgm:0 ligne:4)\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(SimulateTest, LoopStopsAtTheTimeLimitAndWritesTheCsv) {
+    const Outcome r =
+        Exec({"simulate", Save("a.pgm", Loop()), "--until", "50", "--csv", dir.File("t.csv")});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1),
+              "Arrêt à t=50 ms : Limite de temps atteinte (50 ms) à l'offset 0x0005 (pgm:0 "
+              "ligne:4) ; déplacement du pas à pas inachevé (2 pas restants)\n");
+    EXPECT_EQ(ReadAll(dir.File("t.csv")), "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n"
+                                          "0,+,arret,0,0,0,2\n"
+                                          "0,+,arret,0,0,0,3\n"
+                                          "0,+,arret,0,0,0,4\n"
+                                          "30,+,arret,3,0,0,3\n"
+                                          "40,+,arret,3,0,0,5\n"
+                                          "40,+,arret,3,0,0,2\n"
+                                          "40,+,arret,3,0,0,3\n"
+                                          "40,+,arret,3,0,0,4\n"
+                                          "50,+,arret,4,0,0,4\n");
+}
+
+TEST_F(SimulateTest, BlockingStepperAndStackOptions) {
+    ProgramSet set;
+    set.Append(0, Label("R"));
+    set.Append(0, Stepper(2, 10));
+    set.Append(0, Call("R"));
+    const Outcome r = Exec({"simulate", Save("a.pgm", set), "--blocking-stepper", "--stack", "1"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "t=0 ms pgm:0 ligne:2 ->Pas à pas : 2 (t=10 ms entre les pas)\n"
+                     "t=20 ms pgm:0 ligne:2 Pas à pas : déplacement terminé\n"
+                     "t=20 ms pgm:0 ligne:3 ->Appel sous pgm :R\n"
+                     "t=20 ms pgm:0 ligne:2 ->Pas à pas : 2 (t=10 ms entre les pas)\n"
+                     "t=40 ms pgm:0 ligne:2 Pas à pas : déplacement terminé\n"
+                     "Arrêt à t=40 ms : Pile d'appels dépassée (plus de 1 appels imbriqués) à "
+                     "l'offset 0x0003 (pgm:0 ligne:3)\n");
+}
+
+// What was flashed runs as what was compiled: the same timeline, only without lines.
+TEST_F(SimulateTest, HexFileRunsAsItsProgramFile) {
+    ProgramSet set = Loop();
+    set.Append(3, DcStart(0, 0, 1, 1));
+    set.Append(3, End());
+    const std::string pgm = Save("a.pgm", set);
+    WriteAll(dir.File("robot.hxx"), ":0400000001020304F2\r\n");
+    ASSERT_EQ(Exec({"compile", pgm, "-o", dir.File("a.hex"), "-t", dir.File("robot.hxx")}).code, 0);
+    for (const char* p : {"0", "3"}) {
+        const Outcome fromPgm = Exec({"simulate", pgm, "-p", p, "--csv", dir.File("p.csv")});
+        const Outcome fromHex =
+            Exec({"simulate", dir.File("a.hex"), "-p", p, "--csv", dir.File("h.csv")});
+        EXPECT_EQ(fromPgm.code, fromHex.code);
+        std::string expected = ReadAll(dir.File("p.csv"));
+        std::string withoutLines;
+        std::istringstream rows(expected);
+        for (std::string row; std::getline(rows, row);)
+            withoutLines +=
+                (row.rfind("temps", 0) == 0 ? row : row.substr(0, row.rfind(',') + 1)) + '\n';
+        EXPECT_EQ(ReadAll(dir.File("h.csv")), withoutLines) << p;
+    }
+    EXPECT_EQ(Exec({"simulate", dir.File("a.hex"), "-p", "3"}).out,
+              "t=0 ms pgm:3 0x000B ->Moteur : DC2(+)\n"
+              "Arrêt à t=0 ms : Fin du programme à l'offset 0x000D (pgm:3)\n");
+}
+
+TEST_F(SimulateTest, FileErrorsAndProgramsThatDoNotCompile) {
+    ProgramSet set;
+    set.Append(0, Jump("nulle part"));
+    EXPECT_EQ(Exec({"simulate", Save("a.pgm", set)}).err,
+              "Le label <nulle part> n'est pas défini (pgm:0 ligne:1)\n");
+    EXPECT_EQ(Exec({"simulate", Save("b.pgm", set)}).code, 1);
+    const Outcome missing = Exec({"simulate", dir.File("absent.pgm")});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier\n");
+    WriteAll(dir.File("bad.hex"), ":10800000\r\n");
+    const Outcome bad = Exec({"simulate", dir.File("bad.hex")});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err, "");
+    const Outcome csv = Exec({"simulate", Save("c.pgm", WorkedExample()), "--csv", dir.Path()});
+    EXPECT_EQ(csv.code, 2);
+    EXPECT_EQ(csv.err, "Impossible de créer le fichier demandé\n");
+}
+
+TEST(SimulateArguments, RefusedWithTheUsage) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"simulate"},
+        {"simulate", "a.pgm", "b.pgm"},
+        {"simulate", "a.pgm", "-p", "16"},
+        {"simulate", "a.pgm", "-p", "1", "-p", "2"},
+        {"simulate", "a.pgm", "-p"},
+        {"simulate", "a.pgm", "--until", "-5"},
+        {"simulate", "a.pgm", "--until", "1", "--until", "2"},
+        {"simulate", "a.pgm", "--stack", "x"},
+        {"simulate", "a.pgm", "--csv", ""},
+        {"simulate", "a.pgm", "--blocking-stepper", "--blocking-stepper"},
+        {"simulate", "a.pgm", "-o", "x.hex"},
+    };
+    for (const auto& args : refused) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(args, out, err, {}), 2) << args.back();
+        EXPECT_EQ(err.str(), CliUsage());
+    }
+}
+
+} // namespace
+} // namespace zunavrex
