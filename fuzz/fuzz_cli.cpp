@@ -1,4 +1,5 @@
-// Any argument vector into RunCli. It never crashes, always ends with 0, 1 or 2, leaves no
+// Any argument vector into RunCli. It never crashes, always ends with 0, 1 or 2 (or 3 for a
+// simulation stopped on an error or a limit), leaves no
 // temporary file behind, and writes nowhere but its work directory: the run starts there, file
 // names are plain names in it, and no argument may hold a '/'.
 //
@@ -88,10 +89,12 @@ void RestoreWorkDir(const std::vector<std::string>& args) {
 }
 
 const char* const kWords[] = {
-    "verify",  "compile", "list", "print",       "--help",  "-h",          "-o",        "-t",
-    "--pdf",   "-p",      "0",    "15",          "16",      "-1",          "07",        "",
-    "-",       "--",      "-x",   "good.pgm",    "bad.pgm", "garbage.pgm", "robot.hxx", "out.hex",
-    "new.hex", "dir",     "fifo", "missing.pgm", "out.pdf", "..",          "."};
+    "verify",      "compile",   "list",    "print",    "--help",  "-h",       "-o",
+    "-t",          "--pdf",     "-p",      "0",        "15",      "16",       "-1",
+    "07",          "",          "-",       "--",       "-x",      "good.pgm", "bad.pgm",
+    "garbage.pgm", "robot.hxx", "out.hex", "new.hex",  "dir",     "fifo",     "missing.pgm",
+    "out.pdf",     "..",        ".",       "simulate", "--until", "--stack",  "--blocking-stepper",
+    "--csv",       "t.csv"};
 
 std::vector<std::string> Arguments(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args;
@@ -133,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream err;
     const int code = RunCli(args, out, err, context);
-    FUZZ_CHECK(code == 0 || code == 1 || code == 2);
+    const bool simulate = !args.empty() && args[0] == "simulate";
+    FUZZ_CHECK(code == 0 || code == 1 || code == 2 || (code == 3 && simulate));
     // Every 2 comes with its reason, except the one the print stand-in returns silently.
     if (code == 2 && !printed) FUZZ_CHECK(!err.str().empty());
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {

@@ -100,7 +100,8 @@ def template_seeds():
 W = {w: i for i, w in enumerate([
     "verify", "compile", "list", "print", "--help", "-h", "-o", "-t", "--pdf", "-p", "0", "15",
     "16", "-1", "07", "", "-", "--", "-x", "good.pgm", "bad.pgm", "garbage.pgm", "robot.hxx",
-    "out.hex", "new.hex", "dir", "fifo", "missing.pgm", "out.pdf", "..", "."])}
+    "out.hex", "new.hex", "dir", "fifo", "missing.pgm", "out.pdf", "..", ".", "simulate",
+    "--until", "--stack", "--blocking-stepper", "--csv", "t.csv"])}
 
 
 def args(*words):
@@ -127,6 +128,10 @@ def cli_seeds():
         "print": args("print", "good.pgm", "--pdf", "out.pdf", "-p", "0"),
         "help": args("--help"),
         "raw_name": args("verify", b"good.pgm"),
+        "simulate": args("simulate", "good.pgm"),
+        "simulate_csv": args("simulate", "good.pgm", "--until", "15", "--csv", "t.csv"),
+        "simulate_options": args("simulate", "good.pgm", "--stack", "0", "--blocking-stepper"),
+        "simulate_hex": args("simulate", "out.hex", "-p", "0"),
     }
 
 
