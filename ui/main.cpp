@@ -58,6 +58,8 @@ int main(int argc, char* argv[]) {
     // Names the user's settings (~/.config/zunavrex) and data folder (~/.local/share).
     QCoreApplication::setOrganizationName(QStringLiteral("zunavrex"));
     QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
+    // Ties the window to its menu entry and icon (the application id under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("zunavrex"));
     zunavrex::InstallFrenchQtTranslation(app);
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
