@@ -1,6 +1,7 @@
 #include "hex_file.h"
 
 #include "replacement_file.h"
+#include "zunavrex_version.h"
 
 #include <cstring>
 #include <fstream>
@@ -104,7 +105,13 @@ std::optional<std::string> ReadTemplate(const std::string& path) {
 } // namespace
 
 std::string TemplatePath(const std::string& executableDir) {
-    return executableDir + "/robot.hxx";
+    const std::string beside = executableDir + "/robot.hxx";
+    const std::string installed = executableDir + "/" + kDataDirFromExecutableDir + "/robot.hxx";
+    // Whatever stands next to the executable is the template meant, even one that cannot be
+    // read, so that its error is the one shown.
+    struct stat st {};
+    if (::lstat(beside.c_str(), &st) == 0 || ::stat(installed.c_str(), &st) != 0) return beside;
+    return installed;
 }
 
 std::string CopyTemplate(std::string_view text) {

@@ -16,7 +16,9 @@ struct HexResult {
     std::vector<UserMessage> errors; // in the order they are to be shown
 };
 
-// The default template, robot.hxx in the directory that holds the executable.
+// The default template: robot.hxx in the directory that holds the executable (as in a build
+// tree) when anything of that name is there, else the installed one in share/zunavrex beside
+// the executables' bin directory.
 std::string TemplatePath(const std::string& executableDir);
 
 // The template's lines with CR LF line ends: LF and CR LF both end a line, and a last line

@@ -283,6 +283,27 @@ TEST_F(ZunavrexcTest, DefaultTemplateFollowsTheExecutable) {
     EXPECT_EQ(ReadAll(out), ":00000000\r\n:00000000\r\n" + kWorkedRecords);
 }
 
+TEST_F(ZunavrexcTest, DefaultTemplateFromTheInstalledDataFolder) {
+    // The installed layout: bin/zunavrexc and share/zunavrex/robot.hxx.
+    std::filesystem::create_directories(dir.Path() / "bin");
+    std::filesystem::create_directories(dir.Path() / "share/zunavrex");
+    const std::string copy = dir.File("bin/zunavrexc");
+    std::filesystem::copy_file(exe, copy);
+    WriteAll(dir.File("share/zunavrex/robot.hxx"), ":00000001\n");
+    const std::string pgm = Save("a.pgm", WorkedExample());
+    const std::string out = dir.File("sortie.hex");
+
+    Outcome r = Exec({"compile", pgm, "-o", out}, copy);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadAll(out), ":00000001\r\n" + kWorkedRecords);
+
+    // -t still decides.
+    WriteAll(dir.File("autre.hxx"), ":00000002\n");
+    r = Exec({"compile", pgm, "-o", out, "-t", dir.File("autre.hxx")}, copy);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadAll(out), ":00000002\r\n" + kWorkedRecords);
+}
+
 TEST_F(ZunavrexcTest, CompileFileErrors) {
     const std::string pgm = Save("a.pgm", WorkedExample());
     const std::string earlier = dir.File("ancien.hex");

@@ -6,6 +6,7 @@
 #include "hex_file.h"
 #include "run_process.h"
 #include "test_lines.h"
+#include "zunavrex_version.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,49 @@ TEST(HexFileDirectoryTest, DirectoriesAreNeitherTemplateNorOutput) {
     EXPECT_EQ(r.errors[0].text, kNoTemplate);
     EXPECT_EQ(Cp1252ToUtf8(r.errors[1].text), kCannotCreate);
 }
+
+// The default template: whatever stands next to the executable, else the installed one in the
+// data folder beside the executables' bin directory.
+enum class Beside { Nothing, File, Directory, DanglingLink };
+struct TemplatePlace {
+    const char* name;
+    Beside beside;
+    bool installed;
+    bool wantInstalled;
+};
+
+class TemplatePathTest : public ::testing::TestWithParam<TemplatePlace> {};
+
+TEST_P(TemplatePathTest, NextToTheExecutableThenInstalled) {
+    const TemplatePlace& c = GetParam();
+    TempDir dir;
+    const std::filesystem::path bin = dir.Path() / "bin";
+    const std::filesystem::path beside = bin / "robot.hxx";
+    const std::filesystem::path installed = bin / kDataDirFromExecutableDir / "robot.hxx";
+    std::filesystem::create_directories(bin);
+    if (c.beside == Beside::File) WriteAll(beside.string(), kTemplate);
+    if (c.beside == Beside::Directory) std::filesystem::create_directory(beside);
+    if (c.beside == Beside::DanglingLink) std::filesystem::create_symlink(bin / "none", beside);
+    if (c.installed) {
+        std::filesystem::create_directories(installed.parent_path());
+        WriteAll(installed.string(), kTemplate);
+    }
+    const std::string path = TemplatePath(bin.string());
+    if (c.wantInstalled)
+        EXPECT_TRUE(std::filesystem::equivalent(path, installed)) << path;
+    else
+        EXPECT_EQ(path, beside.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TemplatePathTest,
+    ::testing::Values(TemplatePlace{"NextToTheExecutable", Beside::File, false, false},
+                      TemplatePlace{"NextToTheExecutableFirst", Beside::File, true, false},
+                      TemplatePlace{"Installed", Beside::Nothing, true, true},
+                      TemplatePlace{"Neither", Beside::Nothing, false, false},
+                      TemplatePlace{"DirectoryNextToIt", Beside::Directory, true, false},
+                      TemplatePlace{"DanglingLinkNextToIt", Beside::DanglingLink, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // "P" + k, the label that starts program k.
 std::string ProgramLabel(int k) {

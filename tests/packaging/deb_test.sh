@@ -43,8 +43,7 @@ appstreamcli validate-tree --no-net --pedantic "$root" >"$work/tree.log" 2>&1 ||
 # A compile with the installed template: the HEX file starts with the template's lines.
 template=$root/usr/share/zunavrex/robot.hxx
 write_program_file "$work/prog.pgm"
-"$bin/zunavrexc" compile "$work/prog.pgm" -o "$work/out.hex" -t "$template" ||
-  fail "compile with the installed template"
+"$bin/zunavrexc" compile "$work/prog.pgm" -o "$work/out.hex" || fail "compile with the installed template"
 lines=$(wc -l <"$template")
 cmp <(head -n "$lines" "$work/out.hex") <(head -n "$lines" "$template") || fail "template not copied"
 grep -q '^:10800000' "$work/out.hex" || fail "no image record at 0x8000"
