@@ -81,6 +81,8 @@ complete_line() {
 [ "$(complete_line compile a.pgm -)" = "-o -t" ] || fail "completion of compile's options"
 [ "$(complete_line compile a.pgm -o x.hex -)" = "-t" ] || fail "completion of the option left"
 [ "$(complete_line list a.pgm -p 1)" = "1 10 11 12 13 14 15" ] || fail "completion of -p"
+# simulate's usage goes on over a second line.
+[ "$(complete_line simulate a.pgm --cs)" = "--csv" ] || fail "completion of a continued usage"
 
 # Removal leaves nothing behind in the root but dpkg's own database.
 "${dpkg[@]}" --purge zunavrex >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg --purge"; }
