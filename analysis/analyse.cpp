@@ -4,8 +4,6 @@
 #include "line_checks.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
 
 namespace zunavrex {
 
@@ -19,7 +17,10 @@ std::string Quoted(const item& it) {
 
 class Analysis {
   public:
-    explicit Analysis(const ProgramSet& programs) : flow_(programs) {}
+    explicit Analysis(const ProgramSet& programs) : flow_(programs) {
+        out_.reserve(static_cast<std::size_t>(flow_.Size()) / 2);
+        at_.reserve(out_.capacity());
+    }
 
     std::vector<Finding> Run() {
         RunPastTheLastLine();
@@ -29,17 +30,41 @@ class Analysis {
         TimelessLoops();
         Unreachable();
         Labels();
-        for (int i = 0; i < flow_.Size(); ++i)
+        for (int i = 0; i < flow_.Size(); ++i) {
             CheckLineFields(flow_.Item(i), flow_.Program(i), flow_.LineNumber(i), out_);
-        std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
-            return a.program != b.program ? a.program < b.program : a.line < b.line;
-        });
-        return std::move(out_);
+            at_.resize(out_.size(), i);
+        }
+        return InLineOrder();
     }
 
   private:
     void Add(Severity severity, int i, std::string text) {
         out_.push_back({severity, flow_.Program(i), flow_.LineNumber(i), std::move(text)});
+        at_.push_back(i);
+    }
+
+    // A counting sort on the line each finding is about, keeping the checks' order on a line:
+    // the lines are in program and line order already.
+    std::vector<Finding> InLineOrder() {
+        std::vector<int> first(static_cast<std::size_t>(flow_.Size()) + 1, 0);
+        for (int i : at_)
+            ++first[static_cast<std::size_t>(i) + 1];
+        for (std::size_t k = 1; k < first.size(); ++k)
+            first[k] += first[k - 1];
+        std::vector<Finding> sorted(out_.size());
+        for (std::size_t k = 0; k < out_.size(); ++k)
+            sorted[static_cast<std::size_t>(first[static_cast<std::size_t>(at_[k])]++)] =
+                std::move(out_[k]);
+        return sorted;
+    }
+
+    // True the first time for line i.
+    bool FirstTime(std::vector<std::uint8_t>& seen, int i) {
+        if (seen.empty()) seen.assign(static_cast<std::size_t>(flow_.Size()), 0);
+        auto& s = seen[static_cast<std::size_t>(i)];
+        if (s) return false;
+        s = 1;
+        return true;
     }
 
     // A reachable last line that lets execution go on: into the next program's first line,
@@ -48,7 +73,7 @@ class Analysis {
         for (int p = 0; p < kProgramCount; ++p) {
             const int last = flow_.Last(p);
             if (last < 0 || !flow_.Reachable(last)) continue;
-            const std::int32_t code = flow_.Item(last).code;
+            const std::int32_t code = flow_.Code(last);
             const bool goesOn = code == acCall
                                     ? flow_.CallReturns(last)
                                     : code != acEnd && code != acReturn && code != acJump;
@@ -65,12 +90,12 @@ class Analysis {
     }
 
     void ReturnsWithoutCall() {
-        std::unordered_set<int> seen;
+        std::vector<std::uint8_t> seen;
         for (int p = 0; p < kProgramCount; ++p) {
             const int first = flow_.First(p);
             if (first < 0) continue;
             const PathResult& path = flow_.PathFrom(first);
-            if (path.end != PathEnd::Return || !seen.insert(path.at).second) continue;
+            if (path.end != PathEnd::Return || !FirstTime(seen, path.at)) continue;
             Add(Severity::Error, path.at,
                 "\"Retour de sous programme\" atteint sans appel depuis le d\xE9"
                 "but du programme " +
@@ -80,10 +105,10 @@ class Analysis {
 
     // Each label some call names, once: its own frame must reach a return.
     void SubPrograms() {
-        std::unordered_set<int> seen;
+        std::vector<std::uint8_t> seen;
         for (int i = 0; i < flow_.Size(); ++i) {
             const int target = flow_.Target(i);
-            if (flow_.Item(i).code != acCall || target < 0 || !seen.insert(target).second) continue;
+            if (flow_.Code(i) != acCall || target < 0 || !FirstTime(seen, target)) continue;
             const PathResult& path = flow_.PathFrom(target);
             if (path.viaCall) continue; // reported for the sub-program it runs into
             const std::string name = Quoted(flow_.Item(target));
@@ -98,9 +123,9 @@ class Analysis {
     }
 
     void Recursion() {
-        std::unordered_set<int> seen;
+        std::vector<std::uint8_t> seen;
         for (int call : flow_.RecursiveCalls()) {
-            if (!seen.insert(call).second) continue;
+            if (!FirstTime(seen, call)) continue;
             Add(Severity::Error, call,
                 "Appel r\xE9"
                 "cursif de " +
@@ -147,7 +172,7 @@ class Analysis {
                     flush();
                     continue;
                 }
-                if (flow_.Item(i).code == acLabel) continue;
+                if (flow_.Code(i) == acLabel) continue;
                 if (runStart < 0) runStart = i;
                 runEnd = i;
             }
@@ -155,21 +180,25 @@ class Analysis {
         }
     }
 
+    // A label is used when a call or a jump names it; calls and jumps resolve to the first
+    // definition of a name, and every definition knows the first one of its name.
     void Labels() {
-        std::unordered_set<std::string_view> used;
+        std::vector<std::uint8_t> used(static_cast<std::size_t>(flow_.Size()), 0);
         for (int i = 0; i < flow_.Size(); ++i) {
-            const std::int32_t code = flow_.Item(i).code;
-            if (code == acCall || code == acJump) used.insert(LabelView(flow_.Item(i)));
+            const std::int32_t code = flow_.Code(i);
+            if ((code == acCall || code == acJump) && flow_.Target(i) >= 0)
+                used[static_cast<std::size_t>(flow_.Target(i))] = 1;
         }
         for (int i = 0; i < flow_.Size(); ++i) {
             const item& it = flow_.Item(i);
-            if (it.code == acLabel && !used.count(LabelView(it)))
+            const int target = flow_.Target(i);
+            if (it.code == acLabel && !used[static_cast<std::size_t>(target)])
                 Add(Severity::Information, i,
                     "Le label " + Quoted(it) +
                         " est d\xE9"
                         "fini mais jamais utilis\xE9");
-            const int target = flow_.Target(i);
-            if (target < 0 || flow_.Program(target) == flow_.Program(i)) continue;
+            if (it.code == acLabel || target < 0 || flow_.Program(target) == flow_.Program(i))
+                continue;
             Add(Severity::Information, i,
                 std::string(it.code == acCall ? "Appel de " : "Saut vers ") + Quoted(it) +
                     ", d\xE9"
@@ -180,6 +209,7 @@ class Analysis {
 
     ControlFlow flow_;
     std::vector<Finding> out_;
+    std::vector<int> at_; // the flat index of each finding's line
 };
 
 } // namespace

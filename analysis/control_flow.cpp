@@ -9,11 +9,13 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
     : first_(kProgramCount, -1), last_(kProgramCount, -1) {
     lines_.reserve(programs.TotalLines());
     std::unordered_map<std::string_view, int> labels;
+    labels.reserve(1024);
     for (int p = 0; p < kProgramCount; ++p) {
         int n = 0;
         for (const item& it : programs.Items(p)) {
             Line line;
             line.it = &it;
+            line.code = it.code;
             line.program = p;
             line.line = ++n;
             switch (it.code) {
@@ -30,7 +32,8 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
                 line.kind = Kind::End;
                 break;
             case acLabel:
-                labels.emplace(LabelView(it), static_cast<int>(lines_.size()));
+                line.target =
+                    labels.emplace(LabelView(it), static_cast<int>(lines_.size())).first->second;
                 break;
             default: // unknown codes are left to the verifier and taken as emitting nothing
                 break;
@@ -63,7 +66,7 @@ bool ControlFlow::CallReturns(int call) const {
 
 bool ControlFlow::OwnTime(int i) const {
     const Line& l = lines_[static_cast<std::size_t>(i)];
-    switch (l.it->code) {
+    switch (l.code) {
     case acWait:
         return (l.it->delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
     case acStepper:
@@ -79,15 +82,8 @@ bool ControlFlow::OwnTime(int i) const {
 // and starts one from the sub-program's label, so nesting costs no machine stack.
 void ControlFlow::Resolve(int start) {
     if (state_[static_cast<std::size_t>(start)] == 2) return;
-    struct Walk {
-        int id;
-        std::size_t begin; // where its lines start in path_
-        int at;            // the line to go on from
-        bool resume;       // `at` is a call whose sub-program has just been resolved
-    };
-    std::vector<Walk> walks;
-    int ids = 0;
-    walks.push_back({ids++, path_.size(), start, false});
+    std::vector<Walk>& walks = walks_;
+    walks.push_back({walkIds_++, path_.size(), start, false});
     while (!walks.empty()) {
         const std::size_t w = walks.size() - 1;
         int i = walks[w].at;
@@ -168,7 +164,7 @@ void ControlFlow::Resolve(int start) {
                 } else {
                     walks[w].at = i;
                     walks[w].resume = true;
-                    walks.push_back({ids++, path_.size(), line.target, false});
+                    walks.push_back({walkIds_++, path_.size(), line.target, false});
                     descended = done = true;
                 }
                 break;

@@ -40,12 +40,14 @@ class ControlFlow {
 
     int Size() const { return static_cast<int>(lines_.size()); }
     const item& Item(int i) const { return *lines_[static_cast<std::size_t>(i)].it; }
+    std::int32_t Code(int i) const { return lines_[static_cast<std::size_t>(i)].code; }
     int Program(int i) const { return lines_[static_cast<std::size_t>(i)].program; }
     int LineNumber(int i) const { return lines_[static_cast<std::size_t>(i)].line; }
     // The flat index of program p's first and last line; -1 for an empty program.
     int First(int p) const { return first_[static_cast<std::size_t>(p)]; }
     int Last(int p) const { return last_[static_cast<std::size_t>(p)]; }
-    // For a call or a jump, the first definition of the label it names; -1 when none.
+    // For a call or a jump, the first definition of the label it names, -1 when none; for a
+    // label line, the first definition of its own name.
     int Target(int i) const { return lines_[static_cast<std::size_t>(i)].target; }
 
     // Where the path from line i ends, in the frame line i belongs to.
@@ -62,6 +64,7 @@ class ControlFlow {
     enum class Kind : std::uint8_t { Straight, Jump, Call, Return, End };
     struct Line {
         const item* it = nullptr;
+        std::int32_t code = 0; // a copy, so that walking the lines touches no record
         int program = 0;
         int line = 0;
         int target = -1;
@@ -79,6 +82,14 @@ class ControlFlow {
     std::vector<int> walk_;           // for a line in progress, the walk it belongs to
     std::vector<std::uint8_t> time_;  // from this line to the end of its path, time passes
     std::vector<std::uint8_t> reachable_;
+    struct Walk {
+        int id;
+        std::size_t begin; // where its lines start in path_
+        int at;            // the line to go on from
+        bool resume;       // `at` is a call whose sub-program has just been resolved
+    };
+    std::vector<Walk> walks_; // the walks in progress, innermost last
+    int walkIds_ = 0;
     std::vector<int> path_; // the lines of the walks in progress, back to back
     std::vector<FlowLoop> loops_;
     std::vector<int> recursiveCalls_;

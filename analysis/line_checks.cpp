@@ -1,6 +1,7 @@
 #include "line_checks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace zunavrex {
@@ -45,6 +46,29 @@ unsigned UsedFields(std::int32_t code) {
     default:
         return 0;
     }
+}
+
+// The common case, checked without building any text: what OddValue finds nothing in.
+bool Ordinary(const item& it, unsigned used) {
+    const auto flag = [used](unsigned bit, std::uint8_t v) {
+        return (used & bit) ? v <= 1 : v == 0;
+    };
+    if (!flag(kDc1, it.dc1) || !flag(kDc1Plus, it.dc1Plus) || !flag(kDc2, it.dc2) ||
+        !flag(kDc2Plus, it.dc2Plus) || !flag(kStepperFlag, it.stepper) || !flag(kDebug, it.debugOn))
+        return false;
+    if ((used & kSteps) ? it.steps == -128 : it.steps != 0) return false;
+    if (!(used & kSpeed) && it.speed != 0) return false;
+    if ((used & kDelay) ? (it.delay < 1 || it.delay > 32767) : it.delay != 0) return false;
+    if (it.reserved15 != 0 || it.reserved62[0] != 0 || it.reserved62[1] != 0) return false;
+    const char* label = it.labelText.data();
+    std::size_t from = 0;
+    if (used & kLabel) {
+        const void* nul = std::memchr(label, 0, kLabelField);
+        if (nul == nullptr || nul == label) return false;
+        from = static_cast<std::size_t>(static_cast<const char*>(nul) - label);
+    }
+    static const char kZeros[kLabelField] = {};
+    return std::memcmp(label + from, kZeros, kLabelField - from) == 0;
 }
 
 // Empty when the panel could have written these fields, else what it could not have.
@@ -107,6 +131,7 @@ void CheckLineFields(const item& it, int program, int line, std::vector<Finding>
     if (it.code == acFreewheel && noMotor && it.stepper == 0)
         warn("Mise en roue libre sans moteur s\xE9lectionn\xE9");
     if (it.code == acStepper && it.steps == 0) warn("Mouvement du moteur pas \xE0 pas de 0 pas");
+    if (Ordinary(it, UsedFields(it.code))) return;
     if (std::string odd = OddValue(it); !odd.empty())
         warn("Valeur que l'\xE9"
              "diteur ne peut pas produire : " +
