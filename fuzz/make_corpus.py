@@ -53,7 +53,16 @@ def program_file_seeds():
         "trailing_bytes.pgm": empty + b"\xde\xad\xbe\xef" * 8,
         "first_word_one.pgm": struct.pack("<ii", 1, 0) + empty[8:],
         "short.pgm": empty[:61],
+        # Long enough to cross the reader's chunk boundary (512 records): whole, cut in the
+        # record after the boundary, and spread over several programs.
+        "hundreds.pgm": program_file({0: waits(600)}),
+        "hundreds_cut.pgm": program_file({0: waits(600)})[: 8 + 513 * 64 + 20],
+        "hundreds_spread.pgm": program_file({1: waits(300), 7: waits(530), 15: waits(90)}),
     }
+
+
+def waits(n):
+    return [record(WAIT, k + 1, delay=k) for k in range(n)]
 
 
 # The pipeline target's compact form: one byte per step, program in the low nibble and kind in
@@ -182,11 +191,36 @@ def analysis_seeds():
     }
 
 
+# The printout target: page width and height (2 bytes each), header and line heights, the
+# refused new page, the job count and one byte per job, then (program, lines) pairs (see
+# fuzz_printout.cpp).
+def printout(width, height, header, line, refused, jobs, programs):
+    out = struct.pack(">HHBBBB", width - 100, height - 100, header, line, refused, len(jobs) - 1)
+    out += bytes(jobs)
+    for program, count in programs:
+        out += bytes([program, count])
+    return out
+
+
+def printout_seeds():
+    # An A4 page at 1200 dpi: 9917 x 14033 units, Arial 10 pt bold and 8 pt about 1.4 % and
+    # 1.1 % of the height.
+    a4 = (9917, 14033, 3, 2)
+    return {
+        "one_program": printout(*a4, 0, [0], [(0, 3)]),
+        "all_programs": printout(*a4, 0, [0xFF], [(0, 3), (5, 2), (15, 1)]),
+        "pages": printout(*a4, 0, [0xFF, 2], [(0, 200), (2, 81), (3, 82), (9, 255)]),
+        "refused_page": printout(*a4, 2, [0xFF], [(1, 255), (4, 255)]),
+        "empty_program": printout(*a4, 0, [7, 0xFF], []),
+        "tall_lines": printout(300, 120, 255, 200, 0, [0xFF, 3], [(3, 5), (6, 4)]),
+    }
+
+
 def main():
     targets = {"fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
                "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds(),
                "fuzz_cp1252": cp1252_seeds(), "fuzz_import": import_seeds(),
-               "fuzz_analysis": analysis_seeds()}
+               "fuzz_analysis": analysis_seeds(), "fuzz_printout": printout_seeds()}
     for target, seeds in targets.items():
         folder = os.path.join(CORPUS, target)
         shutil.rmtree(folder, ignore_errors=True)
