@@ -9,9 +9,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -106,6 +110,62 @@ std::string RandomSuffix() {
     for (unsigned char b : bytes)
         s += kChars[b % (sizeof kChars - 1)];
     return s;
+}
+
+// Gives the unnamed file `fd` the name `name` and, when `renameTo` is set, renames it there.
+struct LinkJob {
+    int fd;
+    const char* proc; // the file through /proc
+    const char* name;
+    const char* renameTo;
+    int error = 0;
+};
+
+// Only system calls, so that it can also run in a child that shares the parent's memory.
+// Straight from the descriptor where the process may (it needs CAP_DAC_READ_SEARCH), else
+// through /proc. Returns 0, or -1 with job->error set; a failed rename removes the name.
+__attribute__((no_sanitize("address", "undefined"))) int RunLinkJob(LinkJob* job) {
+    long r = ::syscall(SYS_linkat, job->fd, "", AT_FDCWD, job->name, AT_EMPTY_PATH);
+    if (r != 0 && errno != EEXIST)
+        r = ::syscall(SYS_linkat, AT_FDCWD, job->proc, AT_FDCWD, job->name, AT_SYMLINK_FOLLOW);
+    if (r != 0) {
+        job->error = errno;
+        return -1;
+    }
+    if (job->renameTo == nullptr) return 0;
+    if (::syscall(SYS_renameat, AT_FDCWD, job->name, AT_FDCWD, job->renameTo) == 0) return 0;
+    job->error = errno;
+    ::syscall(SYS_unlinkat, AT_FDCWD, job->name, 0);
+    return -1;
+}
+
+__attribute__((no_sanitize("address", "undefined"))) int LinkJobChild(void* job) {
+    const int r = RunLinkJob(static_cast<LinkJob*>(job));
+    ::syscall(SYS_exit, r == 0 ? 0 : 1);
+    return 0;
+}
+
+// Runs the job in a child that shares this process's memory (CLONE_VM), while this process
+// waits (CLONE_VFORK); where no child can be made, here.
+int RunLinkJobInChild(LinkJob& job) {
+    constexpr std::size_t kStack = 64 * 1024;
+    void* stack = ::mmap(nullptr, kStack, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) return RunLinkJob(&job);
+    const pid_t child = ::clone(LinkJobChild, static_cast<char*>(stack) + kStack,
+                                CLONE_VM | CLONE_VFORK | SIGCHLD, &job);
+    int result = -1;
+    if (child < 0) {
+        result = RunLinkJob(&job);
+    } else {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
+        if (result != 0 && job.error == 0) job.error = EIO;
+    }
+    ::munmap(stack, kStack);
+    return result;
 }
 
 void SyncDirectory(const std::string& directory) {
@@ -272,26 +332,28 @@ bool ReplacementFile::LinkUnnamed() {
     const std::string content = ProcPath(fd_);
     // A new file gets its name in one step.
     if (!targetExisted_) {
-        if (::linkat(AT_FDCWD, content.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST) return Fail();
-    }
-    // Over an existing file, a name of its own first, then a rename, which is atomic; the name
-    // lives only for the two calls, and is listed for removal meanwhile.
-    const std::string prefix = TemporaryPrefix(target_);
-    for (int attempt = 0; temp_.empty(); ++attempt) {
-        const std::string name = prefix + RandomSuffix();
-        EndingSignalsHeld held;
-        if (::linkat(AT_FDCWD, content.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            temp_ = name;
-            pendingSlot_ = AddPendingFile(temp_);
-        } else if (errno != EEXIST || attempt == 100) {
-            return Fail();
+        LinkJob job{fd_, content.c_str(), target_.c_str(), nullptr};
+        if (RunLinkJob(&job) == 0) return true;
+        if (job.error != EEXIST) {
+            error_ = job.error;
+            return false;
         }
     }
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail();
-    temp_.clear();
-    return true;
+    // Over an existing file, a name of its own first, then a rename, which is atomic. Both run
+    // in a child process that shares our memory while we wait for it: a kill of this process
+    // between the two calls (the link may wait on the file system's journal) cannot stop the
+    // rename, so the name is never left behind.
+    const std::string prefix = TemporaryPrefix(target_);
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = prefix + RandomSuffix();
+        LinkJob job{fd_, content.c_str(), name.c_str(), target_.c_str()};
+        EndingSignalsHeld held;
+        if (RunLinkJobInChild(job) == 0) return true;
+        if (job.error != EEXIST || attempt == 100) {
+            error_ = job.error != 0 ? job.error : EIO;
+            return false;
+        }
+    }
 }
 
 bool ReplacementFile::CopyInPlace() {

@@ -41,6 +41,14 @@ int Wait(pid_t pid) {
     return status;
 }
 
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 enum class Command { Compile, Print };
 
 // A PDF holds the time it was made, so two runs differ; a whole one starts with its header
@@ -100,13 +108,10 @@ TEST_P(Killed, LeavesTheEarlierOrTheNewFileWholeAndNothingElse) {
             ++replaced;
         else
             ADD_FAILURE() << "point " << k << ": a mixed or cut file of " << now.size() << " bytes";
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"big.hxx", "input.pgm", "out", "run", "tmp"}))
+        EXPECT_EQ(Names(dir.Path()),
+                  (std::vector<std::string>{"big.hxx", "input.pgm", "out", "run", "tmp"}))
             << "point " << k;
-        EXPECT_TRUE(fs::is_empty(tmpdir)) << "point " << k;
+        EXPECT_EQ(Names(tmpdir), std::vector<std::string>{}) << "point " << k;
     }
     std::cout << "whole run " << std::chrono::duration<double, std::milli>(duration).count()
               << " ms; earlier file " << earlier << ", new file " << replaced << " of " << points
