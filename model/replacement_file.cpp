@@ -3,6 +3,7 @@
 #include "file_attributes.h"
 #include "pending_files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -119,6 +120,7 @@ struct LinkJob {
     const char* name;
     const char* renameTo;
     int error = 0;
+    std::atomic<bool> done{false};
 };
 
 // Only system calls, so that it can also run in a child that shares the parent's memory.
@@ -139,33 +141,38 @@ __attribute__((no_sanitize("address", "undefined"))) int RunLinkJob(LinkJob* job
     return -1;
 }
 
-__attribute__((no_sanitize("address", "undefined"))) int LinkJobChild(void* job) {
-    const int r = RunLinkJob(static_cast<LinkJob*>(job));
-    ::syscall(SYS_exit, r == 0 ? 0 : 1);
+__attribute__((no_sanitize("address", "undefined"))) int LinkJobChild(void* arg) {
+    auto* job = static_cast<LinkJob*>(arg);
+    if (RunLinkJob(job) != 0 && job->error == 0) job->error = EIO;
+    job->done.store(true, std::memory_order_release);
+    ::syscall(SYS_exit, 0);
     return 0;
 }
 
-// Runs the job in a child that shares this process's memory (CLONE_VM), while this process
-// waits (CLONE_VFORK); where no child can be made, here.
+// Runs the job in a child that shares this process's memory (CLONE_VM); where no child can be
+// made, here. The parent waits by yielding rather than sleeping: the child takes tens of
+// microseconds, and being woken from a sleep can take milliseconds on a busy machine.
 int RunLinkJobInChild(LinkJob& job) {
     constexpr std::size_t kStack = 64 * 1024;
     void* stack = ::mmap(nullptr, kStack, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stack == MAP_FAILED) return RunLinkJob(&job);
-    const pid_t child = ::clone(LinkJobChild, static_cast<char*>(stack) + kStack,
-                                CLONE_VM | CLONE_VFORK | SIGCHLD, &job);
-    int result = -1;
+    const pid_t child =
+        ::clone(LinkJobChild, static_cast<char*>(stack) + kStack, CLONE_VM | SIGCHLD, &job);
     if (child < 0) {
-        result = RunLinkJob(&job);
-    } else {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
-        if (result != 0 && job.error == 0) job.error = EIO;
+        ::munmap(stack, kStack);
+        return RunLinkJob(&job);
     }
+    while (!job.done.load(std::memory_order_acquire))
+        ::sched_yield();
+    // The child is leaving its stack; it is unmapped once the child is gone.
+    int status = 0;
+    pid_t reaped = 0;
+    while ((reaped = ::waitpid(child, &status, WNOHANG)) == 0)
+        ::sched_yield();
+    if (reaped < 0 && errno == EINTR) ::waitpid(child, &status, 0);
     ::munmap(stack, kStack);
-    return result;
+    return job.error == 0 ? 0 : -1;
 }
 
 void SyncDirectory(const std::string& directory) {
