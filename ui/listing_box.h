@@ -1,11 +1,16 @@
 #pragma once
 // The editor's listings: a list view over a plain list of strings, with single selection and
 // rows all 13 pixels high, as the windows are laid out. The lines are replaced in one piece,
-// so a long listing costs one model reset rather than one item object per line.
+// so a long listing costs one model reset rather than one item object per line. Every line
+// can be read whole: the rows are as wide as the widest line, with a horizontal scroll bar
+// when that is wider than the box, and each line's text is its tool tip.
 
 #include <QListView>
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
+#include <memory>
 
 class QStringListModel;
 
@@ -16,6 +21,7 @@ class ListingBox final : public QListView {
 
   public:
     ListingBox(QWidget* parent, const char* name);
+    ~ListingBox() override;
 
     // Replaces every line. Nothing is selected afterwards, and the change sends no selection
     // signal of its own.
@@ -31,15 +37,30 @@ class ListingBox final : public QListView {
     // Selects `row` and scrolls it into view; a row outside the listing selects nothing.
     void SelectRow(int row);
 
+    // The row whose text is the widest in the view's font, -1 when the listing is empty.
+    int WidestRow() const { return widestRow_; }
+
   signals:
     // A line double-clicked, or Enter pressed on the selected line.
     void LineChosen(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A click below the last line, a Ctrl+click or Ctrl+Space never leave the list without
+    // its selected line; only the commands that replace the lines change it.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
   private:
+    class AdvanceTable;
+    void FindWidestRow();
+
+    std::unique_ptr<AdvanceTable> advances_; // for the current font
+
     QStringListModel* lines_;
+    int widestRow_ = -1;
+    std::int64_t widestWidth_ = 0; // in 1/64 pixel
 };
 
 } // namespace zunavrex
