@@ -121,8 +121,8 @@ class MainWindowTest : public QObject {
         QTest::keyClick(box, Qt::Key_F2);
         QVERIFY(!box->findChild<QLineEdit*>());
         QCOMPARE(Lines(box), before);
-        click(2, Qt::ControlModifier); // a second click with Ctrl takes the selection away
-        QCOMPARE(box->SelectedRow(), -1);
+        click(2, Qt::ControlModifier); // a second click with Ctrl keeps the line selected
+        QCOMPARE(box->SelectedRow(), 2);
     }
 
     void selectorItems() {
