@@ -48,6 +48,10 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     move(208, 174);
 }
 
+// The history signals a last index change as it is deleted; left to QWidget's destructor, that
+// signal would reach a window whose members are already gone.
+TForm1::~TForm1() { delete history_; }
+
 void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     about_ = about;
     verification_ = verification;

@@ -65,6 +65,7 @@ class TForm1 : public QMainWindow {
 
   public:
     TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The about box and the verification window, created after this window at start-up. Left
     // unset, each is made on its first use.
