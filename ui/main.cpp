@@ -5,6 +5,7 @@
 #include "editor_windows.h"
 #include "qt_desktop.h"
 #include "qt_translations.h"
+#include "recovery_file.h"
 #include "zunavrex_version.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int main(int argc, char* argv[]) {
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
+    // Made before the windows, so that it outlives them.
+    zunavrex::RecoveryFile recovery(zunavrex::RecoveryFile::DefaultFolder());
 
     zunavrex::EditorWindows windows(programs, state, desktop);
     zunavrex::TForm1& form1 = windows.form1;
@@ -71,7 +74,9 @@ int main(int argc, char* argv[]) {
     form1.UseSettings(&settings);
 
     form1.show();
+    form1.UseRecovery(&recovery);
+    const bool recovered = form1.OfferRecovery();
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1) form1.OpenFile(args.at(1));
+    if (args.size() > 1 && !recovered) form1.OpenFile(args.at(1));
     return QApplication::exec();
 }

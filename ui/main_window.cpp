@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "listing_box.h"
+#include "recovery_file.h"
 #include "text_edge.h"
 #include "texts.h"
 #include "undo_commands.h"
@@ -80,10 +81,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery())
+    if (FormCloseQuery()) {
         event->accept();
-    else
+        // Nothing is left to recover: saved, or given up by the user.
+        if (recovery_) recovery_->Remove();
+    } else {
         event->ignore();
+    }
 }
 
 void TForm1::FormShow() {

@@ -27,6 +27,7 @@
 // CutLineClick, CopyLineClick, PasteLineClick   the selected line through the clipboard
 // SaveClick                    Save (main_window_files.cpp): the current file, or Save As
 // OpenRecentFile               "Fichiers récents": open one of the last eight files
+// OfferRecovery                at start-up: offer the work of an editor that was killed
 
 #include "desktop.h"
 #include "line_entry.h"
@@ -57,6 +58,7 @@ class QUndoStack;
 namespace zunavrex {
 
 class ListingBox;
+class RecoveryFile;
 class TForm3;
 class TOKRightDlg;
 
@@ -79,6 +81,10 @@ class TForm1 : public QMainWindow {
     void OpenFile(const QString& path);
     // The recent files and the last folder are read from and kept in `settings`.
     void UseSettings(QSettings* settings);
+    // After each change the programs are written to `recovery` (main_window_recovery.cpp).
+    void UseRecovery(RecoveryFile* recovery);
+    // Offers the recovery files left by editors that no longer run; true when one was loaded.
+    bool OfferRecovery();
 
   public slots:
     void FormShow();
@@ -131,6 +137,10 @@ class TForm1 : public QMainWindow {
     // Where a file dialog opens: the folder last used, offering the current file's name with
     // `suffix`.
     QString DialogStart(const QString& suffix) const;
+    // Writes the programs to the recovery file while they hold unsaved changes, removes it
+    // otherwise.
+    void UpdateRecovery();
+    void RecoveryWriteFailed();
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -180,6 +190,8 @@ class TForm1 : public QMainWindow {
     QMenu* Fichiersrecents1 = nullptr;
     RecentFiles recent_;
     QString currentFile_; // the file last opened or saved; empty for a new set
+    RecoveryFile* recovery_ = nullptr;
+    bool recoveryFailureShown_ = false;
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -50,6 +50,8 @@ void TForm1::BuildEditing() {
     const auto follow = [this] { state_.Modified = !history_->isClean(); };
     connect(history_, &QUndoStack::indexChanged, this, follow);
     connect(history_, &QUndoStack::cleanChanged, this, follow);
+    // Every push, undo and redo moves the index: the programs changed.
+    connect(history_, &QUndoStack::indexChanged, this, &TForm1::UpdateRecovery);
 
     Annuler1 = history_->createUndoAction(this, QStringLiteral("&Annuler"));
     Annuler1->setObjectName(QStringLiteral("Annuler1"));
@@ -123,6 +125,7 @@ void TForm1::ResetHistory(bool modified) {
     // only in part; no undo can then reach a saved state.
     if (modified) history_->resetClean();
     state_.Modified = modified;
+    UpdateRecovery();
 }
 
 int TForm1::SelectedProgramLine() const {

@@ -72,6 +72,7 @@ void TForm1::SaveTo(const QString& path) {
         return;
     }
     history_->setClean();
+    UpdateRecovery();
     currentFile_ = path;
     recent_.Add(path);
     RefreshRecentMenu();
