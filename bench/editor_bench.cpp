@@ -7,11 +7,13 @@
 #include "inputs.h"
 #include "listing_box.h"
 #include "program_file.h"
+#include "recovery_file.h"
 #include "scripted_desktop.h"
 #include "test_lines.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -74,6 +76,50 @@ void BM_Button1Click_10000(benchmark::State& state) {
     if (!ok) state.SkipWithError("the insertion did not land after line 5,000");
 }
 BENCHMARK(BM_Button1Click_10000)->Unit(benchmark::kMillisecond);
+
+// ">>" as above with the recovery file on: the programs are encoded on the UI path and written
+// by the recovery file's own thread. The figure is what the user waits for; the write is let
+// finish between iterations, outside it, and timed alone below.
+void BM_Button1Click_10000_Recovery(benchmark::State& state) {
+    const test::TempDir dir;
+    RecoveryFile recovery(QString::fromStdString(dir.File("recovery")));
+    Editor editor(SingleProgram(0, 10000));
+    editor.form.UseRecovery(&recovery);
+    editor.form.RefreshListing();
+    editor.Get<QRadioButton>("RadioAction10")->click();
+    QPushButton* insert = editor.Get<QPushButton>("Button1");
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(4999);
+        state.ResumeTiming();
+        insert->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        recovery.Flush();
+        ok = ok && editor.programs.Count(0) == 10001 &&
+             QFileInfo(recovery.Path()).size() == 128 + 64 * 10001;
+        editor.programs.DeleteItem(0, 5000);
+        state.ResumeTiming();
+    }
+    if (!ok) state.SkipWithError("the recovery file does not hold the 10,001 lines");
+}
+BENCHMARK(BM_Button1Click_10000_Recovery)->Unit(benchmark::kMillisecond);
+
+// The recovery file's write of a 10,000-line program on its own thread, fsync included: how
+// long after a change the work is safe on disk.
+void BM_RecoveryWrite_10000(benchmark::State& state) {
+    const test::TempDir dir;
+    RecoveryFile recovery(QString::fromStdString(dir.File("recovery")));
+    const std::string bytes = EncodeProgramFile(SingleProgram(0, 10000));
+    for (auto _ : state) {
+        recovery.Write(bytes);
+        recovery.Flush();
+    }
+    if (QFileInfo(recovery.Path()).size() != static_cast<qint64>(bytes.size()))
+        state.SkipWithError("the recovery file was not written");
+}
+BENCHMARK(BM_RecoveryWrite_10000)->Unit(benchmark::kMillisecond);
 
 // "Annuler" of one ">>" into a 30,000-line program: the line taken out again and the listing
 // refreshed with the line before it selected; the insertion itself is outside the figure.
