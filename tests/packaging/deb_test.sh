@@ -65,6 +65,9 @@ for page in zunavrex zunavrexc; do
     "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man page $page: $warnings"
 done
+# zunavrexc-print's page is zunavrexc's.
+page=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -M "$root/usr/share/man" zunavrexc-print 2>&1)
+grep -q '^ZUNAVREXC(1)' <<<"$page" || fail "man zunavrexc-print: $page"
 
 # The bash completion offers the commands, a command's options and the program numbers.
 complete_line() {
