@@ -43,6 +43,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     ConnectHandlers();
     BuildEditing();
     BuildFileAdditions();
+    BuildAnalysisCommands();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -28,6 +28,9 @@
 // SaveClick                    Save (main_window_files.cpp): the current file, or Save As
 // OpenRecentFile               "Fichiers récents": open one of the last eight files
 // OfferRecovery                at start-up: offer the work of an editor that was killed
+// AnalyseClick                 "Analyser les programmes" (main_window_analysis.cpp): Form3
+// ShowChosenPosition           a Form3 line with "(pgm:P ligne:L)" chosen: that program and line
+// ImportHexClick               "Importer un fichier HEX ...": the programs back from a HEX file
 
 #include "desktop.h"
 #include "line_entry.h"
@@ -112,6 +115,9 @@ class TForm1 : public QMainWindow {
     void PasteLineClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
+    void AnalyseClick();
+    void ShowChosenPosition(int program, int line);
+    void ImportHexClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -132,6 +138,9 @@ class TForm1 : public QMainWindow {
     void BuildEditMenu();
     void BuildFileAdditions();
     void RefreshRecentMenu();
+    void BuildAnalysisCommands();
+    // Form3, made on first use, with its chosen positions shown in this window.
+    TForm3& Verification();
     // Saves to `path`; on success it becomes the current file and the history's saved state.
     void SaveTo(const QString& path);
     // Where a file dialog opens: the folder last used, offering the current file's name with
@@ -192,6 +201,9 @@ class TForm1 : public QMainWindow {
     QString currentFile_; // the file last opened or saved; empty for a new set
     RecoveryFile* recovery_ = nullptr;
     bool recoveryFailureShown_ = false;
+    QAction* Analyserlesprogrammes1 = nullptr;
+    QAction* ImporterunfichierHEX1 = nullptr;
+    TForm3* linkedVerification_ = nullptr; // the Form3 whose chosen positions are followed
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -120,8 +120,7 @@ void TForm1::Quitter1Click() {
 }
 
 void TForm1::Verifier1Click() {
-    if (!verification_) verification_ = new TForm3(programs_, this);
-    desktop_.ShowModal(*verification_);
+    desktop_.ShowModal(Verification());
 }
 
 void TForm1::Compiler1Click() {

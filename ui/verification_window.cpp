@@ -1,11 +1,13 @@
 #include "verification_window.h"
 
+#include "analyse.h"
 #include "listing_box.h"
 #include "text_edge.h"
 #include "verify.h"
 #include "window_font.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -25,6 +27,11 @@ TForm3::TForm3(const ProgramSet& programs, QWidget* parent) : QDialog(parent), p
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(208, 216, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ListBox1, &ListingBox::LineChosen, this, &TForm3::ChooseLine);
+}
+
+void TForm3::ShowAnalysisNext() {
+    analysisNext_ = true;
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -34,9 +41,32 @@ void TForm3::showEvent(QShowEvent* event) {
 
 void TForm3::FormShow() {
     QStringList lines;
-    for (const std::string& line : Verify(programs_).lines)
-        lines << FromCp1252(line);
+    if (analysisNext_) {
+        analysisNext_ = false;
+        const std::vector<Finding> findings = AnalysePrograms(programs_);
+        lines << FromCp1252(AnalysisTitle());
+        for (const Finding& f : findings)
+            lines << FromCp1252(FindingLine(f));
+        lines << FromCp1252(AnalysisSummary(findings));
+    } else {
+        for (const std::string& line : Verify(programs_).lines)
+            lines << FromCp1252(line);
+    }
     ListBox1->SetLines(lines);
+}
+
+void TForm3::ChooseLine(int row) {
+    // The last position on the line: the verifier and the analysis both end with it.
+    static const QRegularExpression position(
+        QStringLiteral("\\(pgm:(\\d{1,2}) ligne:(\\d{1,9})\\)"));
+    QRegularExpressionMatch last;
+    for (auto it = position.globalMatch(ListBox1->Line(row)); it.hasNext();)
+        last = it.next();
+    if (!last.hasMatch()) return;
+    const int program = last.captured(1).toInt();
+    if (program >= kProgramCount) return;
+    accept();
+    emit PositionChosen(program, last.captured(2).toInt());
 }
 
 } // namespace zunavrex

@@ -140,14 +140,15 @@ class MainWindowTest : public QObject {
         const QList<QAction*> menus = e.form.menuBar()->actions();
         QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
         QCOMPARE(Texts(menus[0]->menu()->actions()),
-                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "-", "&Enregistrer",
-                              "&Enregistrer &sous ...", "-",
-                              "&Imprimer le programme en cours", "Imprimer &tous les programmes",
-                              "-", "&Quitter"}));
+                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents",
+                              "&Importer un fichier HEX ...", "-", "&Enregistrer",
+                              "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
+                              "Imprimer &tous les programmes", "-", "&Quitter"}));
         QCOMPARE(Texts(menus[1]->menu()->actions()),
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
                               "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne"}));
-        QCOMPARE(Texts(menus[2]->menu()->actions()), (QStringList{"&Verifier", "&Compiler"}));
+        QCOMPARE(Texts(menus[2]->menu()->actions()),
+                 (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
 
         QStringList hints;
