@@ -51,8 +51,12 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
 }
 
 // The history signals a last index change as it is deleted; left to QWidget's destructor, that
-// signal would reach a window whose members are already gone.
-TForm1::~TForm1() { delete history_; }
+// signal would reach a window whose members are already gone. It is cut off first, so that
+// going away changes neither Modified nor the recovery file: work left unsaved stays there.
+TForm1::~TForm1() {
+    history_->disconnect(this);
+    delete history_;
+}
 
 void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     about_ = about;

@@ -248,6 +248,19 @@ class RecoveryTest : public QObject {
             QStringList());
     }
 
+    void windowGoneWithoutClosingKeepsTheWork() {
+        QTemporaryDir folder;
+        RecoveryFile recovery(folder.path());
+        {
+            Editor e;
+            e.form.UseRecovery(&recovery);
+            e.InsertEnd();
+            recovery.Flush();
+        }
+        recovery.Flush();
+        QVERIFY(QFileInfo::exists(recovery.Path()));
+    }
+
     void unwritableFolderIsSaidOnceAndEditingGoesOn() {
         QTemporaryDir dir;
         const QString notAFolder = dir.filePath(QStringLiteral("file"));
