@@ -1,13 +1,15 @@
 #include "hex_file.h"
 
+#include "cp1252.h"
 #include "replacement_file.h"
+#include "template_copy.h"
 #include "zunavrex_version.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zunavrex {
 
@@ -19,6 +21,7 @@ const char* const kCannotCreate = "Impossible de cr\xE9"
                                   "er le fichier demand\xE9";
 const char* const kWriteCaption = "Erreur d'\xE9"
                                   "criture du fichier";
+const char* const kTemplateCaption = "Erreur dans le mod\xE8le";
 const char* const kWriteFailed = "Impossible d'\xE9"
                                  "crire le fichier demand\xE9 en entier";
 
@@ -92,14 +95,32 @@ void AppendHexRecords(std::string& out, const StartTable& starts, const Image& i
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-std::optional<std::string> ReadTemplate(const std::string& path) {
+// Only a regular file is read: a FIFO would block the compile, a directory has no content.
+// Opening does not wait for a FIFO's writer, so that it can be refused.
+int OpenTemplate(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The template's name in a message: as given, in Windows-1252 where it can be.
+std::string ShownName(const std::string& path) {
+    return Utf8ToCp1252(path).value_or(path);
+}
+
+UserMessage TemplateFault(const std::string& path, const TemplateCopy& copy) {
+    const std::string where = "Le mod\xE8le '" + ShownName(path) + "' contient \xE0 la ligne " +
+                              std::to_string(copy.FaultLine()) + " ";
+    if (copy.FirstFault() == TemplateCopy::Fault::EndOfFileRecord)
+        return {where + "un enregistrement de fin de fichier", kTemplateCaption};
+    return {where + "des donn\xE9"
+                    "es entre 0x7F00 et 0xFFFF, o\xF9 vont la table des programmes et l'image",
+            kTemplateCaption};
 }
 
 } // namespace
@@ -116,17 +137,9 @@ std::string TemplatePath(const std::string& executableDir) {
 
 std::string CopyTemplate(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + text.size() / 32 + 2);
-    while (!text.empty()) {
-        const auto lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        // A CR belongs to the line end only before an LF; a CR that ends the text is kept.
-        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        out += line;
-        out += "\r\n";
-    }
+    TemplateCopy copy;
+    copy.Copy(text, out);
+    copy.Finish(out);
     return out;
 }
 
@@ -138,16 +151,52 @@ std::string HexRecords(const StartTable& starts, const Image& image) {
 
 HexResult WriteHexFile(const std::string& outputPath, const std::string& templatePath,
                        const StartTable& starts, const Image& image) {
-    const std::optional<std::string> templateText = ReadTemplate(templatePath);
+    const int templ = OpenTemplate(templatePath);
     ReplacementFile output(outputPath);
     HexResult result;
-    if (!templateText) result.errors.push_back({kNoTemplate, kOpenCaption});
+    if (templ < 0) result.errors.push_back({kNoTemplate, kOpenCaption});
     if (!output.IsOpen()) result.errors.push_back({kCannotCreate, kOpenCaption});
-    if (!result.errors.empty()) return result;
+    if (!result.errors.empty()) {
+        if (templ >= 0) ::close(templ);
+        return result;
+    }
 
-    std::string text = CopyTemplate(*templateText);
+    // The template is copied a piece at a time, so a template of any size takes the same
+    // memory; a fault in it is found before anything takes the output's place.
+    constexpr std::size_t kPiece = 1 << 16;
+    std::string piece(kPiece, '\0');
+    std::string text;
+    TemplateCopy copy;
+    bool readFailed = false;
+    bool writeFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(templ, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            readFailed = n < 0;
+            break;
+        }
+        text.clear();
+        copy.Copy(std::string_view(piece.data(), static_cast<std::size_t>(n)), text);
+        if (copy.FirstFault() != TemplateCopy::Fault::None) break;
+        if (!output.Write(text)) {
+            writeFailed = true;
+            break;
+        }
+    }
+    ::close(templ);
+    if (readFailed) {
+        result.errors.push_back({kNoTemplate, kOpenCaption});
+        return result;
+    }
+    text.clear();
+    if (!writeFailed) copy.Finish(text);
+    if (copy.FirstFault() != TemplateCopy::Fault::None) {
+        result.errors.push_back(TemplateFault(templatePath, copy));
+        return result;
+    }
     AppendHexRecords(text, starts, image);
-    if (!output.Commit(text)) {
+    if (writeFailed || !output.Commit(text)) {
         result.errors.push_back({kWriteFailed, kWriteCaption});
         return result;
     }

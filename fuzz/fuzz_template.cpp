@@ -1,14 +1,20 @@
 // Any bytes as the template robot.hxx: long lines, CR alone, NUL bytes, no line break at the
 // end. The HEX file must start with the template copied as CopyTemplate promises (LF and CR LF
 // end a line and become CR LF, a last line without a break gets one, every other byte is kept),
-// and the records after it must still read back as the image and the start table.
+// and the records after it must still read back as the image and the start table. A template
+// whose records would spoil the file (an end-of-file record, data at 0x7F00 to 0xFFFF with the
+// address extension in force) is refused at its first such line and the output left as it
+// was; copying in pieces of any size gives the same text and the same verdict.
 
 #include "fuzz_support.h"
 #include "hex_file.h"
 #include "image.h"
 #include "intel_hex_reader.h"
+#include "template_copy.h"
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 using namespace zunavrex;
 using zunavrex::fuzz::ReadFile;
@@ -47,6 +53,45 @@ struct Compiled {
     }
 };
 
+// The verdict by the record rules, line by line: the first line (from 1) that is an
+// end-of-file record (kind 1) or puts a byte at 0x7F00..0xFFFF (kind 2); 0 when none.
+struct Verdict {
+    std::size_t line = 0;
+    int kind = 0;
+};
+
+Verdict Judge(std::string_view text) {
+    Verdict v;
+    std::uint32_t base = 0;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        ++number;
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        if (line.empty() || line[0] != ':') continue;
+        std::vector<unsigned> b;
+        for (std::size_t i = 1; i + 1 < line.size(); i += 2) {
+            const std::string pair(line.substr(i, 2));
+            if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
+                !std::isxdigit(static_cast<unsigned char>(pair[1])))
+                break;
+            b.push_back(static_cast<unsigned>(std::stoul(pair, nullptr, 16)));
+        }
+        if (b.size() < 5 || b.size() < 5 + b[0]) continue;
+        const unsigned type = b[3];
+        if (type == 1) return {number, 1};
+        if (type == 2 && b[0] == 2) base = (b[4] * 256 + b[5]) * 16;
+        if (type == 4 && b[0] == 2) base = (b[4] * 256 + b[5]) * 65536;
+        if (type == 0)
+            for (unsigned k = 0; k < b[0]; ++k) {
+                const std::uint32_t at = base + (b[1] * 256 + b[2] + k) % 65536;
+                if (at >= 0x7F00 && at <= 0xFFFF) return {number, 2};
+            }
+    }
+    return v;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,10 +100,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string expectedHead = CopiedTemplate(templ);
     FUZZ_CHECK(CopyTemplate(templ) == expectedHead);
 
+    const Verdict verdict = Judge(templ);
+
+    // The same copy and verdict in pieces of 1 to 7 bytes.
+    TemplateCopy pieces;
+    std::string copied;
+    const std::size_t step = 1 + size % 7;
+    for (std::size_t at = 0; at < size; at += step)
+        pieces.Copy(templ.substr(at, step), copied);
+    pieces.Finish(copied);
+    FUZZ_CHECK(copied == expectedHead);
+    FUZZ_CHECK(pieces.FaultLine() == verdict.line);
+    FUZZ_CHECK(static_cast<int>(pieces.FirstFault()) == verdict.kind);
+
     const std::string templatePath = WorkPath("robot.hxx");
     const std::string output = WorkPath("out.hex");
     WriteFile(templatePath, templ);
+    const std::string before = ReadFile(output);
     const HexResult r = WriteHexFile(output, templatePath, compiled.starts, compiled.image);
+    if (verdict.line != 0) {
+        FUZZ_CHECK(!r.ok && r.errors.size() == 1);
+        FUZZ_CHECK(r.errors[0].caption == "Erreur dans le mod\xE8le");
+        FUZZ_CHECK(r.errors[0].text.find(" \xE0 la ligne " + std::to_string(verdict.line) + " ") !=
+                   std::string::npos);
+        FUZZ_CHECK(ReadFile(output) == before);
+        return 0;
+    }
     FUZZ_CHECK(r.ok && r.errors.empty());
     const std::string text = ReadFile(output);
     FUZZ_CHECK(text.size() >= expectedHead.size());

@@ -18,6 +18,7 @@ struct Slot {
 
 constexpr int kSlots = 8;
 Slot slots[kSlots];
+std::atomic<bool> renamesInChild{false};
 
 extern "C" void OnEndingSignal(int sig) {
     UnlinkPendingFiles();
@@ -49,7 +50,12 @@ void UnlinkPendingFiles() noexcept {
         if (s.state.load(std::memory_order_acquire) == kReady) ::unlink(s.path);
 }
 
+bool RenamesInChildProcess() {
+    return renamesInChild.load(std::memory_order_relaxed);
+}
+
 void UnlinkPendingFilesOnSignals() {
+    renamesInChild.store(true, std::memory_order_relaxed);
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESETHAND;

@@ -17,7 +17,13 @@ void RemovePendingFile(int slot);
 void UnlinkPendingFiles() noexcept;
 
 // Makes SIGINT, SIGTERM and SIGHUP unlink the pending files and then end the process as the
-// signal would have.
+// signal would have. It also makes every replacement of an existing file link its new content
+// under a temporary name and rename it over the target in a child process that shares this
+// one's memory, so that not even SIGKILL between the two calls can leave the name behind: the
+// child finishes the rename. That costs a process creation per replacement (unmeasurable in
+// zunavrexc, milliseconds in a process with as many mappings as a sanitized fuzzer), so it is
+// for programs that are killed from outside, as command-line tools are.
 void UnlinkPendingFilesOnSignals();
+bool RenamesInChildProcess();
 
 } // namespace zunavrex

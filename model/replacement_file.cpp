@@ -3,7 +3,6 @@
 #include "file_attributes.h"
 #include "pending_files.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -120,7 +119,6 @@ struct LinkJob {
     const char* name;
     const char* renameTo;
     int error = 0;
-    std::atomic<bool> done{false};
 };
 
 // Only system calls, so that it can also run in a child that shares the parent's memory.
@@ -141,37 +139,18 @@ __attribute__((no_sanitize("address", "undefined"))) int RunLinkJob(LinkJob* job
     return -1;
 }
 
-__attribute__((no_sanitize("address", "undefined"))) int LinkJobChild(void* arg) {
-    auto* job = static_cast<LinkJob*>(arg);
-    if (RunLinkJob(job) != 0 && job->error == 0) job->error = EIO;
-    job->done.store(true, std::memory_order_release);
-    ::syscall(SYS_exit, 0);
-    return 0;
-}
-
-// Runs the job in a child that shares this process's memory (CLONE_VM); where no child can be
-// made, here. The parent waits by yielding rather than sleeping: the child takes tens of
-// microseconds, and being woken from a sleep can take milliseconds on a busy machine.
+// Runs the job in a child that shares this process's memory while this process waits for it
+// to end (vfork); where no child can be made, here.
 int RunLinkJobInChild(LinkJob& job) {
-    constexpr std::size_t kStack = 64 * 1024;
-    void* stack = ::mmap(nullptr, kStack, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (stack == MAP_FAILED) return RunLinkJob(&job);
-    const pid_t child =
-        ::clone(LinkJobChild, static_cast<char*>(stack) + kStack, CLONE_VM | SIGCHLD, &job);
-    if (child < 0) {
-        ::munmap(stack, kStack);
-        return RunLinkJob(&job);
+    const pid_t child = ::vfork();
+    if (child == 0) {
+        if (RunLinkJob(&job) != 0 && job.error == 0) job.error = EIO;
+        ::syscall(SYS_exit, 0);
     }
-    while (!job.done.load(std::memory_order_acquire))
-        ::sched_yield();
-    // The child is leaving its stack; it is unmapped once the child is gone.
+    if (child < 0) return RunLinkJob(&job);
     int status = 0;
-    pid_t reaped = 0;
-    while ((reaped = ::waitpid(child, &status, WNOHANG)) == 0)
-        ::sched_yield();
-    if (reaped < 0 && errno == EINTR) ::waitpid(child, &status, 0);
-    ::munmap(stack, kStack);
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     return job.error == 0 ? 0 : -1;
 }
 
@@ -346,16 +325,16 @@ bool ReplacementFile::LinkUnnamed() {
             return false;
         }
     }
-    // Over an existing file, a name of its own first, then a rename, which is atomic. Both run
-    // in a child process that shares our memory while we wait for it: a kill of this process
-    // between the two calls (the link may wait on the file system's journal) cannot stop the
-    // rename, so the name is never left behind.
+    // Over an existing file, a name of its own first, then a rename, which is atomic. Where the
+    // program asked for it, both run in a child process that shares our memory while we wait
+    // for it: a kill of this process between the two calls (the link may wait on the file
+    // system's journal) cannot stop the rename, so the name is never left behind.
     const std::string prefix = TemporaryPrefix(target_);
     for (int attempt = 0;; ++attempt) {
         const std::string name = prefix + RandomSuffix();
         LinkJob job{fd_, content.c_str(), name.c_str(), target_.c_str()};
         EndingSignalsHeld held;
-        if (RunLinkJobInChild(job) == 0) return true;
+        if ((RenamesInChildProcess() ? RunLinkJobInChild(job) : RunLinkJob(&job)) == 0) return true;
         if (job.error != EEXIST || attempt == 100) {
             error_ = job.error != 0 ? job.error : EIO;
             return false;
