@@ -66,7 +66,11 @@ void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
 void TForm1::ConnectHandlers() {
     connect(ComboPgm, &QComboBox::activated, this, &TForm1::ComboPgmChange);
     connect(ComboPgm->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboPgmEdited);
-    connect(RadioActionItems, &QButtonGroup::idClicked, this, &TForm1::RadioActionClick);
+    // Whenever the checked action changes, by the mouse, the keyboard or an assistive tool's
+    // toggle, and once for each change.
+    connect(RadioActionItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioActionClick();
+    });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Nouveau1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
@@ -98,6 +102,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::FormShow() {
     ComboPgm->setCurrentIndex(0);
     SetParameterControls(PanelEnabling{});
+    ComboPgm->setFocus();
 }
 
 bool TForm1::FormCloseQuery() {

@@ -3,8 +3,10 @@
 
 #include "listing_box.h"
 #include "main_window.h"
+#include "menu_accessibility.h"
 #include "text_edge.h"
 #include "tool_icons.h"
+#include "wheel_needs_focus.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -119,6 +121,7 @@ void TForm1::BuildActions() {
 }
 
 void TForm1::BuildMenus() {
+    InstallMenuItemAccessibility();
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* file = bar->addMenu(T("&Fichier"));
@@ -173,6 +176,7 @@ void TForm1::BuildControls() {
     for (int i = 0; i < kProgramCount; ++i)
         ComboPgm->addItem(FromCp1252("Programme n\xB0" + std::to_string(i)));
     ComboPgm->setMaxVisibleItems(kProgramCount);
+    new WheelNeedsFocus(ComboPgm);
 
     Label1 = StaticText(client_, "Label1", 576, 72, "Pas de programme");
     GroupParam = Place(new QGroupBox(T("Param\xE8tres des actions"), client_), "GroupParam", 24, 80,
@@ -210,6 +214,13 @@ void TForm1::BuildParameterPanel() {
     // Both buttons sit directly in the group box, which makes them one exclusive pair.
     RadioON = Place(new QRadioButton(T("On"), g), "RadioON", 64, 304, 49, 17);
     RadioOFF = Place(new QRadioButton(T("Off"), g), "RadioOFF", 120, 304, 49, 17);
+    // Each edit and direction group is named for assistive tools by the text beside it.
+    EditNbPas->setAccessibleName(LabelNbPas->text());
+    EditSpeed->setAccessibleName(LabelSpeed->text());
+    EditDelais->setAccessibleName(LabelDelais->text());
+    EditLabel->setAccessibleName(LabelLabel->text());
+    RadioDC1->setAccessibleName(T("Moteur DC1 : sens"));
+    RadioDC2->setAccessibleName(T("Moteur DC2 : sens"));
 }
 
 void TForm1::BuildActionPanel() {

@@ -1,0 +1,168 @@
+// The main window through the keyboard and assistive tools: an action toggled through the
+// accessibility interface drives the panel as a click does, every parameter edit and direction
+// group has its own name, menu items read without their mnemonic marks, the focus starts on the
+// program selector, and the selector takes the mouse wheel only when it has the focus.
+
+#include "editor_fixture.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWheelEvent>
+
+using namespace zunavrex;
+
+namespace {
+
+const QStringList kParameterControls = {"CheckStepper", "EditNbPas", "EditSpeed", "CheckDC1",
+                                        "RadioDC1",     "CheckDC2",  "RadioDC2",  "EditDelais",
+                                        "EditLabel",    "RadioON",   "RadioOFF"};
+
+QStringList EnabledControls(Editor& e) {
+    QStringList on;
+    for (const QString& name : kParameterControls)
+        if (e.Get<QWidget>(name)->isEnabled()) on << name;
+    return on;
+}
+
+QAccessibleInterface* Accessible(QObject* o) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface) throw std::runtime_error("no accessible interface");
+    return iface;
+}
+
+void ToggleAction(Editor& e, int index) {
+    QAccessibleInterface* radio =
+        Accessible(e.Get<QRadioButton>(QStringLiteral("RadioAction%1").arg(index)));
+    QVERIFY(radio->actionInterface());
+    QVERIFY(radio->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    radio->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+void Wheel(QWidget* target, int delta) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void toggleDrivesThePanel_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("toggled");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("none, then stepper") << -1 << 1 << QStringList{"EditNbPas", "EditSpeed"};
+        QTest::newRow("delay, then DC start")
+            << 4 << 0 << QStringList{"CheckDC1", "RadioDC1", "CheckDC2", "RadioDC2"};
+        QTest::newRow("label, then stop")
+            << 5 << 2 << QStringList{"CheckStepper", "CheckDC1", "CheckDC2"};
+        QTest::newRow("stepper, then debug") << 1 << 9 << QStringList{"RadioON", "RadioOFF"};
+        QTest::newRow("debug, then end") << 9 << 10 << QStringList{};
+    }
+    void toggleDrivesThePanel() {
+        QFETCH(int, before);
+        QFETCH(int, toggled);
+        QFETCH(QStringList, enabled);
+        Editor e;
+        if (before >= 0) e.ChooseAction(before);
+        ToggleAction(e, toggled);
+        QVERIFY(e.Get<QRadioButton>(QStringLiteral("RadioAction%1").arg(toggled))->isChecked());
+        QCOMPARE(EnabledControls(e), enabled);
+        // The line ">>" then builds is the toggled action's.
+        if (toggled == 10) {
+            e.Insert();
+            QCOMPARE(e.ListingLines(), QStringList{"ligne:1 ->Fin"});
+        }
+    }
+
+    // The keyboard's way: an arrow key moves the check to the next action.
+    void arrowKeyDrivesThePanel() {
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        e.ChooseAction(4);
+        QRadioButton* delay = e.Get<QRadioButton>("RadioAction4");
+        delay->setFocus();
+        QTest::keyClick(delay, Qt::Key_Down);
+        QVERIFY(e.Get<QRadioButton>("RadioAction5")->isChecked());
+        QCOMPARE(EnabledControls(e), QStringList{"EditLabel"});
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("EditNbPas") << "EditNbPas"
+                                   << "Nb de pas (+/-127)";
+        QTest::newRow("EditSpeed") << "EditSpeed"
+                                   << "Temps entre les pas";
+        QTest::newRow("EditDelais") << "EditDelais"
+                                    << "Délai (en ms)";
+        QTest::newRow("EditLabel") << "EditLabel"
+                                   << "Label";
+        QTest::newRow("RadioDC1") << "RadioDC1"
+                                  << "Moteur DC1 : sens";
+        QTest::newRow("RadioDC2") << "RadioDC2"
+                                  << "Moteur DC2 : sens";
+    }
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        Editor e;
+        QCOMPARE(Accessible(e.Get<QWidget>(control))->text(QAccessible::Name), name);
+    }
+
+    void menuItemsReadWithoutMnemonics() {
+        Editor e;
+        QStringList names;
+        for (QAction* menuAction : e.form.menuBar()->actions()) {
+            QAccessibleInterface* menu = Accessible(menuAction->menu());
+            for (int i = 0; i < menu->childCount(); ++i) {
+                QAccessibleInterface* item = menu->child(i);
+                if (item->role() == QAccessible::Separator) continue;
+                const QString name = item->text(QAccessible::Name);
+                QVERIFY2(!name.contains(u'&'), qPrintable(name));
+                names << name;
+            }
+        }
+        QVERIFY(names.contains(QStringLiteral("Enregistrer sous ...")));
+        QVERIFY(names.contains(QStringLiteral("Imprimer tous les programmes")));
+        // The item still does what it says when an assistive tool presses it.
+        QAccessibleInterface* saveAs = Accessible(e.Action("Enregistrersous1"));
+        QCOMPARE(saveAs->role(), QAccessible::MenuItem);
+        QCOMPARE(saveAs->text(QAccessible::Accelerator), QStringLiteral("Ctrl+Shift+S"));
+        saveAs->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::SaveDialog).size(), std::size_t{1});
+    }
+
+    void focusStartsOnTheSelector() {
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        QCOMPARE(QApplication::focusWidget(), e.Selector());
+    }
+
+    void wheelNeedsTheFocus() {
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        e.InsertEnd();
+        QComboBox* selector = e.Selector();
+        e.Listing()->setFocus();
+        QVERIFY(!selector->hasFocus());
+        Wheel(selector, -120);
+        QCOMPARE(selector->currentIndex(), 0);
+        QCOMPARE(e.state.CurrentProgram, 0);
+        QCOMPARE(e.ListingLines(), QStringList{"ligne:1 ->Fin"});
+
+        selector->setFocus();
+        QTRY_VERIFY(selector->hasFocus());
+        Wheel(selector, -120);
+        QCOMPARE(selector->currentIndex(), 1);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
