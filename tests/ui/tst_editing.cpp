@@ -175,6 +175,33 @@ class EditingTest : public QObject {
         QCOMPARE(shortcuts.join(QStringLiteral(", ")), keys);
     }
 
+    // The keys as the user presses them with the listing focused.
+    void keysFromTheListing() {
+        Editor e;
+        OpenSample(e);
+        e.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        ListingBox* box = e.Listing();
+        box->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(LineMimeType()));
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(e.programs.Items(0)[2].delay, 200u);
+        QCOMPARE(e.SelectedRow(), 2);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e.programs.Count(0), 4);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.programs.Items(0)[1].delay, 200u);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e.programs.Items(0)[2].delay, 200u);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(e.programs.Count(0), 2);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e.programs.Count(0), 2); // nothing left to redo
+    }
+
     void nothingToUndoAtStart() {
         Editor e;
         QCOMPARE(e.Action("Annuler1")->text(), QStringLiteral("&Annuler"));
