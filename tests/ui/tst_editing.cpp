@@ -4,6 +4,8 @@
 
 #include "editor_fixture.h"
 
+#include "compile.h"
+#include "hex_file.h"
 #include "line_clipboard.h"
 #include "program_file.h"
 #include "text_edge.h"
@@ -96,6 +98,21 @@ class EditingTest : public QObject {
             Trigger(e, "Coller1");
         }) << "&Annuler le collage"
                                << 0 << 1;
+        QTest::newRow("import") << Gesture([](Editor& e) {
+            ProgramSet other;
+            other.Append(0, Wait(42, 0));
+            item end;
+            end.code = acEnd;
+            other.Append(0, end);
+            const Compilation compiled = CompilePrograms(other, [](const std::string&) {});
+            const std::string hex = LocalPath(e.Path("other.hex"));
+            QVERIFY(
+                WriteHexFile(hex, TemplatePath(ZUNAVREX_BIN_DIR), compiled.starts, *compiled.image)
+                    .errors.empty());
+            e.desktop.fileNames.push_back(e.Path("other.hex"));
+            Trigger(e, "ImporterunfichierHEX1");
+        }) << "&Annuler l'importation"
+                                << 2 << 1; // the last line, as after a refresh
         QTest::newRow("cut") << Gesture([](Editor& e) { Trigger(e, "Couper1"); })
                              << "&Annuler la suppression" << 1 << 1;
     }
