@@ -6,6 +6,7 @@
 #include "hex_file.h"
 #include "image_decoder.h"
 #include "program_file.h"
+#include "same_file.h"
 #include "simulate_command.h"
 #include "texts.h"
 #include "verify.h"
@@ -48,6 +49,10 @@ int RunVerify(const ProgramSet& programs, std::ostream& out) {
 
 int RunCompile(const ProgramSet& programs, const CliArguments& a, std::ostream& err,
                const CliContext& context) {
+    if (SameFile(*a.output, a.file)) {
+        Line(err, OutputIsInputMessage(*a.output, InputKind::ProgramFile).text);
+        return 2;
+    }
     const Report report = [&err](const std::string& line) { Line(err, line); };
     const Compilation compiled = CompilePrograms(programs, report);
     if (!compiled.ok) return 1;
@@ -68,6 +73,10 @@ int RunCheck(const ProgramSet& programs, std::ostream& out) {
 
 // Nothing is written unless the whole HEX file decodes.
 int RunImport(const CliArguments& a, std::ostream& err) {
+    if (SameFile(*a.output, a.file)) {
+        Line(err, OutputIsInputMessage(*a.output, InputKind::HexFile).text);
+        return 2;
+    }
     const DecodeResult imported = ImportHexFile(a.file);
     if (!imported.ok) {
         Line(err, imported.error.text);

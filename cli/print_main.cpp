@@ -8,6 +8,7 @@
 #include "printout.h"
 #include "program_file.h"
 #include "replacement_file.h"
+#include "same_file.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
@@ -39,6 +40,10 @@ void Error(const std::string& cp1252, const std::string& path = {}, const std::s
 // file system has them), which replaces the target only once the whole PDF is there, so a
 // failure leaves an earlier PDF as it was and nothing is left in the temporary folder.
 int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
+    if (SameFile(*a.pdf, a.file)) {
+        Error(OutputIsInputMessage(*a.pdf, InputKind::ProgramFile).text);
+        return 2;
+    }
     ReplacementFile target(*a.pdf);
     if (!target.IsOpen()) {
         Error("Impossible de cr\xE9"

@@ -9,6 +9,7 @@
 #include "hex_file.h"
 #include "printout.h"
 #include "program_file.h"
+#include "same_file.h"
 #include "text_edge.h"
 
 #include <QComboBox>
@@ -132,6 +133,10 @@ void TForm1::Compiler1Click() {
                               FromCp1252(kHexFilter), DialogStart(QStringLiteral("hex")));
     if (!path) return;
     recent_.SetLastFolderOf(*path);
+    if (!currentFile_.isEmpty() && SameFile(LocalPath(*path), LocalPath(currentFile_))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
     const HexResult written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
                      compiled.starts, *compiled.image);

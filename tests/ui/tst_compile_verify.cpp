@@ -2,6 +2,7 @@
 // commands' own checks.
 
 #include "editor_fixture.h"
+#include "program_file.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -136,6 +137,34 @@ class CompileVerifyTest : public QObject {
                               "'robot.hxx'",
                               "Erreur d'ouverture du fichier: Impossible de créer le fichier "
                               "demandé"}));
+    }
+
+    // The HEX file never replaces the open program file, named directly or through a link.
+    void compileIntoTheOpenProgramFile_data() {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("same name") << false;
+        QTest::newRow("symbolic link") << true;
+    }
+    void compileIntoTheOpenProgramFile() {
+        QFETCH(bool, throughLink);
+        Editor e;
+        const QString path = e.Path("programmes.pgm");
+        const std::string encoded = EncodeProgramFile(ProgramSet{});
+        const QByteArray bytes(encoded.data(), static_cast<qsizetype>(encoded.size()));
+        QVERIFY(WriteAll(path, bytes));
+        e.desktop.fileNames = {path};
+        e.Action("Ouvrir1")->trigger();
+        QString output = path;
+        if (throughLink) {
+            output = e.Path("lien.hex");
+            QVERIFY(QFile::link(path, output));
+        }
+        e.desktop.fileNames = {output};
+        e.Action("Compiler1")->trigger();
+        QCOMPARE(e.desktop.Errors(),
+                 QStringList{"Erreur d'ouverture du fichier: Le fichier de sortie '" + output +
+                             "' est le fichier des programmes : rien n'est écrit"});
+        QCOMPARE(ReadAll(path), bytes);
     }
 
     void about() {

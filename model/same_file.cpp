@@ -1,0 +1,36 @@
+#include "same_file.h"
+
+#include "cp1252.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace zunavrex {
+
+bool SameFile(const std::string& output, const std::string& input) {
+    if (output.empty() || input.empty()) return false;
+    struct stat out {};
+    struct stat in {};
+    const bool outExists = ::stat(output.c_str(), &out) == 0;
+    const bool inExists = ::stat(input.c_str(), &in) == 0;
+    if (outExists && inExists) return out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+    if (outExists) return false;
+    // Resolved as far as the names exist, the rest taken lexically.
+    std::error_code e1;
+    std::error_code e2;
+    const auto a = std::filesystem::weakly_canonical(output, e1);
+    const auto b = std::filesystem::weakly_canonical(input, e2);
+    return !e1 && !e2 && a == b;
+}
+
+UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
+    const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
+                       : input == InputKind::Template  ? "le mod\xE8le"
+                                                       : "le fichier HEX lu";
+    return {"Le fichier de sortie '" + Utf8ToCp1252(output).value_or(output) + "' est " + what +
+                " : rien n'est \xE9"
+                "crit",
+            "Erreur d'ouverture du fichier"};
+}
+
+} // namespace zunavrex

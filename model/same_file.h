@@ -1,0 +1,21 @@
+#pragma once
+// Whether an output would overwrite one of the inputs it is made from.
+
+#include "user_message.h"
+
+#include <string>
+
+namespace zunavrex {
+
+// True when `output` names the file `input` names: the same device and inode (also through a
+// symbolic or hard link), or, when the output does not exist yet, the same path once both are
+// resolved.
+bool SameFile(const std::string& output, const std::string& input);
+
+enum class InputKind { ProgramFile, Template, HexFile };
+
+// The error when an output would overwrite an input: names the output as given; caption
+// "Erreur d'ouverture du fichier". Windows-1252.
+UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
+
+} // namespace zunavrex
