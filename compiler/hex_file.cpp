@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "replacement_file.h"
+#include "same_file.h"
 #include "template_copy.h"
 #include "zunavrex_version.h"
 
@@ -151,9 +152,13 @@ std::string HexRecords(const StartTable& starts, const Image& image) {
 
 HexResult WriteHexFile(const std::string& outputPath, const std::string& templatePath,
                        const StartTable& starts, const Image& image) {
+    HexResult result;
+    if (SameFile(outputPath, templatePath)) {
+        result.errors.push_back(OutputIsInputMessage(outputPath, InputKind::Template));
+        return result;
+    }
     const int templ = OpenTemplate(templatePath);
     ReplacementFile output(outputPath);
-    HexResult result;
     if (templ < 0) result.errors.push_back({kNoTemplate, kOpenCaption});
     if (!output.IsOpen()) result.errors.push_back({kCannotCreate, kOpenCaption});
     if (!result.errors.empty()) {

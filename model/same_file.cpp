@@ -13,6 +13,8 @@ bool SameFile(const std::string& output, const std::string& input) {
     struct stat in {};
     const bool outExists = ::stat(output.c_str(), &out) == 0;
     const bool inExists = ::stat(input.c_str(), &in) == 0;
+    // Only a regular file can be overwritten; a directory or a device is refused elsewhere.
+    if (inExists && !S_ISREG(in.st_mode)) return false;
     if (outExists && inExists) return out.st_dev == in.st_dev && out.st_ino == in.st_ino;
     if (outExists) return false;
     // Resolved as far as the names exist, the rest taken lexically.
