@@ -12,7 +12,10 @@ namespace {
 const char* const kEndName = "\"Fin du programme\"";
 
 std::string Quoted(const item& it) {
-    return "<" + std::string(LabelView(it)) + ">";
+    std::string quoted = "<";
+    quoted += LabelView(it);
+    quoted += '>';
+    return quoted;
 }
 
 class Analysis {

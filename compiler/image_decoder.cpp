@@ -269,7 +269,9 @@ class Decoder {
 } // namespace
 
 std::string OffsetLabel(int offset) {
-    return "L" + Hex(static_cast<unsigned>(offset), 4);
+    std::string name = "L";
+    name += Hex(static_cast<unsigned>(offset), 4);
+    return name;
 }
 
 DecodeResult DecodeImage(const StartTable& starts, const Image& image) {

@@ -190,6 +190,66 @@ TEST(ImageDecoderTest, ImportGivesTheReadersMessageForABrokenFile) {
     EXPECT_EQ(r.error.caption, "Erreur lors de la lecture");
 }
 
+// Images of instructions, with starts and targets at boundaries, inside instructions or
+// anywhere: whatever the decoder accepts compiles back to the very table and image.
+TEST(ImageDecoderTest, WhatItAcceptsCompilesBackToTheSameBytes) {
+    int accepted = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        Image image;
+        std::vector<int> boundaries;
+        int offset = 0;
+        const int length = static_cast<int>(rng() % 200);
+        while (offset < length) {
+            static const std::uint8_t kCodes[] = {0x00, 0x01, 0x02, 0x03, 0x04,
+                                                  0x05, 0x06, 0x07, 0x08, 0xFF};
+            const std::uint8_t code = kCodes[rng() % 10];
+            const int size = ItemSize(code);
+            if (offset + size > kImageSize) break;
+            boundaries.push_back(offset);
+            std::uint8_t* b = image.bytes.data() + offset;
+            b[0] = code;
+            if (code == 0x00 || code == 0x08) b[1] = static_cast<std::uint8_t>(rng() % 8);
+            if (code == 0x02) b[1] = static_cast<std::uint8_t>(rng() % 16);
+            if (code == 0x07) b[1] = static_cast<std::uint8_t>(rng() % 2);
+            if (code == 0x01 || code == 0x03) {
+                b[1] = static_cast<std::uint8_t>(rng());
+                b[2] = static_cast<std::uint8_t>(rng());
+            }
+            if (code == 0x04 || code == 0x06) {
+                const int target = rng() % 8 == 0 ? static_cast<int>(rng() % 300)
+                                                  : boundaries[rng() % boundaries.size()];
+                b[1] = static_cast<std::uint8_t>(target >> 8);
+                b[2] = static_cast<std::uint8_t>(target);
+            }
+            offset += size;
+        }
+        StartTable starts;
+        starts.fill(kNoProgram);
+        int previous = 0;
+        for (int p = 0; p < kProgramCount && !boundaries.empty(); ++p) {
+            if (rng() % 2) continue;
+            const int start = p == 0 ? 0
+                              : rng() % 10 == 0
+                                  ? static_cast<int>(rng() % 200)
+                                  : std::max(previous, boundaries[rng() % boundaries.size()]);
+            starts[static_cast<std::size_t>(p)] = static_cast<std::uint16_t>(start);
+            previous = start;
+        }
+        const DecodeResult r = DecodeImage(starts, image);
+        if (!r.ok) {
+            EXPECT_FALSE(r.error.text.empty()) << seed;
+            continue;
+        }
+        ++accepted;
+        const Output again = Compile(r.programs);
+        ASSERT_TRUE(again.ok) << seed;
+        ASSERT_EQ(again.starts, starts) << seed;
+        ASSERT_TRUE(again.image.bytes == image.bytes) << seed;
+    }
+    EXPECT_GT(accepted, 30);
+}
+
 // Whatever set compiles, its HEX text imported and compiled again gives the same bytes.
 TEST(ImageDecoderTest, RoundTripThroughTheHexText) {
     for (unsigned seed = 1; seed <= 400; ++seed) {
