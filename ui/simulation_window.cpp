@@ -1,0 +1,274 @@
+#include "simulation_window.h"
+
+#include "event_list_model.h"
+#include "replacement_file.h"
+#include "sim_texts.h"
+#include "text_edge.h"
+#include "timeline_export.h"
+#include "timeline_view.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zunavrex {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// The size of an exported picture: wide enough to read a minute of robot time.
+constexpr QSize kExportSize(1600, 420);
+
+} // namespace
+
+SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop), listing_(std::move(listing)) {
+    setObjectName(QStringLiteral("SimulationWindow"));
+    setWindowTitle(QStringLiteral("Simulation"));
+    BuildControls();
+    resize(1100, 520);
+}
+
+SimulationWindow::~SimulationWindow() = default;
+
+void SimulationWindow::BuildControls() {
+    RunToEndButton = Button(this, "RunToEndButton", QStringLiteral("Jusqu'à la &fin"));
+    StepButton = Button(this, "StepButton", QStringLiteral("&Une instruction"));
+    RunToLineButton = Button(this, "RunToLineButton", QStringLiteral("Jusqu'à la &ligne choisie"));
+    RestartButton = Button(this, "RestartButton", QStringLiteral("&Recommencer"));
+    BlockingCheck = new QCheckBox(QStringLiteral("Moteur pas à pas &bloquant"), this);
+    BlockingCheck->setObjectName(QStringLiteral("BlockingCheck"));
+    ExportPngButton = Button(this, "ExportPngButton", QStringLiteral("PNG ..."));
+    ExportSvgButton = Button(this, "ExportSvgButton", QStringLiteral("SVG ..."));
+    ExportCsvButton = Button(this, "ExportCsvButton", QStringLiteral("CSV ..."));
+
+    auto* controls = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(RunToEndButton), static_cast<QWidget*>(StepButton),
+                       static_cast<QWidget*>(RunToLineButton), static_cast<QWidget*>(RestartButton),
+                       static_cast<QWidget*>(BlockingCheck)})
+        controls->addWidget(w);
+    controls->addStretch();
+    controls->addWidget(new QLabel(QStringLiteral("Exporter :"), this));
+    controls->addWidget(ExportPngButton);
+    controls->addWidget(ExportSvgButton);
+    controls->addWidget(ExportCsvButton);
+
+    Timeline = new TimelineView(this);
+    events_ = new EventListModel(this);
+    EventList = new QListView(this);
+    EventList->setObjectName(QStringLiteral("EventList"));
+    EventList->setModel(events_);
+    EventList->setUniformItemSizes(true);
+    EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(Timeline);
+    split->addWidget(EventList);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    StopReason = new QLabel(this);
+    StopReason->setObjectName(QStringLiteral("StopReason"));
+    StopReason->setWordWrap(true);
+    StopReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Legend = new QLabel(this);
+    Legend->setObjectName(QStringLiteral("Legend"));
+    Legend->setText(QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
+                                   "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
+                                   "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
+                                   "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
+                                   "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
+                                   "Molette : zoom, glisser : déplacer, clic : curseur"));
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(controls);
+    main->addWidget(split, 1);
+    main->addWidget(StopReason);
+    main->addWidget(Legend);
+
+    connect(RunToEndButton, &QPushButton::clicked, this, &SimulationWindow::RunToEndClick);
+    connect(StepButton, &QPushButton::clicked, this, &SimulationWindow::StepClick);
+    connect(RunToLineButton, &QPushButton::clicked, this, &SimulationWindow::RunToLineClick);
+    connect(RestartButton, &QPushButton::clicked, this, &SimulationWindow::RestartClick);
+    connect(BlockingCheck, &QCheckBox::clicked, this, &SimulationWindow::BlockingClick);
+    connect(ExportPngButton, &QPushButton::clicked, this, &SimulationWindow::ExportPngClick);
+    connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
+    connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
+    connect(EventList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { ChooseEvent(index.row()); });
+    connect(EventList, &QListView::activated, this,
+            [this](const QModelIndex& index) { ChooseEvent(index.row()); });
+    connect(Timeline, &TimelineView::TimeClicked, this, &SimulationWindow::TimeClick);
+}
+
+void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, int program) {
+    // The old run's events point into the old origins: let go of them first.
+    Timeline->SetEvents(nullptr, false);
+    events_->SetEvents(nullptr, false);
+    sim_.reset();
+    compiled_ = std::move(compiled);
+    origins_ = std::make_unique<ImageOrigins>(compiled_.starts, *compiled_.image, compiled_.sources,
+                                              programs);
+    program_ = program;
+    setWindowTitle(QStringLiteral("Simulation - Programme n°%1").arg(program));
+    NewSimulator();
+}
+
+void SimulationWindow::NewSimulator() {
+    SimOptions options;
+    options.blockingStepper = BlockingCheck->isChecked();
+    Timeline->SetEvents(nullptr, false);
+    events_->SetEvents(nullptr, false);
+    sim_ = std::make_unique<Simulator>(*compiled_.image, compiled_.starts, *origins_, program_,
+                                       options);
+    Refresh(true);
+}
+
+void SimulationWindow::Refresh(bool fresh) {
+    if (!sim_) return;
+    const std::vector<SimEvent>& ev = sim_->Events();
+    events_->SetEvents(&ev, !fresh);
+    Timeline->SetEvents(&ev, !fresh);
+    if (sim_->Stopped()) {
+        StopReason->setText(FromCp1252(sim_->Stop().text));
+    } else {
+        StopReason->setText(QStringLiteral("En cours : t = %1 ms, prochaine instruction à "
+                                           "l'offset %2")
+                                .arg(sim_->State().timeMs)
+                                .arg(QString::fromStdString(sim_texts::Offset(sim_->State().pc))));
+    }
+    if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
+}
+
+void SimulationWindow::RunToEndClick() {
+    if (!sim_) return;
+    sim_->Run();
+    Refresh(false);
+}
+
+void SimulationWindow::StepClick() {
+    if (!sim_) return;
+    sim_->Step();
+    Refresh(false);
+}
+
+void SimulationWindow::RunToLineClick() {
+    if (!sim_ || !listing_.selectedLine) return;
+    const auto chosen = listing_.selectedLine();
+    if (!chosen) return;
+    // The chosen line, or the first line after it that has code (a label has none).
+    std::vector<int> offsets;
+    for (const SourceLine& l : compiled_.sources.Lines())
+        if (l.program == chosen->first && l.line >= chosen->second &&
+            (offsets.empty() || l.line == chosen->second))
+            offsets.push_back(l.offset);
+    if (offsets.empty()) {
+        StopReason->setText(QStringLiteral("La ligne choisie ne donne aucune instruction"));
+        return;
+    }
+    sim_->RunTo(offsets);
+    Refresh(false);
+}
+
+void SimulationWindow::RestartClick() {
+    if (!sim_) return;
+    sim_->Restart();
+    Refresh(true);
+}
+
+void SimulationWindow::BlockingClick() {
+    if (sim_) NewSimulator();
+}
+
+void SimulationWindow::ChooseEvent(int row) {
+    if (!sim_ || row < 0 || row >= static_cast<int>(sim_->Events().size())) return;
+    const SimEvent& e = sim_->Events()[static_cast<std::size_t>(row)];
+    const QModelIndex index = events_->index(row);
+    if (EventList->currentIndex() != index) {
+        EventList->setCurrentIndex(index);
+        EventList->scrollTo(index);
+    }
+    Timeline->SetCursorTime(e.timeMs);
+    if (e.program >= 0 && e.line > 0 && listing_.showLine) listing_.showLine(e.program, e.line - 1);
+}
+
+void SimulationWindow::TimeClick(std::int64_t ms) {
+    if (!sim_) return;
+    const std::vector<SimEvent>& ev = sim_->Events();
+    // The last event at or before the time clicked.
+    const auto after = std::upper_bound(
+        ev.begin(), ev.end(), ms, [](std::int64_t t, const SimEvent& e) { return t < e.timeMs; });
+    if (after == ev.begin()) return;
+    ChooseEvent(static_cast<int>(after - ev.begin()) - 1);
+    Timeline->SetCursorTime(ms);
+}
+
+std::optional<QString> SimulationWindow::AskFile(const char* title, const char* suffix,
+                                                 const char* filter) {
+    return desktop_.SaveFileName(this, QString::fromUtf8(title), QLatin1String(suffix),
+                                 QString::fromUtf8(filter), QString());
+}
+
+void SimulationWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    ReplacementFile file(LocalPath(path));
+    if (!file.IsOpen() ||
+        !file.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        desktop_.ShowError(this, QStringLiteral("Impossible de créer le fichier demandé"),
+                           QStringLiteral("Erreur d'ouverture du fichier"));
+}
+
+void SimulationWindow::ExportPngClick() {
+    const auto path = AskFile("Exporter la chronologie en PNG", "png", "Image PNG (*.png)|*.png");
+    if (!path) return;
+    QImage image(kExportSize, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    WriteFile(*path, bytes);
+}
+
+void SimulationWindow::ExportSvgClick() {
+    const auto path = AskFile("Exporter la chronologie en SVG", "svg", "Image SVG (*.svg)|*.svg");
+    if (!path) return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(kExportSize);
+    svg.setViewBox(QRect(QPoint(0, 0), kExportSize));
+    svg.setTitle(windowTitle());
+    {
+        QPainter p(&svg);
+        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize));
+    }
+    WriteFile(*path, bytes);
+}
+
+void SimulationWindow::ExportCsvClick() {
+    if (!sim_) return;
+    const auto path = AskFile("Exporter la chronologie en CSV", "csv", "Fichier CSV (*.csv)|*.csv");
+    if (!path) return;
+    const std::string csv = TimelineCsv(sim_->Events());
+    WriteFile(*path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+} // namespace zunavrex
