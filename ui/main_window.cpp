@@ -44,6 +44,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildEditing();
     BuildFileAdditions();
     BuildAnalysisCommands();
+    BuildSimulationCommand();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

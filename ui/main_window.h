@@ -31,6 +31,8 @@
 // AnalyseClick                 "Analyser les programmes" (main_window_analysis.cpp): Form3
 // ShowChosenPosition           a Form3 line with "(pgm:P ligne:L)" chosen: that program and line
 // ImportHexClick               "Importer un fichier HEX ...": the programs back from a HEX file
+// SimulateCurrentProgram       "Simuler le programme en cours" (F5, main_window_simulation.cpp):
+//                              compiles, then runs the current program in the simulation window
 
 #include "desktop.h"
 #include "line_entry.h"
@@ -62,6 +64,7 @@ namespace zunavrex {
 
 class ListingBox;
 class RecoveryFile;
+class SimulationWindow;
 class TForm3;
 class TOKRightDlg;
 
@@ -118,6 +121,7 @@ class TForm1 : public QMainWindow {
     void AnalyseClick();
     void ShowChosenPosition(int program, int line);
     void ImportHexClick();
+    void SimulateCurrentProgram();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -141,6 +145,7 @@ class TForm1 : public QMainWindow {
     void BuildAnalysisCommands();
     // Form3, made on first use, with its chosen positions shown in this window.
     TForm3& Verification();
+    void BuildSimulationCommand();
     // Saves to `path`; on success it becomes the current file and the history's saved state.
     void SaveTo(const QString& path);
     // Where a file dialog opens: the folder last used, offering the current file's name with
@@ -175,6 +180,7 @@ class TForm1 : public QMainWindow {
     Desktop& desktop_;
     TOKRightDlg* about_ = nullptr;
     TForm3* verification_ = nullptr;
+    SimulationWindow* simulation_ = nullptr; // made on first use
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
@@ -204,6 +210,7 @@ class TForm1 : public QMainWindow {
     QAction* Analyserlesprogrammes1 = nullptr;
     QAction* ImporterunfichierHEX1 = nullptr;
     TForm3* linkedVerification_ = nullptr; // the Form3 whose chosen positions are followed
+    QAction* SimulerPgm1 = nullptr;
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -148,7 +148,8 @@ class MainWindowTest : public QObject {
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
                               "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne"}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
-                 (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes"}));
+                 (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
+                              "&Simuler le programme en cours"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
 
         QStringList hints;
