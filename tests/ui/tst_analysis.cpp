@@ -45,7 +45,8 @@ class AnalysisTest : public QObject {
         QStringList texts;
         for (QAction* a : compilation->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes"}));
+        QCOMPARE(texts, (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
+                                     "&Simuler le programme en cours"}));
         auto* file = e.form.menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
         QVERIFY(file->actions().contains(e.Action("ImporterunfichierHEX1")));
         QCOMPARE(e.Action("ImporterunfichierHEX1")->text(),
