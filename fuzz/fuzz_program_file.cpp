@@ -1,6 +1,7 @@
 // Any bytes as a program file. The loader must take exactly the records the bytes hold, say
 // why it stopped with the exact message, allocate nothing the file does not hold (run with
-// -malloc_limit_mb), and whatever it loaded must save and reload to the same bytes.
+// -malloc_limit_mb), and whatever it loaded must save and reload to the same bytes. The
+// compile command's reader, which keeps the records as the file's bytes, must agree with it.
 
 #include "fuzz_support.h"
 #include "item.h"
@@ -120,6 +121,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(loaded.error.text == "Le contenu du fichier n'est pas coh\xE9"
                                         "rent");
         FUZZ_CHECK(loaded.error.caption == "Erreur lors de la lecture");
+    }
+
+    ProgramFileView view;
+    const FileResult read = ReadProgramFile(input, view);
+    FUZZ_CHECK(read.ok == loaded.ok);
+    FUZZ_CHECK(read.error.text == loaded.error.text && read.error.caption == loaded.error.caption);
+    if (read.ok) {
+        for (int i = 0; i < kProgramCount; ++i) {
+            FUZZ_CHECK(view.Count(i) == static_cast<int>(expected.records[i].size()));
+            std::size_t k = 0;
+            for (const item& it : view.Items(i))
+                FUZZ_CHECK(EncodeItem(it) == expected.records[i][k++]);
+        }
+    } else {
+        FUZZ_CHECK(view.TotalLines() == 0);
     }
 
     // Whatever loaded, also after a failure part way, saves and reloads unchanged.

@@ -18,11 +18,6 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
     p[3] = static_cast<std::uint8_t>(v >> 24);
 }
 
-std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
 } // namespace
 
 ItemBytes EncodeItem(const item& it) {
@@ -43,25 +38,6 @@ ItemBytes EncodeItem(const item& it) {
     b[62] = it.reserved62[0];
     b[63] = it.reserved62[1];
     return b;
-}
-
-item DecodeItem(const std::uint8_t* b) {
-    item it;
-    it.code = static_cast<std::int32_t>(Get32(&b[0]));
-    it.number = static_cast<std::int32_t>(Get32(&b[4]));
-    it.steps = static_cast<std::int8_t>(b[8]);
-    it.speed = b[9];
-    it.dc1 = b[10];
-    it.dc1Plus = b[11];
-    it.dc2 = b[12];
-    it.dc2Plus = b[13];
-    it.stepper = b[14];
-    it.reserved15 = b[15];
-    it.delay = Get32(&b[16]);
-    std::memcpy(it.labelText.data(), &b[20], kLabelField);
-    it.debugOn = b[61];
-    it.reserved62 = {b[62], b[63]};
-    return it;
 }
 
 std::string_view LabelView(const item& it) {

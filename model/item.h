@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,30 @@ struct item {
 using ItemBytes = std::array<std::uint8_t, kItemBytes>;
 
 ItemBytes EncodeItem(const item& it);
-item DecodeItem(const std::uint8_t* bytes); // reads exactly kItemBytes bytes
+// Reads exactly kItemBytes bytes. Inline, since the compile command decodes each line of the
+// file where it lies, once per pass.
+inline item DecodeItem(const std::uint8_t* b) {
+    const auto get32 = [b](int at) {
+        return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 |
+               std::uint32_t{b[at + 2]} << 16 | std::uint32_t{b[at + 3]} << 24;
+    };
+    item it;
+    it.code = static_cast<std::int32_t>(get32(0));
+    it.number = static_cast<std::int32_t>(get32(4));
+    it.steps = static_cast<std::int8_t>(b[8]);
+    it.speed = b[9];
+    it.dc1 = b[10];
+    it.dc1Plus = b[11];
+    it.dc2 = b[12];
+    it.dc2Plus = b[13];
+    it.stepper = b[14];
+    it.reserved15 = b[15];
+    it.delay = get32(16);
+    std::memcpy(it.labelText.data(), &b[20], kLabelField);
+    it.debugOn = b[61];
+    it.reserved62 = {b[62], b[63]};
+    return it;
+}
 
 // The label as text: the bytes up to the first NUL, never more than the 41 bytes of the field.
 std::string LabelOf(const item& it);

@@ -3,9 +3,12 @@
 #include "replacement_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zunavrex {
@@ -45,6 +48,60 @@ bool Read32(std::FILE* f, std::int32_t& value) {
 FileResult Failure(const char* text, const char* caption) {
     return {false, {text, caption}};
 }
+
+std::uint32_t Get32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+// The start of an open file, read into one buffer as far as a reader asks. The first read asks
+// for the whole file (up to a bound), so a file is usually read with one call; a file that is
+// longer than its blocks need is read no further than the bound, and a count larger than the
+// file makes the buffer grow only as far as the file's bytes go.
+class FileStart {
+  public:
+    FileStart(int fd, std::size_t sizeHint) : fd_(fd), hint_(sizeHint) {}
+
+    // True once the first `n` bytes are in the buffer; false when the file ends before.
+    bool Holds(std::uint64_t n) {
+        while (filled_ < n) {
+            if (filled_ == capacity_ && !Grow()) return false;
+            const ssize_t got = ::read(fd_, buffer_.get() + filled_, capacity_ - filled_);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            filled_ += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+    std::unique_ptr<std::uint8_t[]> Take() { return std::move(buffer_); }
+    const std::uint8_t* At(std::size_t offset) const { return buffer_.get() + offset; }
+
+  private:
+    static constexpr std::size_t kFirstReadLimit = std::size_t{16} << 20;
+
+    bool Grow() {
+        std::size_t capacity = capacity_ == 0
+                                   ? std::min(std::max<std::size_t>(hint_, 4096), kFirstReadLimit)
+                                   : 2 * capacity_;
+        if (capacity <= capacity_) return false;
+        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+        if (filled_ > 0) std::copy_n(buffer_.get(), filled_, bigger.get());
+        buffer_ = std::move(bigger);
+        capacity_ = capacity;
+        return true;
+    }
+
+    int fd_;
+    std::size_t hint_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t filled_ = 0;
+};
 
 } // namespace
 
@@ -109,6 +166,35 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
         }
     }
     state.Modified = false;
+    return {true, {}};
+}
+
+FileResult ReadProgramFile(const std::string& path, ProgramFileView& view) {
+    view = ProgramFileView{};
+    // Not blocking, so that a FIFO is found out by its type rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Failure(kCannotOpen, kLoadCaption);
+    const Descriptor closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Failure(kCannotOpen, kLoadCaption);
+
+    FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+    ProgramFileView read;
+    std::uint64_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))
+            return Failure(kIncoherent, kLoadCaption);
+        const auto count =
+            static_cast<std::int32_t>(Get32(file.At(static_cast<std::size_t>(at) + 4)));
+        at += 8;
+        const std::uint64_t lines = count > 0 ? static_cast<std::uint64_t>(count) : 0;
+        if (!file.Holds(at + lines * kItemBytes)) return Failure(kIncoherent, kLoadCaption);
+        read.blocks_[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(at),
+                                                     static_cast<std::size_t>(lines)};
+        at += lines * kItemBytes;
+    }
+    read.bytes_ = file.Take();
+    view = std::move(read);
     return {true, {}};
 }
 

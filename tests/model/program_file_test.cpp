@@ -229,6 +229,27 @@ TEST_P(LoadTest, Result) {
     }
 }
 
+// The compile command's reader, which keeps the records as the file's bytes, gives the same
+// result and message; when it succeeds its lines are the loader's, byte for byte.
+TEST_P(LoadTest, FileViewAgrees) {
+    TempDir dir;
+    const std::string path = dir.File("f.pgm");
+    WriteAll(path, GetParam().file());
+    ProgramSet set;
+    EditorState state;
+    const FileResult loaded = LoadPrograms(set, state, path);
+    ProgramFileView view;
+    const FileResult read = ReadProgramFile(path, view);
+    EXPECT_EQ(read.ok, loaded.ok);
+    EXPECT_EQ(read.error.text, loaded.error.text);
+    EXPECT_EQ(read.error.caption, loaded.error.caption);
+    for (int p = 0; p < kProgramCount; ++p) {
+        const std::vector<item> lines(view.Items(p).begin(), view.Items(p).end());
+        EXPECT_EQ(lines, loaded.ok ? set.Items(p) : std::vector<item>{}) << p;
+        EXPECT_EQ(view.Count(p), static_cast<int>(lines.size()));
+    }
+}
+
 std::string CutInFifthRecordOfProgramTwo() {
     const std::string full = Blocks(MakeSet({2, 3, 6, 1}));
     // Program 0: 8 + 2*64, program 1: 8 + 3*64, program 2: 8 + 4 records + half of the fifth.
@@ -305,7 +326,60 @@ TEST(LoadOpenTest, MissingFileAndDirectoryAreRefused) {
         EXPECT_EQ(r.error.text, "Impossible d'ouvrir le fichier");
         EXPECT_EQ(r.error.caption, kLoadCaption);
         EXPECT_TRUE(state.Modified);
+        ProgramFileView view;
+        const FileResult read = ReadProgramFile(path, view);
+        EXPECT_FALSE(read.ok) << path;
+        EXPECT_EQ(read.error.text, r.error.text);
+        EXPECT_EQ(read.error.caption, kLoadCaption);
     }
+}
+
+// A FIFO is refused by its type, without waiting for a writer.
+TEST(LoadOpenTest, FifoIsRefusedWithoutBlocking) {
+    TempDir dir;
+    const std::string path = dir.File("fifo.pgm");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ProgramFileView view;
+    const FileResult read = ReadProgramFile(path, view);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error.text, "Impossible d'ouvrir le fichier");
+}
+
+// A file past the reader's first read (16 MiB): its later lines are read too, and a file that
+// long only by bytes after its last block gives just its blocks.
+TEST(FileViewTest, LinesPastTheFirstReadAndBytesAfterTheLastBlock) {
+    TempDir dir;
+    const std::string path = dir.File("long.pgm");
+    constexpr int kLines = 300000; // 19.2 MB of records
+    std::string bytes = Int32(0) + Int32(0);
+    for (int i = 1; i < 15; ++i)
+        bytes += Int32(i) + Int32(0);
+    bytes += Int32(15) + Int32(kLines);
+    for (int n = 0; n < kLines; ++n) {
+        item it = OddRecord(n);
+        it.number = n;
+        bytes += Bytes(it);
+    }
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{20} << 20}) {
+        WriteAll(path, Blocks(MakeSet({3})) + std::string(extra, '\x05'));
+        ProgramFileView view;
+        ASSERT_TRUE(ReadProgramFile(path, view).ok);
+        EXPECT_EQ(view.Count(0), 3);
+        EXPECT_EQ(view.TotalLines(), 3u);
+    }
+    WriteAll(path, bytes);
+    ProgramFileView view;
+    ASSERT_TRUE(ReadProgramFile(path, view).ok);
+    ASSERT_EQ(view.Count(15), kLines);
+    int n = 0;
+    for (const item& it : view.Items(15)) {
+        item expected = OddRecord(n);
+        expected.number = n++;
+        ASSERT_EQ(it, expected) << n;
+    }
+    WriteAll(path, bytes.substr(0, bytes.size() - 1));
+    EXPECT_FALSE(ReadProgramFile(path, view).ok);
+    EXPECT_EQ(view.TotalLines(), 0u);
 }
 
 } // namespace

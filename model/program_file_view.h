@@ -1,0 +1,82 @@
+#pragma once
+// A program file read whole into one buffer, its sixteen blocks found but its records left as
+// the file's bytes: for a reader that goes over every line once, in order (the compile
+// command), which thus neither copies the records into a ProgramSet nor allocates per line.
+// Each line is decoded where it lies, as it is reached.
+
+#include "item.h"
+#include "program_set.h"
+#include "user_message.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace zunavrex {
+
+class ProgramFileView {
+  public:
+    // The lines of one program, decoded one at a time; iterates as ProgramSet::Items does.
+    class Lines {
+      public:
+        class Iterator {
+          public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = item;
+            using difference_type = std::ptrdiff_t;
+            using reference = item;
+            using pointer = void;
+
+            explicit Iterator(const std::uint8_t* record) : record_(record) {}
+            item operator*() const { return DecodeItem(record_); }
+            Iterator& operator++() {
+                record_ += kItemBytes;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++*this;
+                return before;
+            }
+            bool operator==(const Iterator&) const = default;
+
+          private:
+            const std::uint8_t* record_;
+        };
+        Lines(const std::uint8_t* first, std::size_t count) : first_(first), count_(count) {}
+        Iterator begin() const { return Iterator(first_); }
+        Iterator end() const { return Iterator(first_ + count_ * kItemBytes); }
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+
+      private:
+        const std::uint8_t* first_;
+        std::size_t count_;
+    };
+
+    int Count(int program) const { return static_cast<int>(blocks_.at(program).count); }
+    Lines Items(int program) const {
+        const Block& b = blocks_.at(program);
+        return {bytes_.get() + b.offset, b.count};
+    }
+    std::size_t TotalLines() const {
+        std::size_t n = 0;
+        for (const Block& b : blocks_)
+            n += b.count;
+        return n;
+    }
+
+  private:
+    friend FileResult ReadProgramFile(const std::string& path, ProgramFileView& view);
+    struct Block {
+        std::size_t offset = 0; // of the block's first record in bytes_
+        std::size_t count = 0;
+    };
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::array<Block, kProgramCount> blocks_{};
+};
+
+} // namespace zunavrex
