@@ -1,7 +1,12 @@
 #pragma once
 // The labels that pass 1 found, in program and line order.
 
+#include "item.h"
+
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,37 +18,140 @@ struct label {
     int offset = 0;
 };
 
+// A label name as the index compares it: its first 48 bytes as six words with zeros after the
+// name, and its length. Made straight from a line's 41-byte label field, so a look-up neither
+// measures the name with a call nor compares it byte by byte.
+struct LabelKey {
+    static constexpr std::size_t kWordBytes = 48;
+    std::array<std::uint64_t, kWordBytes / 8> words{};
+    std::uint32_t length = 0;
+    std::string_view name; // the whole name, for the bytes past the words
+
+    static LabelKey Of(std::string_view name);
+    // The label of a line: its field up to the first NUL, all 41 bytes without one.
+    static LabelKey Of(const item& line) {
+        // Word by word from the field, never through a copy in memory: a word loaded from
+        // bytes just stored in pieces would wait for them.
+        LabelKey key;
+        const char* field = line.labelText.data();
+        for (std::size_t w = 0; w < 5; ++w)
+            std::memcpy(&key.words[w], field + 8 * w, 8);
+        key.words[5] = static_cast<unsigned char>(field[40]);
+        // The first zero byte, found a word at a time; the last word always holds one, since
+        // the field's 41 bytes leave its last seven bytes zero.
+        std::size_t length = kLabelField;
+        for (std::size_t w = key.words.size(); w-- > 0;) {
+            const std::uint64_t x = key.words[w];
+            const std::uint64_t zeros = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+            if (zeros != 0) length = 8 * w + FirstByte(zeros);
+        }
+        key.length = static_cast<std::uint32_t>(length);
+        key.ClearPastLength();
+        key.name = std::string_view(field, length);
+        return key;
+    }
+    std::uint32_t Hash() const {
+        constexpr std::uint64_t kMul[6] = {0x9E3779B97F4A7C15ULL, 0xC2B2AE3D27D4EB4FULL,
+                                           0x165667B19E3779F9ULL, 0xD6E8FEB86659FD93ULL,
+                                           0xFF51AFD7ED558CCDULL, 0xC4CEB9FE1A85EC53ULL};
+        std::uint64_t a = length;
+        std::uint64_t b = 0;
+        for (std::size_t w = 0; w < words.size(); w += 2) {
+            a += (words[w] ^ (words[w] >> 29)) * kMul[w];
+            b += (words[w + 1] ^ (words[w + 1] >> 31)) * kMul[w + 1];
+        }
+        std::uint64_t h = a ^ ((b << 27) | (b >> 37));
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        return static_cast<std::uint32_t>(h);
+    }
+
+  private:
+    // The index of the first byte, in memory order, whose top bit is set in `bits`.
+    static std::size_t FirstByte(std::uint64_t bits) {
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+        else
+            return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
+    }
+    // Zeros in place of the field's bytes after the name.
+    void ClearPastLength() {
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const std::size_t kept = length > 8 * w ? length - 8 * w : 0;
+            if (kept >= 8) continue;
+            const std::uint64_t all = ~std::uint64_t{0};
+            const std::uint64_t mask = kept == 0 ? 0
+                                       : std::endian::native == std::endian::little
+                                           ? all >> (64 - 8 * kept)
+                                           : all << (64 - 8 * kept);
+            words[w] &= mask;
+        }
+    }
+};
+
 class LabelTable {
   public:
     void Clear();
-    void Add(std::string_view name, int offset);
-    const std::vector<label>& Entries() const { return entries_; }
+    // Room for `labels` names without the index growing.
+    void Reserve(std::size_t labels);
+    void Add(std::string_view name, int offset) { Add(LabelKey::Of(name), offset); }
+    void Add(const LabelKey& key, int offset);
+    // The labels in the order they were added; built on each call.
+    std::vector<label> Entries() const;
+    std::size_t Size() const { return entries_.size(); }
     // The offset of the first entry named exactly `name` (byte for byte, case counts).
-    bool Find(std::string_view name, int& offset) const;
+    bool Find(std::string_view name, int& offset) const { return Find(LabelKey::Of(name), offset); }
+    bool Find(const LabelKey& key, int& offset) const {
+        if (slots_.empty()) return false;
+        const std::uint32_t hash = key.Hash();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.first == 0) return false;
+            if (s.hash == hash && Holds(s, key)) {
+                offset = s.offset;
+                return true;
+            }
+        }
+    }
 
   private:
-    // An index over the entries, so look-ups stay fast with thousands of labels: open
-    // addressing with linear probing, at most half full. A slot holds the name's hash, 1 + the
-    // index of the first entry with that name (0 for a free slot), that entry's offset and
-    // where its name lies in `names_`, which keeps the first definitions' names back to back
-    // (each after its length); a look-up thus reads a small slot and a compact pool, never the
-    // entries. A later duplicate gets no slot, so a look-up always lands on the first
-    // definition.
+    // The index: open addressing with linear probing, at most half full. A slot holds the
+    // name's hash and length, 1 + the index of the first entry with that name in `keys_` (0 for
+    // a free slot) and that entry's offset; a later duplicate gets no slot, so a look-up always
+    // lands on the first definition. Every entry's name lies in `names_`, back to back.
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t entry = 0;
+        std::uint32_t length = 0;
+        std::uint32_t first = 0;
         std::int32_t offset = 0;
-        std::uint32_t name = 0; // position of the name's length in names_
     };
-    bool Holds(const Slot& slot, std::string_view name) const;
-    // The slot that holds `name`, or the free slot where it would go.
-    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
-    void Grow();
+    struct Entry {
+        std::uint32_t name = 0; // position in names_
+        std::uint32_t length = 0;
+        std::int32_t offset = 0;
+    };
+    // A first definition's name as the index compares it.
+    struct Key {
+        std::array<std::uint64_t, LabelKey::kWordBytes / 8> words;
+        std::uint32_t name; // position of the whole name in names_
+    };
+    bool Holds(const Slot& s, const LabelKey& key) const {
+        const Key& k = keys_[s.first - 1];
+        std::uint64_t differ = s.length ^ key.length;
+        for (std::size_t w = 0; w < key.words.size(); ++w)
+            differ |= k.words[w] ^ key.words[w];
+        if (differ != 0) return false;
+        return key.length <= LabelKey::kWordBytes ||
+               std::string_view(names_).substr(k.name, key.length) == key.name;
+    }
+    void Grow(std::size_t slots);
 
-    std::vector<label> entries_;
+    std::vector<Entry> entries_;
+    std::vector<Key> keys_;   // one per distinct name, in order of first definition
     std::vector<Slot> slots_; // size is zero or a power of two
     std::string names_;
-    std::size_t used_ = 0;
 };
 
 inline bool FindLabel(const LabelTable& table, std::string_view name, int& offset) {
