@@ -111,6 +111,41 @@ void BM_CompileToHexText(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileToHexText)->Unit(benchmark::kMicrosecond);
 
+// The full-image program file as the compile command reads it.
+struct FullImageFile {
+    const test::TempDir dir;
+    const std::string path = dir.File("full.pgm");
+    FullImageFile() { test::WriteAll(path, EncodeProgramFile(FullImage())); }
+};
+
+// Both passes and the HEX text from the file's records as read, as zunavrexc compile runs them.
+void BM_CompileFileToHexText(benchmark::State& state) {
+    const FullImageFile file;
+    ProgramFileView view;
+    bool ok = ReadProgramFile(file.path, view).ok;
+    const std::string templ = CopyTemplate(":100000000C9434000C943E000C943E000C943E0082\n");
+    for (auto _ : state) {
+        const Compilation compiled = CompilePrograms(view, [](const std::string&) {});
+        ok = compiled.ok && ok;
+        benchmark::DoNotOptimize(templ + HexRecords(compiled.starts, *compiled.image));
+    }
+    if (!ok) state.SkipWithError("compile failed");
+}
+BENCHMARK(BM_CompileFileToHexText)->Unit(benchmark::kMicrosecond);
+
+// Reading the full-image program file (800 KB) with its checks, records left as read.
+void BM_ReadProgramFile(benchmark::State& state) {
+    const FullImageFile file;
+    bool ok = true;
+    for (auto _ : state) {
+        ProgramFileView view;
+        ok = ReadProgramFile(file.path, view).ok && view.TotalLines() == 12500 && ok;
+        benchmark::DoNotOptimize(view);
+    }
+    if (!ok) state.SkipWithError("ReadProgramFile failed");
+}
+BENCHMARK(BM_ReadProgramFile)->Unit(benchmark::kMicrosecond);
+
 // The whole compile command in-process: both passes and the HEX file.
 void BM_CompileAndWriteHex(benchmark::State& state) {
     const test::TempDir dir;

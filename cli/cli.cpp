@@ -47,8 +47,14 @@ int RunVerify(const ProgramSet& programs, std::ostream& out) {
     return result.ErrorCount == 0 ? 0 : 1;
 }
 
-int RunCompile(const ProgramSet& programs, const CliArguments& a, std::ostream& err,
-               const CliContext& context) {
+// The program file's records are compiled where they were read, with no ProgramSet.
+int RunCompile(const CliArguments& a, std::ostream& err, const CliContext& context) {
+    ProgramFileView programs;
+    const FileResult read = ReadProgramFile(a.file, programs);
+    if (!read.ok) {
+        Line(err, read.error.text);
+        return 2;
+    }
     if (SameFile(*a.output, a.file)) {
         Line(err, OutputIsInputMessage(*a.output, InputKind::ProgramFile).text);
         return 2;
@@ -205,11 +211,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return context.print(args);
     }
     if (a->command == "import") return RunImport(*a, err);
+    if (a->command == "compile") return RunCompile(*a, err, context);
     ProgramSet programs;
     if (!Load(a->file, programs, err)) return 2;
     if (a->command == "check") return RunCheck(programs, out);
     if (a->command == "verify") return RunVerify(programs, out);
-    if (a->command == "compile") return RunCompile(programs, *a, err, context);
     return RunList(programs, *a, out);
 }
 

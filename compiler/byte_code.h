@@ -39,7 +39,7 @@ template <typename... Byte> bool Put(std::uint8_t* out, Byte... bytes) {
 
 // The code, then the label's offset, high byte first.
 inline bool PutTarget(std::uint8_t* out, std::int32_t code, const LabelTable& labels,
-                      std::string_view label) {
+                      const LabelKey& label) {
     int target = 0;
     if (!labels.Find(label, target)) return false;
     const auto to = static_cast<std::uint32_t>(target);
@@ -59,9 +59,9 @@ inline bool EncodeLine(const item& line, const LabelTable& labels, std::uint8_t*
     case acStepper:   return Put(out, acStepper, Low(line.steps), line.speed);
     case acDcStart:   return Put(out, acDcStart, DcMask(line));
     case acWait:      return Put(out, acWait, High(line.delay), Low(line.delay));
-    case acCall:      return PutTarget(out, acCall, labels, LabelView(line));
+    case acCall:      return PutTarget(out, acCall, labels, LabelKey::Of(line));
     case acReturn:    return Put(out, acReturn);
-    case acJump:      return PutTarget(out, acJump, labels, LabelView(line));
+    case acJump:      return PutTarget(out, acJump, labels, LabelKey::Of(line));
     case acDebug:     return Put(out, acDebug, line.debugOn ? 0x01 : 0x00);
     case acFreewheel: return Put(out, acFreewheel, MotorMask(line));
     case acEnd:       return Put(out, 0xFF);

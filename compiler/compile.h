@@ -4,6 +4,7 @@
 
 #include "image.h"
 #include "label_table.h"
+#include "program_file_view.h"
 #include "program_set.h"
 #include "report.h"
 #include "source_map.h"
@@ -23,6 +24,9 @@ struct Compilation {
 
 // Both passes, as the compile command runs them, reporting through one report.
 Compilation CompilePrograms(const ProgramSet& programs, const Report& report);
+// The same from a program file's records as they were read, without a ProgramSet, for the
+// compile command: its `sources` stay empty, since only the editor and the simulator read them.
+Compilation CompilePrograms(const ProgramFileView& programs, const Report& report);
 
 // Pass 1. Stops at the first line that starts past the image or has an unknown code.
 void BuildLabelTable(const ProgramSet& programs, LabelTable& labels, const Report& report);

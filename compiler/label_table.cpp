@@ -40,12 +40,9 @@ void LabelTable::Clear() {
 }
 
 void LabelTable::Reserve(std::size_t labels) {
-    std::size_t slots = slots_.empty() ? 64 : slots_.size();
-    while (slots < 2 * labels)
-        slots *= 2;
-    if (slots > slots_.size()) Grow(slots);
     entries_.reserve(labels);
     keys_.reserve(labels);
+    names_.reserve(labels * kMaxLabelLength);
 }
 
 void LabelTable::Grow(std::size_t size) {

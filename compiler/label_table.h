@@ -29,11 +29,12 @@ struct LabelKey {
 
     static LabelKey Of(std::string_view name);
     // The label of a line: its field up to the first NUL, all 41 bytes without one.
-    static LabelKey Of(const item& line) {
+    static LabelKey Of(const item& line) { return OfField(line.labelText.data()); }
+    // The same from the 41 bytes of a label field.
+    static LabelKey OfField(const char* field) {
         // Word by word from the field, never through a copy in memory: a word loaded from
         // bytes just stored in pieces would wait for them.
         LabelKey key;
-        const char* field = line.labelText.data();
         for (std::size_t w = 0; w < 5; ++w)
             std::memcpy(&key.words[w], field + 8 * w, 8);
         key.words[5] = static_cast<unsigned char>(field[40]);
@@ -93,7 +94,8 @@ struct LabelKey {
 class LabelTable {
   public:
     void Clear();
-    // Room for `labels` names without the index growing.
+    // Room for up to `labels` entries with names from label fields, taken at once: the
+    // storage is only touched as entries come, and the index still grows with the names.
     void Reserve(std::size_t labels);
     void Add(std::string_view name, int offset) { Add(LabelKey::Of(name), offset); }
     void Add(const LabelKey& key, int offset);

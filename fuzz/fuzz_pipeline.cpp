@@ -424,6 +424,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::uint16_t s : starts)
             FUZZ_CHECK(s < kImageSize);
     }
+    // The compile command's road, from the file's records as read, gives the same compile.
+    if (programFile) {
+        ProgramFileView view;
+        if (ReadProgramFile(WorkPath("input.pgm"), view).ok) {
+            std::vector<std::string> again;
+            const Compilation fromFile =
+                CompilePrograms(view, [&again](const std::string& line) { again.push_back(line); });
+            FUZZ_CHECK(fromFile.ok == ok && again == report && fromFile.starts == starts);
+            FUZZ_CHECK(fromFile.image->bytes == image->bytes);
+        }
+    }
     // The writer takes any image and table, also those of a compile that stopped.
     CheckHex(*image, starts);
     return 0;

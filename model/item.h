@@ -30,6 +30,7 @@ bool IsKnownCode(std::int32_t code);
 inline constexpr std::size_t kItemBytes = 64;
 inline constexpr std::size_t kLabelField = 41; // 40 characters and a terminator
 inline constexpr std::size_t kMaxLabelLength = 40;
+inline constexpr std::size_t kLabelOffset = 20; // of the label field in the record
 
 // Every byte of the record is held, reserved bytes and bytes after the label's terminator
 // included, so that a loaded record is saved again exactly as it was read.
@@ -74,7 +75,7 @@ inline item DecodeItem(const std::uint8_t* b) {
     it.stepper = b[14];
     it.reserved15 = b[15];
     it.delay = get32(16);
-    std::memcpy(it.labelText.data(), &b[20], kLabelField);
+    std::memcpy(it.labelText.data(), &b[kLabelOffset], kLabelField);
     it.debugOn = b[61];
     it.reserved62 = {b[62], b[63]};
     return it;

@@ -32,6 +32,10 @@ class ProgramFileView {
 
             explicit Iterator(const std::uint8_t* record) : record_(record) {}
             item operator*() const { return DecodeItem(record_); }
+            // The line's 41-byte label field, where it lies for as long as the view.
+            const char* LabelField() const {
+                return reinterpret_cast<const char*>(record_ + kLabelOffset);
+            }
             Iterator& operator++() {
                 record_ += kItemBytes;
                 return *this;

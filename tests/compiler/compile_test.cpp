@@ -2,6 +2,7 @@
 
 #include "compile.h"
 #include "cp1252.h"
+#include "program_file.h"
 #include "test_lines.h"
 #include "texts.h"
 
@@ -45,6 +46,28 @@ Compiled Compile(const ProgramSet& set) {
     EXPECT_EQ(whole.labels.Entries().size(), c.labels.Entries().size());
     EXPECT_TRUE(whole.image->bytes == c.image.bytes);
     EXPECT_EQ(whole.starts, c.starts);
+
+    // The same from the program file's records as the compile command reads them.
+    const TempDir dir;
+    WriteAll(dir.File("p.pgm"), EncodeProgramFile(set));
+    ProgramFileView view;
+    EXPECT_TRUE(ReadProgramFile(dir.File("p.pgm"), view).ok);
+    lines.clear();
+    const Compilation fromFile =
+        CompilePrograms(view, [&lines](const std::string& s) { lines.push_back(Cp1252ToUtf8(s)); });
+    EXPECT_EQ(fromFile.ok, c.ok);
+    EXPECT_EQ(lines, both);
+    EXPECT_TRUE(fromFile.image->bytes == c.image.bytes);
+    EXPECT_EQ(fromFile.starts, c.starts);
+    for (const Compilation* compiled : {&whole, &fromFile}) {
+        const std::vector<label> got = compiled->labels.Entries();
+        const std::vector<label> expected = c.labels.Entries();
+        EXPECT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i) {
+            EXPECT_EQ(got[i].name, expected[i].name) << i;
+            EXPECT_EQ(got[i].offset, expected[i].offset) << i;
+        }
+    }
     return c;
 }
 
