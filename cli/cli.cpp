@@ -47,8 +47,14 @@ int RunVerify(const ProgramSet& programs, std::ostream& out) {
     return result.ErrorCount == 0 ? 0 : 1;
 }
 
+using Print = std::function<void(std::string_view)>;
+
+void Line(const Print& print, const std::string& cp1252) {
+    print(Cp1252ToUtf8(cp1252) + '\n');
+}
+
 // The program file's records are compiled where they were read, with no ProgramSet.
-int RunCompile(const CliArguments& a, std::ostream& err, const CliContext& context) {
+int RunCompile(const CliArguments& a, const Print& err, const CliContext& context) {
     ProgramFileView programs;
     const FileResult read = ReadProgramFile(a.file, programs);
     if (!read.ok) {
@@ -165,6 +171,13 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
     return a;
 }
 
+std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
+                                     const CliContext& context, const Print& print) {
+    const std::optional<CliArguments> a = ParseCliArguments(args);
+    if (!a || a->command != "compile") return std::nullopt;
+    return RunCompile(*a, print, context);
+}
+
 const char* CliUsage() {
     return "Usage :\n"
            "  zunavrexc verify FICHIER.pgm\n"
@@ -211,7 +224,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return context.print(args);
     }
     if (a->command == "import") return RunImport(*a, err);
-    if (a->command == "compile") return RunCompile(*a, err, context);
+    if (a->command == "compile")
+        return RunCompile(
+            *a, [&err](std::string_view text) { err << text; }, context);
     ProgramSet programs;
     if (!Load(a->file, programs, err)) return 2;
     if (a->command == "check") return RunCheck(programs, out);

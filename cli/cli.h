@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zunavrex {
@@ -35,6 +36,12 @@ std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& ar
 // `args` are the arguments after the program name.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context);
+
+// The compile command, when `args` form one, with no stream: its lines (UTF-8, each with its
+// line end) go to `print`. Nothing for any other arguments.
+std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
+                                     const CliContext& context,
+                                     const std::function<void(std::string_view)>& print);
 
 const char* CliUsage();
 

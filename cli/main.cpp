@@ -2,10 +2,10 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli.h"
+#include "fd_stream.h"
 #include "pending_files.h"
 
 #include <csignal>
-#include <iostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,16 +21,17 @@ std::string ExecutableDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-int RunPrinter(const std::string& dir, const std::vector<std::string>& args) {
+int RunPrinter(const std::string& dir, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
     const std::string printer = dir + "/zunavrexc-print";
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(printer.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::cout.flush();
+    out.flush();
     ::execv(printer.c_str(), argv.data());
-    std::cerr << "Impossible de lancer " << printer << '\n';
+    err << "Impossible de lancer " << printer << '\n';
     return 2;
 }
 
@@ -41,14 +42,24 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // A temporary file being written is removed when the user or a supervisor ends the run.
     zunavrex::UnlinkPendingFilesOnSignals();
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     zunavrex::CliContext context;
     context.executableDir = ExecutableDir();
-    context.print = [&context](const std::vector<std::string>& a) {
-        return RunPrinter(context.executableDir, a);
+    // A compile prints nothing when it succeeds; it runs before any stream exists, its lines
+    // written straight to the standard error.
+    const auto toStandardError = [](std::string_view text) {
+        zunavrex::FdStream::WriteAll(STDERR_FILENO, text);
     };
-    const int code = zunavrex::RunCli(args, std::cout, std::cerr, context);
-    std::cout.flush();
-    return code;
+    if (const std::optional<int> code = zunavrex::RunCompileCommand(args, context, toStandardError))
+        return *code;
+
+    zunavrex::FdStream out(STDOUT_FILENO);
+    zunavrex::FdStream err(STDERR_FILENO);
+    // As the standard streams do: errors unbuffered, and the output written out before them.
+    err.setf(std::ios::unitbuf);
+    err.tie(&out);
+    context.print = [&context, &out, &err](const std::vector<std::string>& a) {
+        return RunPrinter(context.executableDir, a, out, err);
+    };
+    return zunavrex::RunCli(args, out, err, context);
 }

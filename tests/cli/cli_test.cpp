@@ -534,6 +534,46 @@ TEST(RunCliTest, CompileUsesTheContextsDirectoryForTheTemplate) {
     EXPECT_EQ(ReadAll(dir.File("s.hex")), ":0400000001020304F2\r\n" + kWorkedRecords);
 }
 
+// The compile command as zunavrexc runs it before making any stream: the same code, files and
+// lines as through RunCli; any other arguments are left to RunCli.
+TEST(RunCliTest, CompileWithoutStreamsAgreesWithRunCli) {
+    TempDir dir;
+    EditorState state;
+    ASSERT_TRUE(SavePrograms(WorkedExample(), state, dir.File("a.pgm")).ok);
+    ProgramSet undefined = WorkedExample();
+    undefined.Append(1, Call("nulle_part"));
+    ASSERT_TRUE(SavePrograms(undefined, state, dir.File("u.pgm")).ok);
+    WriteAll(dir.File("robot.hxx"), kTemplate);
+    CliContext context;
+    context.executableDir = dir.Path().string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"compile", dir.File("a.pgm"), "-o", dir.File("s.hex")},
+        {"compile", dir.File("u.pgm"), "-o", dir.File("s.hex")},
+        {"compile", dir.File("absent.pgm"), "-o", dir.File("s.hex")},
+        {"compile", dir.File("a.pgm"), "-o", dir.File("a.pgm")},
+        {"compile", dir.File("a.pgm"), "-o", dir.File("s.hex"), "-t", dir.File("absent.hxx")},
+    };
+    for (const auto& args : commands) {
+        std::remove(dir.File("s.hex").c_str());
+        const Outcome streams = RunInProcess(args, context);
+        const std::string viaStreams = ReadAll(dir.File("s.hex"));
+        std::remove(dir.File("s.hex").c_str());
+        std::string printed;
+        const std::optional<int> code = RunCompileCommand(
+            args, context, [&printed](std::string_view text) { printed += text; });
+        ASSERT_TRUE(code.has_value()) << args[1];
+        EXPECT_EQ(*code, streams.code) << args[1];
+        EXPECT_EQ(printed, streams.err) << args[1];
+        EXPECT_EQ(ReadAll(dir.File("s.hex")), viaStreams) << args[1];
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list", dir.File("a.pgm")},
+          {"compile", dir.File("a.pgm")},
+          {"--help"},
+          {}})
+        EXPECT_FALSE(RunCompileCommand(args, context, [](std::string_view) {}).has_value());
+}
+
 TEST(RunCliTest, PrintIsHandedOnWithTheSameArguments) {
     std::vector<std::string> seen;
     CliContext context;
