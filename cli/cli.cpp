@@ -10,6 +10,7 @@
 #include "simulate_command.h"
 #include "texts.h"
 #include "verify.h"
+#include "visible_text.h"
 #include "zunavrex_version.h"
 
 #include <optional>
@@ -29,8 +30,10 @@ std::optional<int> ProgramNumber(const std::string& s) {
     return n;
 }
 
+// One line on the terminal: a control byte in it (a label may hold any) is shown as an escape
+// instead of acting.
 void Line(std::ostream& out, const std::string& cp1252) {
-    out << Cp1252ToUtf8(cp1252) << '\n';
+    out << Cp1252ToUtf8(EscapedControls(cp1252)) << '\n';
 }
 
 bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {

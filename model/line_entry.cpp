@@ -54,6 +54,10 @@ std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
 
 std::variant<item, UserMessage> FillLabel(item& it, const LineEntry& e) {
     if (!e.label) return Refusal(kLabelCharacter);
+    // A control character would act where the label is shown, and a NUL would end it early
+    // with bytes after its terminator.
+    for (const char c : *e.label)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return Refusal(kLabelCharacter);
     if (e.label->empty()) return Refusal(kNoLabel);
     if (e.label->size() > kMaxLabelLength) return Refusal(kLabelLength);
     SetLabel(it, *e.label);

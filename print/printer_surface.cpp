@@ -1,6 +1,6 @@
 #include "printer_surface.h"
 
-#include "cp1252.h"
+#include "visible_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -40,7 +40,8 @@ int PrinterSurface::LineHeight(TextStyle style) const {
 
 void PrinterSurface::DrawText(int x, int y, TextStyle style, const std::string& text) {
     painter_.setFont(FontOf(style));
-    const QString shown = QString::fromStdString(Cp1252ToUtf8(text));
+    // A label may hold control characters: they are drawn as visible symbols.
+    const QString shown = QString::fromStdU16String(ShownText(text));
     painter_.drawText(x, y + painter_.fontMetrics().ascent(), shown);
 }
 

@@ -15,8 +15,7 @@ namespace {
 const char* const kJobTitle = "Zunavrex1";
 const char* const kPrintCaption = "Erreur d'impression";
 const char* const kPrintFailed = "L'impression a \xE9"
-                                 "chou\xE9"
-                                 "e";
+                                 "chou\xE9";
 const char* const kNoProgram = "Selectionnez un num\xE9ro de programme";
 const char* const kInputCaption = "Erreur de saisie";
 

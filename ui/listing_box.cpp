@@ -61,6 +61,9 @@ class ListingBox::AdvanceTable {
                             "\u0160\u2039\u0152\u017D\u2018\u2019\u201C\u201D\u2022"
                             "\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"))
             widestCharacter_ = std::max(widestCharacter_, Fixed(c));
+        // Control characters are shown as their symbols (ShownCp1252).
+        for (char16_t u = 0x2400; u <= 0x2421; ++u)
+            widestCharacter_ = std::max(widestCharacter_, Fixed(QChar(u)));
     }
     // True when no Windows-1252 text of `length` characters can be wider than `width`.
     bool CannotExceed(qsizetype length, std::int64_t width) const {

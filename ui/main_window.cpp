@@ -139,14 +139,14 @@ void TForm1::RefreshListing() {
     texts.reserve(static_cast<qsizetype>(lines.size()));
     int n = 0;
     for (const item& it : lines)
-        texts << FromCp1252(ListingLine(++n, it));
+        texts << ShownCp1252(ListingLine(++n, it));
     ListBox1->SetLines(texts);
     ListBox1->SelectRow(n - 1);
     state_.NextNumber = n + 1;
 }
 
 void TForm1::AppendReportLine(const std::string& text) {
-    ListBox1->AppendLine(FromCp1252(text));
+    ListBox1->AppendLine(ShownCp1252(text));
 }
 
 void TForm1::RadioActionClick() {

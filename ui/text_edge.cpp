@@ -1,6 +1,7 @@
 #include "text_edge.h"
 
 #include "cp1252.h"
+#include "visible_text.h"
 
 #include <QFile>
 
@@ -18,6 +19,10 @@ QString FromCp1252(std::string_view text) {
         chars[i] = QChar(static_cast<char16_t>(Cp1252CodePoint(text[i])));
     }
     return out;
+}
+
+QString ShownCp1252(std::string_view text) {
+    return QString::fromStdU16String(ShownText(text));
 }
 
 std::optional<std::string> ToCp1252(const QString& text) {

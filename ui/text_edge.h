@@ -10,6 +10,9 @@
 namespace zunavrex {
 
 QString FromCp1252(std::string_view text);
+// The same with each control character shown as a visible symbol (ShownText), for the texts
+// of program lines in listings, whose labels may hold any byte.
+QString ShownCp1252(std::string_view text);
 // Nothing when the text holds a character Windows-1252 cannot hold.
 std::optional<std::string> ToCp1252(const QString& text);
 // A file name as the operating system spells it.

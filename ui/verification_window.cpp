@@ -46,11 +46,11 @@ void TForm3::FormShow() {
         const std::vector<Finding> findings = AnalysePrograms(programs_);
         lines << FromCp1252(AnalysisTitle());
         for (const Finding& f : findings)
-            lines << FromCp1252(FindingLine(f));
+            lines << ShownCp1252(FindingLine(f));
         lines << FromCp1252(AnalysisSummary(findings));
     } else {
         for (const std::string& line : Verify(programs_).lines)
-            lines << FromCp1252(line);
+            lines << ShownCp1252(line);
     }
     ListBox1->SetLines(lines);
 }

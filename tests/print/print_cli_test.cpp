@@ -106,6 +106,28 @@ TEST_F(PrintCommand, OneProgramInTheCurrentProgramLayoutReplacingAnEarlierPdf) {
         << "no scratch file is left behind";
 }
 
+// A label holding ESC, CR and LF: `list` writes them as escapes on one line each, and the
+// printout draws them as visible symbols on one printed line.
+TEST_F(PrintCommand, ControlCharactersInALabelAreShownNotActing) {
+    ProgramSet set;
+    item label;
+    label.code = acLabel;
+    SetLabel(label, "A\x1B[31mB\rC\nD");
+    set.Append(0, label);
+    EditorState state;
+    ASSERT_TRUE(SavePrograms(set, state, Path("controls.pgm").toStdString()).ok);
+
+    const Outcome listed = RunProcess(kZunavrexc, {QStringLiteral("list"), Path("controls.pgm")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "Programme n°0\nligne:1 ->Label: A\\x1B[31mB\\x0DC\\x0AD\n");
+
+    const Outcome printed = RunProcess(kZunavrexc, {QStringLiteral("print"), Path("controls.pgm"),
+                                                    QStringLiteral("--pdf"), Path("controls.pdf")});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(PrintedLines(Path("controls.pdf")),
+              (std::vector<std::string>{"Programme:1", "Label: A\u241B[31mB\u240DC\u240AD"}));
+}
+
 TEST_F(PrintCommand, BadArgumentsPrintTheUsage) {
     const QString pgm = Path("robot.pgm");
     const QString pdf = Path("out.pdf");

@@ -245,8 +245,7 @@ TEST_F(PdfPrintout, FailuresComeBackAsTheMessageToShow) {
     const PrintResult failed = PrintCurrentProgram(*unwritable, set, 0);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(Utf8(failed.error.text), "L'impression a \xC3\xA9"
-                                       "chou\xC3\xA9"
-                                       "e");
+                                       "chou\xC3\xA9");
     EXPECT_EQ(failed.error.caption, "Erreur d'impression");
 
     for (int program : {-1, kProgramCount}) {

@@ -69,6 +69,14 @@ class LineEditingTest : public QObject {
         QTest::newRow("label outside Windows-1252")
             << 5 << QStringList{"EditLabel=Étape ☃"}
             << "Le label contient un caractère non autorisé";
+        // Control characters would act where the label is shown; a NUL would end it early.
+        for (const char* control : {"\x1B", "\r", "\t", "\x7F"})
+            QTest::newRow(("label with control " + QByteArray(control).toHex()).constData())
+                << 5 << QStringList{"EditLabel=A" + QString::fromLatin1(control) + "B"}
+                << "Le label contient un caractère non autorisé";
+        QTest::newRow("call with a NUL")
+            << 6 << QStringList{"EditLabel=A" + QString(QChar(0)) + "B"}
+            << "Le label contient un caractère non autorisé";
     }
     void refusals() {
         QFETCH(int, action);
@@ -88,6 +96,32 @@ class LineEditingTest : public QObject {
         QCOMPARE(e.programs.Count(0), 1);
         QCOMPARE(e.state.NextNumber, 2);
         QVERIFY(!e.state.Modified);
+    }
+
+    // Labels loaded from a file may hold any byte: the listing and the verification window
+    // show control characters as their symbols, each line staying one line.
+    void controlCharactersShownAsSymbols() {
+        Editor e;
+        item label;
+        label.code = acLabel;
+        SetLabel(label, "A\x1B[31mB\rC\nD");
+        item call;
+        call.code = acCall;
+        SetLabel(call, "X\x1B");
+        e.programs.Append(0, label);
+        e.programs.Append(0, call);
+        e.ChooseProgram(0);
+        QCOMPARE(e.ListingLines(),
+                 (QStringList{QString::fromUtf8("ligne:1 ->Label: A\u241B[31mB\u240DC\u240AD"),
+                              QString::fromUtf8("ligne:2 ->Appel sous pgm :X\u241B")}));
+        QStringList report;
+        e.desktop.whileModal = [&report](QDialog& d) {
+            report = Lines(d.findChild<ListingBox*>(QStringLiteral("ListBox1")));
+        };
+        e.Action("Verifier1")->trigger();
+        QVERIFY2(report.contains(
+                     QString::fromUtf8("Le label <X\u241B> n'est pas défini (pgm:0 ligne:2)")),
+                 qPrintable(report.join('|')));
     }
 
     void accepted_data() {
