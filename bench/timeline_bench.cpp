@@ -1,0 +1,135 @@
+// The simulation window's timeline with 100,000 events, on the offscreen platform: one full
+// paint of the whole run, one zoom step with its paint, one paint zoomed in to a second in the
+// middle, and the window running the program to its end with the list and the plot shown.
+
+#include "compile.h"
+#include "image_origins.h"
+#include "scripted_desktop.h"
+#include "simulation_window.h"
+#include "simulator.h"
+#include "test_lines.h"
+#include "timeline_view.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace zunavrex::bench {
+namespace {
+
+// A loop of six lines with a stepper move and two waits: every motor changes at every turn.
+ProgramSet BusyLoop() {
+    ProgramSet set;
+    set.Append(0, test::Label("L"));
+    set.Append(0, test::DcStart(1, 1, 1, 0));
+    set.Append(0, test::Stepper(3, 1));
+    set.Append(0, test::Wait(5));
+    set.Append(0, test::Debug(true));
+    set.Append(0, test::Freewheel(true, false, false));
+    set.Append(0, test::Wait(5));
+    set.Append(0, test::Jump("L"));
+    return set;
+}
+
+// About 100,000 events: eight a turn of 10 ms, over 125 s of robot time.
+constexpr std::int64_t kLimitMs = 125000;
+
+struct Run {
+    ProgramSet set = BusyLoop();
+    Compilation compiled = CompilePrograms(set, [](const std::string&) {});
+    ImageOrigins origins{compiled.starts, *compiled.image, compiled.sources, set};
+    std::unique_ptr<Simulator> sim;
+    Run() {
+        SimOptions o;
+        o.timeLimitMs = kLimitMs;
+        sim = std::make_unique<Simulator>(*compiled.image, compiled.starts, origins, 0, o);
+        sim->Run();
+    }
+};
+
+const Run& Shared() {
+    static const Run run;
+    return run;
+}
+
+struct View {
+    TimelineView view;
+    View() {
+        view.resize(1000, 320);
+        view.SetEvents(&Shared().sim->Events(), false);
+        view.show();
+        QApplication::processEvents();
+    }
+};
+
+void Report(benchmark::State& state) {
+    state.counters["events"] = static_cast<double>(Shared().sim->Events().size());
+}
+
+void BM_Timeline_PaintWholeRun(benchmark::State& state) {
+    View v;
+    for (auto _ : state)
+        v.view.repaint();
+    Report(state);
+}
+BENCHMARK(BM_Timeline_PaintWholeRun)->Unit(benchmark::kMillisecond);
+
+void BM_Timeline_ZoomStep(benchmark::State& state) {
+    View v;
+    bool in = true;
+    int steps = 0;
+    for (auto _ : state) {
+        v.view.ZoomAt(500, in ? 1.25 : 0.8);
+        v.view.repaint();
+        if (++steps % 20 == 0) in = !in;
+    }
+    Report(state);
+}
+BENCHMARK(BM_Timeline_ZoomStep)->Unit(benchmark::kMillisecond);
+
+void BM_Timeline_PaintOneSecondInView(benchmark::State& state) {
+    View v;
+    v.view.SetCursorTime(kLimitMs / 2);
+    const double span = v.view.ViewEnd() - v.view.ViewStart();
+    v.view.ZoomAt(500, span / 1000);
+    for (auto _ : state)
+        v.view.repaint();
+    Report(state);
+}
+BENCHMARK(BM_Timeline_PaintOneSecondInView)->Unit(benchmark::kMillisecond);
+
+// The whole road in the window: a fresh run to its end, the event list filled and the
+// window painted.
+void BM_SimulationWindow_RunToEnd(benchmark::State& state) {
+    ScriptedDesktop desktop;
+    SimulationWindow window(desktop, {});
+    window.resize(1100, 520);
+    window.show();
+    auto* run = window.findChild<QPushButton*>(QStringLiteral("RunToEndButton"));
+    auto* restart = window.findChild<QPushButton*>(QStringLiteral("RestartButton"));
+    const ProgramSet set = BusyLoop();
+    window.Start(set, CompilePrograms(set, [](const std::string&) {}), 0);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        restart->click();
+        run->click();
+        window.repaint();
+    }
+    state.counters["events"] = static_cast<double>(window.Run()->Events().size());
+}
+BENCHMARK(BM_SimulationWindow_RunToEnd)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zunavrex::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
