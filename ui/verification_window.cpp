@@ -28,6 +28,10 @@ TForm3::TForm3(const ProgramSet& programs, QWidget* parent) : QDialog(parent), p
     Button1->setGeometry(208, 216, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ListBox1, &ListingBox::LineChosen, this, &TForm3::ChooseLine);
+    // A line wider than the list is cut short, position included: the pointer shows it whole.
+    ListBox1->setMouseTracking(true);
+    connect(ListBox1, &QAbstractItemView::entered, this,
+            [this](const QModelIndex& index) { ListBox1->setToolTip(index.data().toString()); });
 }
 
 void TForm3::ShowAnalysisNext() {

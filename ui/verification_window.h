@@ -8,6 +8,7 @@
 // New commands
 // ShowAnalysisNext   the next showing lists the behaviour analysis after a title line
 // ChooseLine         double-click or Enter on a line holding "(pgm:P ligne:L)": PositionChosen
+// (pointer on a line) its whole text as the tool tip, since long lines are cut short
 
 #include "program_set.h"
 

@@ -109,6 +109,22 @@ class AnalysisTest : public QObject {
         QCOMPARE(e.SelectedRow(), line - 1);
     }
 
+    // A finding wider than the list shows whole as the tool tip of the line under the pointer.
+    void longLinesShowWholeUnderThePointer() {
+        Editor e;
+        LoadFixture(e);
+        QString tip;
+        e.desktop.whileModal = [&tip](QDialog& d) {
+            auto* box = d.findChild<ListingBox*>(QStringLiteral("ListBox1"));
+            emit box->entered(box->model()->index(1, 0));
+            tip = box->toolTip();
+        };
+        e.Action("Analyserlesprogrammes1")->trigger();
+        QCOMPARE(tip, QStringLiteral("erreur : Le programme 2 peut aller au-delà de sa dernière "
+                                     "ligne sans \"Fin du programme\" : il continue dans le "
+                                     "programme 3 (pgm:2 ligne:2)"));
+    }
+
     void doubleClickOnALineWithoutPositionDoesNothing() {
         Editor e;
         LoadFixture(e);
