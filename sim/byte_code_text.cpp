@@ -1,8 +1,7 @@
 #include "byte_code_text.h"
 
+#include "image_decoder.h"
 #include "texts.h"
-
-#include <cstdio>
 
 namespace zunavrex {
 
@@ -35,12 +34,9 @@ std::string DescribeByteCode(const Image& image, int offset) {
         it.delay = static_cast<std::uint32_t>(at(1) << 8 | at(2));
         break;
     case acCall:
-    case acJump: {
-        char name[8];
-        std::snprintf(name, sizeof name, "L%04X", at(1) << 8 | at(2));
-        SetLabel(it, name);
+    case acJump:
+        SetLabel(it, OffsetLabel(at(1) << 8 | at(2)));
         break;
-    }
     case acDebug:
         it.debugOn = at(1) != 0;
         break;

@@ -8,7 +8,7 @@
 namespace zunavrex {
 
 // As the listing describes the line that compiles to these bytes; a call or jump names its
-// target offset as a label "L" + four hexadecimal digits. Empty for a byte that is no
+// target offset as a label named as the import names it ("L0123"). Empty for a byte that is no
 // instruction or an instruction cut by the image's end. Windows-1252.
 std::string DescribeByteCode(const Image& image, int offset);
 
