@@ -40,6 +40,8 @@ SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* p
     : QWidget(parent, Qt::Window), desktop_(desktop), listing_(std::move(listing)) {
     setObjectName(QStringLiteral("SimulationWindow"));
     setWindowTitle(QStringLiteral("Simulation"));
+    // Closing the editor ends the application even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
     resize(1100, 520);
 }
