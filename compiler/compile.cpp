@@ -4,6 +4,8 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace zunavrex {
@@ -93,6 +95,30 @@ struct Target {
     const char* field;
 };
 
+// The bytes of a line of known code, as the image gets them: its code and operands, bytes past
+// its size 0xFF (so that writing them changes nothing yet), a call's or jump's target left
+// 0xFF 0xFF. Worked out without a branch on the code, which in a real program follows no
+// pattern a branch can predict; `k` is the code's row: the code itself, 10 for acEnd.
+struct LineBytes {
+    std::uint8_t b[3];
+};
+LineBytes BytesOf(const item& it, std::size_t k) {
+    using namespace byte_code;
+    const std::uint8_t motor = MotorMask(it);
+    const std::uint8_t first[11] = {acStop, acStepper, acDcStart,   acWait, acCall, acReturn,
+                                    acJump, acDebug,   acFreewheel, 0xFF,   0xFF};
+    const std::uint8_t second[11] = {
+        motor,      Low(static_cast<std::uint8_t>(it.steps)),
+        DcMask(it), High(it.delay),
+        0xFF,       0xFF,
+        0xFF,       static_cast<std::uint8_t>(it.debugOn ? 0x01 : 0x00),
+        motor,      0xFF,
+        0xFF};
+    const std::uint8_t third[11] = {0xFF, it.speed, 0xFF, Low(it.delay), 0xFF, 0xFF,
+                                    0xFF, 0xFF,     0xFF, 0xFF,          0xFF};
+    return {{first[k], second[k], third[k]}};
+}
+
 // Both passes in one scan, for lines that compile without a report line: every code known,
 // every line within the image, every label found. Labels and bytes are taken as each line
 // comes, and the calls' and jumps' targets once all labels are known, so each line is read
@@ -100,42 +126,47 @@ struct Target {
 // and the two passes run as written, with their reports.
 template <class Programs>
 bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sources) {
+    static constexpr std::int8_t kSize[11] = {2, 3, 2, 3, 3, 1, 3, 2, 2, 0, 1};
     c.labels.Clear();
-    // Room for every line to be a label, or a call or jump, so nothing is copied as they come;
-    // only what is used is touched.
-    c.labels.Reserve(programs.TotalLines());
-    std::vector<Target> targets;
-    targets.reserve(programs.TotalLines());
+    // No more calls and jumps than lines, nor than fit in the image; each line writes its slot
+    // and only a call or jump keeps it, so the slots are only touched as far as they are used.
+    const std::size_t lines = programs.TotalLines();
+    const std::size_t room = std::min<std::size_t>(lines, kImageSize / 3) + 1;
+    const auto targets = std::make_unique_for_overwrite<Target[]>(room);
+    std::size_t calls = 0;
     if (sources) sources->Clear();
     std::uint8_t* out = c.image->bytes.data();
     int offset = 0;
     for (int p = 0; p < kProgramCount; ++p) {
-        const auto& lines = programs.Items(p);
-        c.starts[p] = lines.empty() ? kNoProgram : static_cast<std::uint16_t>(offset);
+        const auto& items = programs.Items(p);
+        c.starts[p] = items.empty() ? kNoProgram : static_cast<std::uint16_t>(offset);
         int lineNumber = 0;
-        for (auto line = lines.begin(); line != lines.end(); ++line) {
+        for (auto line = items.begin(); line != items.end(); ++line) {
             ++lineNumber;
             const item& it = *line;
-            const int size = ItemSize(it.code);
+            if (static_cast<std::uint32_t>(it.code) > acLabel && it.code != acEnd) return false;
+            const std::size_t k = it.code == acEnd ? 10 : static_cast<std::size_t>(it.code);
+            const int size = kSize[k];
             // A line that starts at the image's end is refused even when it takes no byte.
-            if (size < 0 || offset + std::max(size, 1) > kImageSize) return false;
-            if (it.code == acLabel) {
-                c.labels.Add(LabelKey::OfField(LabelField(line)), offset);
-            } else if (it.code == acCall || it.code == acJump) {
-                out[offset] = static_cast<std::uint8_t>(it.code);
-                targets.push_back({out + offset + 1, LabelField(line)});
+            if (offset + std::max(size, 1) > kImageSize) return false;
+            if (it.code == acLabel) c.labels.Add(LabelKey::OfField(LabelField(line)), offset);
+            const LineBytes bytes = BytesOf(it, k);
+            if (offset + 3 <= kImageSize) {
+                std::memcpy(out + offset, bytes.b, 3);
             } else {
-                EncodeLine(it, c.labels, out + offset);
+                std::memcpy(out + offset, bytes.b, static_cast<std::size_t>(size));
             }
+            targets[calls] = {out + offset + 1, LabelField(line)};
+            calls += it.code == acCall || it.code == acJump ? 1 : 0;
             if (sources && size > 0) sources->Add(offset, size, p, lineNumber);
             offset += size;
         }
     }
-    for (const Target& t : targets) {
+    for (std::size_t i = 0; i < calls; ++i) {
         int target = 0;
-        if (!c.labels.Find(LabelKey::OfField(t.field), target)) return false;
-        t.operand[0] = static_cast<std::uint8_t>(target >> 8);
-        t.operand[1] = static_cast<std::uint8_t>(target);
+        if (!c.labels.Find(LabelKey::OfField(targets[i].field), target)) return false;
+        targets[i].operand[0] = static_cast<std::uint8_t>(target >> 8);
+        targets[i].operand[1] = static_cast<std::uint8_t>(target);
     }
     return true;
 }
