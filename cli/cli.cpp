@@ -116,7 +116,7 @@ int RunList(const ProgramSet& programs, const CliArguments& a, std::ostream& out
     }
     for (int p = 0; p < kProgramCount; ++p) {
         if (programs.Count(p) == 0) continue;
-        Line(out, "Programme n\xB0" + std::to_string(p));
+        Line(out, ProgramTitle(p));
         ListProgram(programs, p, out);
     }
     return 0;
@@ -181,21 +181,6 @@ std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
     return RunCompile(*a, print, context);
 }
 
-const char* CliUsage() {
-    return "Usage :\n"
-           "  zunavrexc verify FICHIER.pgm\n"
-           "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
-           "  zunavrexc list FICHIER.pgm [-p N]\n"
-           "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-           "  zunavrexc check FICHIER.pgm\n"
-           "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
-           "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
-           "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
-           "  zunavrexc --help\n"
-           "  zunavrexc --version\n"
-           "N : num\xC3\xA9ro de programme, de 0 \xC3\xA0 15.\n";
-}
-
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -221,7 +206,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (a->command == "print") {
         if (!context.print) {
-            err << "Impression indisponible\n";
+            err << cli_texts::PrintUnavailable() << '\n';
             return 2;
         }
         return context.print(args);

@@ -4,6 +4,8 @@
 // when the programs hold errors, 2 for bad arguments and file errors; simulate exits 3 when the
 // run stopped on an error or a limit.
 
+#include "cli_texts.h"
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -42,7 +44,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
                                      const CliContext& context,
                                      const std::function<void(std::string_view)>& print);
-
-const char* CliUsage();
 
 } // namespace zunavrex

@@ -31,7 +31,7 @@ int RunPrinter(const std::string& dir, const std::vector<std::string>& args, std
     argv.push_back(nullptr);
     out.flush();
     ::execv(printer.c_str(), argv.data());
-    err << "Impossible de lancer " << printer << '\n';
+    err << zunavrex::cli_texts::CannotStart(printer) << '\n';
     return 2;
 }
 

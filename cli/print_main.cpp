@@ -31,9 +31,9 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// French texts (Windows-1252) around the file's name, which is written as given.
-void Error(const std::string& cp1252, const std::string& path = {}, const std::string& after = {}) {
-    std::cerr << Cp1252ToUtf8(cp1252) << path << Cp1252ToUtf8(after) << '\n';
+// A core message (Windows-1252) on stderr.
+void Error(const std::string& cp1252) {
+    std::cerr << Cp1252ToUtf8(cp1252) << '\n';
 }
 
 // The printer draws straight into the new content of the target (an unnamed file where the
@@ -46,9 +46,7 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     }
     ReplacementFile target(*a.pdf);
     if (!target.IsOpen()) {
-        Error("Impossible de cr\xE9"
-              "er le fichier ",
-              *a.pdf);
+        std::cerr << cli_texts::CannotCreate(*a.pdf) << '\n';
         return 2;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -64,9 +62,7 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
         !target.Commit()) {
-        Error("Impossible d'\xE9"
-              "crire le fichier ",
-              *a.pdf, " en entier");
+        std::cerr << cli_texts::WriteFailed(*a.pdf) << '\n';
         return 2;
     }
     return 0;

@@ -10,15 +10,6 @@
 
 namespace zunavrex {
 
-std::string UndefinedLabelMessage(std::string_view name, int program, int line) {
-    std::string s = "Le label <";
-    s += name;
-    s += "> n'est pas d\xE9"
-         "fini (pgm:" +
-         std::to_string(program) + " ligne:" + std::to_string(line) + ")";
-    return s;
-}
-
 namespace {
 
 // The passes over either the editor's programs or a program file's records, which are decoded

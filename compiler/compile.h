@@ -2,6 +2,7 @@
 // The two-pass compiler: pass 1 measures the code and records every label's offset, pass 2
 // emits the byte code and resolves calls and jumps through the labels.
 
+#include "compiler_texts.h"
 #include "image.h"
 #include "label_table.h"
 #include "program_file_view.h"

@@ -1,5 +1,6 @@
 #include "hex_file.h"
 
+#include "compiler_texts.h"
 #include "cp1252.h"
 #include "replacement_file.h"
 #include "same_file.h"
@@ -15,16 +16,6 @@
 namespace zunavrex {
 
 namespace {
-
-const char* const kOpenCaption = "Erreur d'ouverture du fichier";
-const char* const kNoTemplate = "Impossible d'ouvrir le fichier 'robot.hxx'";
-const char* const kCannotCreate = "Impossible de cr\xE9"
-                                  "er le fichier demand\xE9";
-const char* const kWriteCaption = "Erreur d'\xE9"
-                                  "criture du fichier";
-const char* const kTemplateCaption = "Erreur dans le mod\xE8le";
-const char* const kWriteFailed = "Impossible d'\xE9"
-                                 "crire le fichier demand\xE9 en entier";
 
 // The two upper-case hexadecimal digits of every byte value, so a record is written with one
 // table look-up per byte instead of character by character.
@@ -115,13 +106,9 @@ std::string ShownName(const std::string& path) {
 }
 
 UserMessage TemplateFault(const std::string& path, const TemplateCopy& copy) {
-    const std::string where = "Le mod\xE8le '" + ShownName(path) + "' contient \xE0 la ligne " +
-                              std::to_string(copy.FaultLine()) + " ";
     if (copy.FirstFault() == TemplateCopy::Fault::EndOfFileRecord)
-        return {where + "un enregistrement de fin de fichier", kTemplateCaption};
-    return {where + "des donn\xE9"
-                    "es entre 0x7F00 et 0xFFFF, o\xF9 vont la table des programmes et l'image",
-            kTemplateCaption};
+        return TemplateEndRecordMessage(ShownName(path), copy.FaultLine());
+    return TemplateReservedDataMessage(ShownName(path), copy.FaultLine());
 }
 
 } // namespace
@@ -159,8 +146,8 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     }
     const int templ = OpenTemplate(templatePath);
     ReplacementFile output(outputPath);
-    if (templ < 0) result.errors.push_back({kNoTemplate, kOpenCaption});
-    if (!output.IsOpen()) result.errors.push_back({kCannotCreate, kOpenCaption});
+    if (templ < 0) result.errors.push_back(NoTemplateMessage());
+    if (!output.IsOpen()) result.errors.push_back(HexCannotCreateMessage());
     if (!result.errors.empty()) {
         if (templ >= 0) ::close(templ);
         return result;
@@ -191,7 +178,7 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     }
     ::close(templ);
     if (readFailed) {
-        result.errors.push_back({kNoTemplate, kOpenCaption});
+        result.errors.push_back(NoTemplateMessage());
         return result;
     }
     text.clear();
@@ -202,7 +189,7 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     }
     AppendHexRecords(text, starts, image);
     if (writeFailed || !output.Commit(text)) {
-        result.errors.push_back({kWriteFailed, kWriteCaption});
+        result.errors.push_back(HexWriteFailedMessage());
         return result;
     }
     result.ok = true;

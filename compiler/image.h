@@ -27,7 +27,4 @@ inline int ItemSize(std::int32_t code) {
     return code == acEnd ? 1 : -1;
 }
 
-// "La taille des programmes dépasse les capacités de la mémoire de l'appareil"
-const std::string& SizeMessage();
-
 } // namespace zunavrex

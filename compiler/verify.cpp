@@ -1,7 +1,7 @@
 #include "verify.h"
 
+#include "compiler_texts.h"
 #include "image.h"
-#include "report.h"
 #include "texts.h"
 
 #include <functional>
@@ -45,12 +45,7 @@ void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
                 }
             } else if (it.code == acLabel && CountOf(counts, LabelView(it)) >= 2) {
                 ++result.ErrorCount;
-                std::string s = "Le label <";
-                s += LabelView(it);
-                s += "> est d\xE9"
-                     "fini plusieurs fois (pgm:" +
-                     std::to_string(p) + " ligne:" + std::to_string(line) + ")";
-                result.lines.push_back(std::move(s));
+                result.lines.push_back(DuplicateLabelMessage(LabelView(it), p, line));
             }
         }
     }
@@ -74,15 +69,6 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
     }
 }
 
-std::string Summary(int errors) {
-    if (errors == 0) return "Pas d'erreur dans les programmes";
-    const char* plural = errors > 1 ? "s" : "";
-    return std::to_string(errors) + " erreur" + plural +
-           " trouv\xE9"
-           "e" +
-           plural;
-}
-
 } // namespace
 
 int CountLabelDefinitions(const ProgramSet& programs, std::string_view name) {
@@ -95,18 +81,12 @@ int CountLabelDefinitions(const ProgramSet& programs, std::string_view name) {
 
 VerifyResult Verify(const ProgramSet& programs) {
     VerifyResult result;
-    result.lines.push_back("D\xE9"
-                           "but de la v\xE9"
-                           "rification");
+    result.lines.push_back(VerifyStartLine());
     CheckLabels(programs, result);
-    if (result.ErrorCount == 0)
-        result.lines.push_back("V\xE9"
-                               "rification des labels : OK");
+    if (result.ErrorCount == 0) result.lines.push_back(LabelsOkLine());
     CheckSize(programs, result);
-    if (result.ErrorCount == 0)
-        result.lines.push_back("V\xE9"
-                               "rification finale : OK");
-    result.lines.push_back(Summary(result.ErrorCount));
+    if (result.ErrorCount == 0) result.lines.push_back(FinalOkLine());
+    result.lines.push_back(VerifySummaryLine(result.ErrorCount));
     return result;
 }
 

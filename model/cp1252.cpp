@@ -97,4 +97,8 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::string CatalogText(std::string_view utf8) {
+    return Utf8ToCp1252(utf8).value_or(std::string(utf8));
+}
+
 } // namespace zunavrex

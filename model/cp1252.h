@@ -18,4 +18,8 @@ char32_t Cp1252CodePoint(char byte);
 // Nothing when the text holds a character Windows-1252 cannot hold, or is not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
+// A user text as a catalog writes it in the source (UTF-8), in Windows-1252. Each catalog
+// calls it once per text; the tests hold every text to its bytes.
+std::string CatalogText(std::string_view utf8);
+
 } // namespace zunavrex

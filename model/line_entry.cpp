@@ -1,5 +1,7 @@
 #include "line_entry.h"
 
+#include "texts.h"
+
 #include <array>
 #include <limits>
 
@@ -11,32 +13,13 @@ constexpr std::array<std::int32_t, kActionCount> kActionCodes = {
     acDcStart, acStepper, acStop, acFreewheel, acWait, acLabel,
     acCall,    acReturn,  acJump, acDebug,     acEnd};
 
-const char* const kCaption = "Erreur de saisie";
-
-UserMessage Refusal(const char* text) {
-    return {text, kCaption};
-}
-
-// Bytes above 0x7F are written as escapes; these are Windows-1252 texts.
-const char* const kNoAction = "S\xE9lectionnez une action";
-const char* const kNoMotor = "Au moins un moteur doit \xEAtre s\xE9lectionn\xE9";
-const char* const kSteps = "Le nb de pas est limit\xE9 \xE0 +/-127";
-const char* const kSpeed =
-    "Le temps d'attente entre les pas doit \xEAtre compris entre 0 et 255 ms";
-const char* const kDelay = "Le delai doit \xEAtre compris entre 1ms et 32767ms";
-const char* const kNoLabel = "Le label doit \xEAtre d\xE9"
-                             "fini";
-const char* const kLabelLength = "Le label doit \xEAtre limit\xE9 \xE0 40 caract\xE8res";
-const char* const kLabelCharacter = "Le label contient un caract\xE8re non autoris\xE9";
-const char* const kNotANumber = "V\xE9rifiez la saisie des valeurs num\xE9riques";
-
 std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
     const std::optional<std::int32_t> steps = ReadNumberField(e.nbPas);
-    if (!steps) return Refusal(kNotANumber);
-    if (*steps < -127 || *steps > 127) return Refusal(kSteps);
+    if (!steps) return NotANumberMessage();
+    if (*steps < -127 || *steps > 127) return StepsMessage();
     const std::optional<std::int32_t> speed = ReadNumberField(e.speed);
-    if (!speed) return Refusal(kNotANumber);
-    if (*speed < 0 || *speed > 255) return Refusal(kSpeed);
+    if (!speed) return NotANumberMessage();
+    if (*speed < 0 || *speed > 255) return SpeedMessage();
     it.steps = static_cast<std::int8_t>(*steps);
     it.speed = static_cast<std::uint8_t>(*speed);
     return it;
@@ -44,22 +27,22 @@ std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
 
 std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
     const std::optional<std::int32_t> value = ReadNumberField(e.delais);
-    if (!value) return Refusal(kNotANumber);
+    if (!value) return NotANumberMessage();
     // Read as an unsigned number, so a negative entry lands far above the limit.
     const auto delay = static_cast<std::uint32_t>(*value);
-    if (delay < 1 || delay >= 32768) return Refusal(kDelay);
+    if (delay < 1 || delay >= 32768) return DelayMessage();
     it.delay = delay;
     return it;
 }
 
 std::variant<item, UserMessage> FillLabel(item& it, const LineEntry& e) {
-    if (!e.label) return Refusal(kLabelCharacter);
+    if (!e.label) return LabelCharacterMessage();
     // A control character would act where the label is shown, and a NUL would end it early
     // with bytes after its terminator.
     for (const char c : *e.label)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return Refusal(kLabelCharacter);
-    if (e.label->empty()) return Refusal(kNoLabel);
-    if (e.label->size() > kMaxLabelLength) return Refusal(kLabelLength);
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return LabelCharacterMessage();
+    if (e.label->empty()) return NoLabelMessage();
+    if (e.label->size() > kMaxLabelLength) return LabelLengthMessage();
     SetLabel(it, *e.label);
     return it;
 }
@@ -126,13 +109,13 @@ std::optional<std::int32_t> ReadNumberField(std::string_view text) {
 
 std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t number) {
     if (!e.programSelected) return NoProgramSelectedMessage();
-    if (e.action < 0 || e.action >= kActionCount) return Refusal(kNoAction);
+    if (e.action < 0 || e.action >= kActionCount) return NoActionMessage();
     item it;
     it.code = ActionCode(e.action);
     it.number = number;
     switch (it.code) {
     case acDcStart:
-        if (!e.checkDc1 && !e.checkDc2) return Refusal(kNoMotor);
+        if (!e.checkDc1 && !e.checkDc2) return NoMotorMessage();
         it.dc1 = e.checkDc1;
         it.dc1Plus = e.dc1Plus;
         it.dc2 = e.checkDc2;
@@ -142,7 +125,7 @@ std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t numbe
         return FillStepper(it, e);
     case acStop:
     case acFreewheel:
-        if (!e.checkDc1 && !e.checkDc2 && !e.checkStepper) return Refusal(kNoMotor);
+        if (!e.checkDc1 && !e.checkDc2 && !e.checkStepper) return NoMotorMessage();
         it.dc1 = e.checkDc1;
         it.dc2 = e.checkDc2;
         it.stepper = e.checkStepper;
@@ -159,14 +142,6 @@ std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t numbe
     default:
         return it; // return and end carry nothing
     }
-}
-
-UserMessage NoProgramSelectedMessage() {
-    return Refusal("Selectionnez un num\xE9ro de programme");
-}
-
-UserMessage NoLineSelectedMessage() {
-    return Refusal("Selectionnez la ligne de programme \xE0 effacer");
 }
 
 } // namespace zunavrex

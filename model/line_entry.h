@@ -62,9 +62,4 @@ struct LineEntry {
 // "Erreur de saisie").
 std::variant<item, UserMessage> BuildLine(const LineEntry& entry, std::int32_t number);
 
-// "Selectionnez un numéro de programme", shown when the program selector has no item chosen.
-UserMessage NoProgramSelectedMessage();
-// "Selectionnez la ligne de programme à effacer", shown by "<<" with no listing line selected.
-UserMessage NoLineSelectedMessage();
-
 } // namespace zunavrex

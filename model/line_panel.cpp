@@ -26,8 +26,4 @@ LineEntry EntryFor(const item& line) {
     return e;
 }
 
-UserMessage NoLineToReplaceMessage() {
-    return {"Selectionnez la ligne de programme \xE0 remplacer", "Erreur de saisie"};
-}
-
 } // namespace zunavrex

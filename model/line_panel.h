@@ -17,8 +17,4 @@ int ActionIndexOf(std::int32_t code);
 // written in decimal. BuildLine of the result gives `line` back, for any line the panel makes.
 LineEntry EntryFor(const item& line);
 
-// "Selectionnez la ligne de programme à remplacer", shown by "Remplacer la ligne" with no
-// program line selected.
-UserMessage NoLineToReplaceMessage();
-
 } // namespace zunavrex

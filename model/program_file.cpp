@@ -1,6 +1,7 @@
 #include "program_file.h"
 
 #include "replacement_file.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,16 +15,6 @@
 namespace zunavrex {
 
 namespace {
-
-const char* const kSaveCaption = "Erreur lors de l'enregistrement";
-const char* const kLoadCaption = "Erreur lors de la lecture";
-const char* const kCannotCreate = "Impossible de cr\xE9"
-                                  "er le fichier";
-const char* const kWriteFailed = "Impossible d'\xE9"
-                                 "crire le fichier en entier";
-const char* const kCannotOpen = "Impossible d'ouvrir le fichier";
-const char* const kIncoherent = "Le contenu du fichier n'est pas coh\xE9"
-                                "rent";
 
 void Append32(std::string& out, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -45,8 +36,8 @@ bool Read32(std::FILE* f, std::int32_t& value) {
     return true;
 }
 
-FileResult Failure(const char* text, const char* caption) {
-    return {false, {text, caption}};
+FileResult Failure(const UserMessage& error) {
+    return {false, error};
 }
 
 std::uint32_t Get32(const std::uint8_t* p) {
@@ -121,8 +112,8 @@ std::string EncodeProgramFile(const ProgramSet& programs) {
 
 FileResult SavePrograms(const ProgramSet& programs, EditorState& state, const std::string& path) {
     ReplacementFile file(path);
-    if (!file.IsOpen()) return Failure(kCannotCreate, kSaveCaption);
-    if (!file.Commit(EncodeProgramFile(programs))) return Failure(kWriteFailed, kSaveCaption);
+    if (!file.IsOpen()) return Failure(SaveCannotCreateMessage());
+    if (!file.Commit(EncodeProgramFile(programs))) return Failure(SaveWriteFailedMessage());
     state.Modified = false;
     return {true, {}};
 }
@@ -132,9 +123,9 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
     // content to read.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Failure(kCannotOpen, kLoadCaption);
+        return Failure(LoadCannotOpenMessage());
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return Failure(kCannotOpen, kLoadCaption);
+    if (!f) return Failure(LoadCannotOpenMessage());
 
     const auto size = static_cast<std::uint64_t>(st.st_size);
     std::uint64_t consumed = 0;
@@ -144,7 +135,7 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
         std::int32_t index = 0;
         std::int32_t count = 0;
         if (!Read32(f.get(), index) || index != i || !Read32(f.get(), count))
-            return Failure(kIncoherent, kLoadCaption);
+            return Failure(LoadIncoherentMessage());
         // Room for the lines the rest of the file can hold at most, so that a program does not
         // grow by copies and a count larger than the file reserves nothing it cannot fill.
         consumed += 8;
@@ -161,7 +152,7 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
             const std::size_t got = std::fread(chunk.data(), kItemBytes, wanted, f.get());
             for (std::size_t k = 0; k < got; ++k)
                 programs.Append(i, DecodeItem(chunk.data() + k * kItemBytes));
-            if (got != wanted) return Failure(kIncoherent, kLoadCaption);
+            if (got != wanted) return Failure(LoadIncoherentMessage());
             left -= static_cast<std::int32_t>(got);
         }
     }

@@ -1,20 +1,24 @@
 #include "texts.h"
 
+#include "cp1252.h"
+
 #include <charconv>
 
 namespace zunavrex {
 
 namespace {
 
-// "Pas à pas" in Windows-1252.
-constexpr const char* kPasAPas = "Pas \xE0 pas";
+const std::string& PasAPas() {
+    static const std::string text = CatalogText("Pas à pas");
+    return text;
+}
 
 void AppendMotors(std::string& s, const item& it) {
     if (it.dc1) s += " DC1";
     if (it.dc2) s += " DC2";
     if (it.stepper) {
         s += ' ';
-        s += kPasAPas;
+        s += PasAPas();
     }
 }
 
@@ -34,7 +38,7 @@ void AppendDescription(std::string& s, const item& it) {
         AppendMotors(s, it);
         break;
     case acStepper:
-        s += kPasAPas;
+        s += PasAPas();
         s += " : ";
         AppendNumber(s, it.steps);
         s += " (t=";
@@ -100,8 +104,125 @@ std::string ListingLine(int n, const item& it) {
     return s;
 }
 
+std::string ProgramTitle(int program) {
+    static const std::string text = CatalogText("Programme n°");
+    return text + std::to_string(program);
+}
+
 std::string UnknownCodeMessage(std::int32_t code) {
     return "Erreur de logique interne (Code inconnu:" + std::to_string(code) + ")";
+}
+
+namespace {
+
+const std::string& EntryCaption() {
+    static const std::string text = CatalogText("Erreur de saisie");
+    return text;
+}
+
+const std::string& SaveCaption() {
+    static const std::string text = CatalogText("Erreur lors de l'enregistrement");
+    return text;
+}
+
+const std::string& LoadCaption() {
+    static const std::string text = CatalogText("Erreur lors de la lecture");
+    return text;
+}
+
+UserMessage Message(std::string_view utf8, const std::string& caption) {
+    return {CatalogText(utf8), caption};
+}
+
+} // namespace
+
+// Each message becomes Windows-1252 once, on first use.
+UserMessage NoActionMessage() {
+    static const UserMessage m = Message("Sélectionnez une action", EntryCaption());
+    return m;
+}
+
+UserMessage NoMotorMessage() {
+    static const UserMessage m =
+        Message("Au moins un moteur doit être sélectionné", EntryCaption());
+    return m;
+}
+
+UserMessage StepsMessage() {
+    static const UserMessage m = Message("Le nb de pas est limité à +/-127", EntryCaption());
+    return m;
+}
+
+UserMessage SpeedMessage() {
+    static const UserMessage m = Message(
+        "Le temps d'attente entre les pas doit être compris entre 0 et 255 ms", EntryCaption());
+    return m;
+}
+
+UserMessage DelayMessage() {
+    static const UserMessage m =
+        Message("Le delai doit être compris entre 1ms et 32767ms", EntryCaption());
+    return m;
+}
+
+UserMessage NoLabelMessage() {
+    static const UserMessage m = Message("Le label doit être défini", EntryCaption());
+    return m;
+}
+
+UserMessage LabelLengthMessage() {
+    static const UserMessage m =
+        Message("Le label doit être limité à 40 caractères", EntryCaption());
+    return m;
+}
+
+UserMessage LabelCharacterMessage() {
+    static const UserMessage m =
+        Message("Le label contient un caractère non autorisé", EntryCaption());
+    return m;
+}
+
+UserMessage NotANumberMessage() {
+    static const UserMessage m =
+        Message("Vérifiez la saisie des valeurs numériques", EntryCaption());
+    return m;
+}
+
+UserMessage NoProgramSelectedMessage() {
+    static const UserMessage m = Message("Selectionnez un numéro de programme", EntryCaption());
+    return m;
+}
+
+UserMessage NoLineSelectedMessage() {
+    static const UserMessage m =
+        Message("Selectionnez la ligne de programme à effacer", EntryCaption());
+    return m;
+}
+
+UserMessage NoLineToReplaceMessage() {
+    static const UserMessage m =
+        Message("Selectionnez la ligne de programme à remplacer", EntryCaption());
+    return m;
+}
+
+UserMessage SaveCannotCreateMessage() {
+    static const UserMessage m = Message("Impossible de créer le fichier", SaveCaption());
+    return m;
+}
+
+UserMessage SaveWriteFailedMessage() {
+    static const UserMessage m = Message("Impossible d'écrire le fichier en entier", SaveCaption());
+    return m;
+}
+
+UserMessage LoadCannotOpenMessage() {
+    static const UserMessage m = Message("Impossible d'ouvrir le fichier", LoadCaption());
+    return m;
+}
+
+UserMessage LoadIncoherentMessage() {
+    static const UserMessage m = Message("Le contenu du fichier n'est pas cohérent", LoadCaption());
+    return m;
 }
 
 } // namespace zunavrex

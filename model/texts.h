@@ -1,8 +1,10 @@
 #pragma once
-// The French text of a program line, as the listing, the printout, the compiler and the
-// verifier show it. All texts are Windows-1252 bytes.
+// The model's user texts, Windows-1252: the French text of a program line, as the listing, the
+// printout, the compiler and the verifier show it, and the messages of the line entry and of
+// the program file. They are written as they read in texts.cpp, the one place that holds them.
 
 #include "item.h"
+#include "user_message.h"
 
 #include <string>
 
@@ -11,6 +13,35 @@ namespace zunavrex {
 std::string Describe(const item& it);
 // "ligne:" + n + " ->" + the description; for an unknown code the prefix stands alone.
 std::string ListingLine(int n, const item& it);
+// "Programme n°N", as the program selector and the command line's listing name program N.
+std::string ProgramTitle(int program);
+// "Erreur de logique interne (Code inconnu:N)"
 std::string UnknownCodeMessage(std::int32_t code);
+
+// The line entry's refusals, all captioned "Erreur de saisie".
+UserMessage NoActionMessage();       // "Sélectionnez une action"
+UserMessage NoMotorMessage();        // "Au moins un moteur doit être sélectionné"
+UserMessage StepsMessage();          // "Le nb de pas est limité à +/-127"
+UserMessage SpeedMessage();          // "Le temps d'attente entre les pas doit être ..."
+UserMessage DelayMessage();          // "Le delai doit être compris entre 1ms et 32767ms"
+UserMessage NoLabelMessage();        // "Le label doit être défini"
+UserMessage LabelLengthMessage();    // "Le label doit être limité à 40 caractères"
+UserMessage LabelCharacterMessage(); // "Le label contient un caractère non autorisé"
+UserMessage NotANumberMessage();     // "Vérifiez la saisie des valeurs numériques"
+// "Selectionnez un numéro de programme": the program selector has no item chosen; the
+// printout gives it too for a program outside 0..15.
+UserMessage NoProgramSelectedMessage();
+// "Selectionnez la ligne de programme à effacer": "<<" with no listing line selected.
+UserMessage NoLineSelectedMessage();
+// "Selectionnez la ligne de programme à remplacer": "Remplacer la ligne" with no program line
+// selected.
+UserMessage NoLineToReplaceMessage();
+
+// The program file's failures: saving captioned "Erreur lors de l'enregistrement", loading
+// "Erreur lors de la lecture".
+UserMessage SaveCannotCreateMessage(); // "Impossible de créer le fichier"
+UserMessage SaveWriteFailedMessage();  // "Impossible d'écrire le fichier en entier"
+UserMessage LoadCannotOpenMessage();   // "Impossible d'ouvrir le fichier"
+UserMessage LoadIncoherentMessage();   // "Le contenu du fichier n'est pas cohérent"
 
 } // namespace zunavrex

@@ -1,7 +1,9 @@
 #include "printout.h"
 
 #include "page_layout.h"
+#include "print_texts.h"
 #include "printer_surface.h"
+#include "texts.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -12,38 +14,31 @@ namespace zunavrex {
 
 namespace {
 
-const char* const kJobTitle = "Zunavrex1";
-const char* const kPrintCaption = "Erreur d'impression";
-const char* const kPrintFailed = "L'impression a \xE9"
-                                 "chou\xE9";
-const char* const kNoProgram = "Selectionnez un num\xE9ro de programme";
-const char* const kInputCaption = "Erreur de saisie";
-
-PrintResult Failure(const char* text, const char* caption) {
-    return {false, {text, caption}};
+PrintResult Failure(const UserMessage& error) {
+    return {false, error};
 }
 
 // Runs one job: the title, a painter from the top of the first page, then `body`.
 PrintResult RunJob(QPrinter& printer, const std::function<void(PageLayout&)>& body) {
-    printer.setDocName(QString::fromLatin1(kJobTitle));
+    printer.setDocName(QString::fromLatin1(PrintJobTitle()));
     QPainter painter;
-    if (!painter.begin(&printer)) return Failure(kPrintFailed, kPrintCaption);
+    if (!painter.begin(&printer)) return Failure(PrintFailedMessage());
     PrinterSurface surface(printer, painter);
     PageLayout layout(surface);
     body(layout);
     const bool ended = painter.end();
     if (!layout.Ok() || !ended || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
-        return Failure(kPrintFailed, kPrintCaption);
+        return Failure(PrintFailedMessage());
     return {true, {}};
 }
 
 } // namespace
 
 PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program) {
-    if (program < 0 || program >= kProgramCount) return Failure(kNoProgram, kInputCaption);
+    if (program < 0 || program >= kProgramCount) return Failure(NoProgramSelectedMessage());
     return RunJob(printer, [&](PageLayout& layout) {
-        layout.PrintHeadedProgram("Programme:" + std::to_string(program), programs, program);
+        layout.PrintHeadedProgram(PrintHeader(program), programs, program);
     });
 }
 
@@ -51,7 +46,7 @@ PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs) {
     return RunJob(printer, [&](PageLayout& layout) {
         for (int i = 0; i < kProgramCount; ++i) {
             if (programs.Count(i) == 0) continue;
-            layout.PrintHeadedProgram("Programme:" + std::to_string(i + 1), programs, i);
+            layout.PrintHeadedProgram(PrintHeader(i + 1), programs, i);
             layout.AdvanceLine();
         }
     });

@@ -1,6 +1,7 @@
 #include "about_box.h"
 
-#include "text_edge.h"
+#include "static_text.h"
+#include "ui_texts.h"
 #include "window_font.h"
 
 #include <QFrame>
@@ -11,23 +12,11 @@
 
 namespace zunavrex {
 
-namespace {
-
-QLabel* StaticText(QWidget* parent, const char* name, int left, int top, const char* caption) {
-    auto* label = new QLabel(FromCp1252(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
-
 TOKRightDlg::TOKRightDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowContextHelpButtonHint) {
     setObjectName(QStringLiteral("OKRightDlg"));
-    setWindowTitle(QStringLiteral("A Propos ..."));
+    setWindowTitle(ui_texts::AboutTitle());
     setFont(WindowFont());
     setFixedSize(296, 179);
 
@@ -35,11 +24,9 @@ TOKRightDlg::TOKRightDlg(QWidget* parent)
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 281, 161);
-    StaticText(this, "ProductName", 104, 24, "Zunavrex Version 1.0");
-    StaticText(this, "Comments", 96, 56,
-               "\xC9"
-               "diteur et compilateur");
-    StaticText(this, "Comments2", 88, 96, "des programmes du robot");
+    StaticText(this, "ProductName", 104, 24, ui_texts::AboutProduct());
+    StaticText(this, "Comments", 96, 56, ui_texts::AboutComments());
+    StaticText(this, "Comments2", 88, 96, ui_texts::AboutComments2());
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

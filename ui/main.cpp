@@ -6,6 +6,7 @@
 #include "qt_desktop.h"
 #include "qt_translations.h"
 #include "recovery_file.h"
+#include "ui_texts.h"
 #include "zunavrex_version.h"
 
 #include <QApplication>
@@ -40,8 +41,7 @@ class Application : public QApplication {
   private:
     static void ShowFailure(const QString& what) {
         QMessageBox::critical(activeWindow(), QStringLiteral("Zunavrex"),
-                              QStringLiteral("Erreur inattendue") +
-                                  (what.isEmpty() ? QString() : QStringLiteral(" : ") + what));
+                              zunavrex::ui_texts::UnexpectedFailure(what));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "recovery_file.h"
 #include "text_edge.h"
 #include "texts.h"
+#include "ui_texts.h"
 #include "undo_commands.h"
 #include "window_font.h"
 
@@ -108,10 +109,7 @@ void TForm1::FormShow() {
 
 bool TForm1::FormCloseQuery() {
     if (!state_.Modified) return true;
-    return desktop_.ConfirmOkCancel(this,
-                                    FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
-                                               "Voulez-vous vraiment quitter sans enregistrer?"),
-                                    FromCp1252("Confirmation de sortie"));
+    return desktop_.ConfirmOkCancel(this, ui_texts::QuitQuestion(), ui_texts::QuitCaption());
 }
 
 void TForm1::ComboPgmEdited() {
@@ -211,8 +209,8 @@ void TForm1::Button2Click() {
         return;
     }
     if (selected < programs_.Count(state_.CurrentProgram)) {
-        PushChange(new DeleteLineCommand(DeletionStep(), programs_, state_.CurrentProgram,
-                                         selected, LineShower()));
+        PushChange(new DeleteLineCommand(DeletionStep(), programs_, state_.CurrentProgram, selected,
+                                         LineShower()));
     } else {
         // A report line of the compiler was selected: nothing is removed, and yet Modified.
         history_->resetClean();

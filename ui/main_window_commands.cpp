@@ -1,16 +1,19 @@
 // The main window's commands: New, Open, Save As, the two print commands, Quit, Verify,
 // Compile and About.
 
-#include "main_window.h"
 #include "about_box.h"
+#include "main_window.h"
 #include "verification_window.h"
 
 #include "compile.h"
 #include "hex_file.h"
+#include "print_texts.h"
 #include "printout.h"
 #include "program_file.h"
 #include "same_file.h"
 #include "text_edge.h"
+#include "texts.h"
+#include "ui_texts.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,28 +24,9 @@
 
 namespace zunavrex {
 
-namespace {
-
-const char* const kProgramFilter = "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*";
-const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
-const char* const kOpenTitle = "Ouvrir un fichier de programmes";
-const char* const kSaveTitle = "Enregistrer les programmes";
-const char* const kHexTitle = "Enregistrer le fichier HEX";
-
-UserMessage NoPrinterMessage() {
-    return {"Aucune imprimante n'est install\xE9"
-            "e",
-            "Erreur d'impression"};
-}
-
-} // namespace
-
 bool TForm1::MayDiscardChanges() {
     return !state_.Modified ||
-           desktop_.ConfirmOkCancel(this,
-                                    FromCp1252("Le contenu des programmes a \xE9t\xE9 modifi\xE9\n"
-                                               "Voulez-vous vraiment tout effacer ?"),
-                                    FromCp1252("Confirmation d'effacement"));
+           desktop_.ConfirmOkCancel(this, ui_texts::ClearQuestion(), ui_texts::ClearCaption());
 }
 
 void TForm1::Ouvrir1Click() {
@@ -57,8 +41,8 @@ void TForm1::Ouvrir2Click() {
     // Unsaved work is not thrown away without the question New asks.
     if (!MayDiscardChanges()) return;
     const std::optional<QString> path =
-        desktop_.OpenFileName(this, FromCp1252(kOpenTitle), QStringLiteral("pgm"),
-                              FromCp1252(kProgramFilter), DialogStart(QStringLiteral("pgm")));
+        desktop_.OpenFileName(this, ui_texts::OpenTitle(), QStringLiteral("pgm"),
+                              ui_texts::ProgramFilter(), DialogStart(QStringLiteral("pgm")));
     if (!path) return;
     recent_.SetLastFolderOf(*path);
     OpenFile(*path);
@@ -84,8 +68,8 @@ void TForm1::OpenFile(const QString& path) {
 
 void TForm1::Enregistrersous1Click() {
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, FromCp1252(kSaveTitle), QStringLiteral("pgm"),
-                              FromCp1252(kProgramFilter), DialogStart(QStringLiteral("pgm")));
+        desktop_.SaveFileName(this, ui_texts::SaveTitle(), QStringLiteral("pgm"),
+                              ui_texts::ProgramFilter(), DialogStart(QStringLiteral("pgm")));
     if (!path) return;
     recent_.SetLastFolderOf(*path);
     SaveTo(*path);
@@ -129,8 +113,8 @@ void TForm1::Compiler1Click() {
     const Compilation compiled = CompilePrograms(programs_, report);
     if (!compiled.ok) return;
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, FromCp1252(kHexTitle), QStringLiteral("hex"),
-                              FromCp1252(kHexFilter), DialogStart(QStringLiteral("hex")));
+        desktop_.SaveFileName(this, ui_texts::HexTitle(), QStringLiteral("hex"),
+                              ui_texts::HexFilter(), DialogStart(QStringLiteral("hex")));
     if (!path) return;
     recent_.SetLastFolderOf(*path);
     if (!currentFile_.isEmpty() && SameFile(LocalPath(*path), LocalPath(currentFile_))) {

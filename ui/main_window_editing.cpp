@@ -8,6 +8,7 @@
 #include "line_panel.h"
 #include "listing_box.h"
 #include "text_edge.h"
+#include "texts.h"
 #include "undo_commands.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,9 @@
 #include "listing_box.h"
 #include "main_window.h"
 #include "menu_accessibility.h"
+#include "static_text.h"
 #include "text_edge.h"
+#include "texts.h"
 #include "tool_icons.h"
 #include "wheel_needs_focus.h"
 
@@ -31,12 +33,11 @@ constexpr int kClientHeight = 422;
 
 const std::array<const char*, kActionCount> kActionCaptions = {
     "Mise en route des moteurs DC",
-    "Mise en route du moteur pas \xE0 pas",
+    "Mise en route du moteur pas à pas",
     "Arret des moteurs",
     "Mise en roue libre des moteurs",
-    "Attente d'un d\xE9lais",
-    "D\xE9"
-    "finir un label",
+    "Attente d'un délais",
+    "Définir un label",
     "Appel sous programme",
     "Retour de sous programme",
     "Saut inconditionnel",
@@ -44,23 +45,15 @@ const std::array<const char*, kActionCount> kActionCaptions = {
     "Fin du programme",
 };
 
-QString T(const char* cp1252) {
-    return FromCp1252(cp1252);
+// The captions are written here as they read.
+QString T(const char* utf8) {
+    return QString::fromUtf8(utf8);
 }
 
 template <class W> W* Place(W* widget, const char* name, int left, int top, int width, int height) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(left, top, width, height);
     return widget;
-}
-
-// A static text sizes itself to its caption, as an auto-sized label does.
-QLabel* StaticText(QWidget* parent, const char* name, int left, int top, const char* caption) {
-    auto* label = new QLabel(T(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
 }
 
 // A captionless radio group of "Sens +" and "Sens -"; returns the "Sens +" button.
@@ -98,15 +91,13 @@ void TForm1::BuildActions() {
         {&Enregistrersous1, "Enregistrersous1", "&Enregistrer &sous ...", "Enregistrer sous",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "document-save-as", "save-as"},
         {&Imprimerlepgmencours1, "Imprimerlepgmencours1", "&Imprimer le programme en cours",
-         "Imprimer le programme en cours d'\xE9"
-         "dition",
-         QKeySequence(), "document-print", "print"},
+         "Imprimer le programme en cours d'édition", QKeySequence(), "document-print", "print"},
         {&Imprimertouslespgms1, "Imprimertouslespgms1", "Imprimer &tous les programmes",
          "Imprimer tous les programmes", QKeySequence(), nullptr, "print-all"},
         {&Quitter1, "Quitter1", "&Quitter", "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
          "application-exit", "quit"},
-        {&Verifier1, "Verifier1", "&Verifier", "V\xE9rifier les programmes",
-         QKeySequence(Qt::Key_F7), nullptr, "verify"},
+        {&Verifier1, "Verifier1", "&Verifier", "Vérifier les programmes", QKeySequence(Qt::Key_F7),
+         nullptr, "verify"},
         {&Compiler1, "Compiler1", "&Compiler", "Compiler", QKeySequence(Qt::Key_F9), nullptr,
          "compile"},
         {&Apropos1, "Apropos1", "A &propos", "A propos", QKeySequence(), "help-about", "about"},
@@ -174,13 +165,13 @@ void TForm1::BuildControls() {
     ComboPgm->setInsertPolicy(QComboBox::NoInsert);
     ComboPgm->setCompleter(nullptr);
     for (int i = 0; i < kProgramCount; ++i)
-        ComboPgm->addItem(FromCp1252("Programme n\xB0" + std::to_string(i)));
+        ComboPgm->addItem(FromCp1252(ProgramTitle(i)));
     ComboPgm->setMaxVisibleItems(kProgramCount);
     new WheelNeedsFocus(ComboPgm);
 
-    Label1 = StaticText(client_, "Label1", 576, 72, "Pas de programme");
-    GroupParam = Place(new QGroupBox(T("Param\xE8tres des actions"), client_), "GroupParam", 24, 80,
-                       177, 329);
+    Label1 = StaticText(client_, "Label1", 576, 72, T("Pas de programme"));
+    GroupParam =
+        Place(new QGroupBox(T("Paramètres des actions"), client_), "GroupParam", 24, 80, 177, 329);
     RadioAction = Place(new QGroupBox(T("Action"), client_), "RadioAction", 216, 80, 201, 329);
     Button1 = Place(new QPushButton(T(">>"), client_), "Button1", 424, 200, 49, 25);
     Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
@@ -193,13 +184,12 @@ void TForm1::BuildControls() {
 
 void TForm1::BuildParameterPanel() {
     QGroupBox* g = GroupParam;
-    CheckStepper =
-        Place(new QCheckBox(T("Moteur pas \xE0 pas"), g), "CheckStepper", 16, 24, 105, 17);
+    CheckStepper = Place(new QCheckBox(T("Moteur pas à pas"), g), "CheckStepper", 16, 24, 105, 17);
     EditNbPas = Place(new QLineEdit(g), "EditNbPas", 16, 52, 49, 21);
-    LabelNbPas = StaticText(g, "LabelNbPas", 72, 56, "Nb de pas (+/-127)");
+    LabelNbPas = StaticText(g, "LabelNbPas", 72, 56, T("Nb de pas (+/-127)"));
     EditSpeed = Place(new QLineEdit(g), "EditSpeed", 16, 92, 49, 21);
-    LabelSpeed = StaticText(g, "LabelSpeed", 72, 88, "Temps entre les pas");
-    LabelSpeed2 = StaticText(g, "LabelSpeed2", 96, 104, "(en ms)");
+    LabelSpeed = StaticText(g, "LabelSpeed", 72, 88, T("Temps entre les pas"));
+    LabelSpeed2 = StaticText(g, "LabelSpeed2", 96, 104, T("(en ms)"));
     CheckDC1 = Place(new QCheckBox(T("Moteur DC1"), g), "CheckDC1", 16, 144, 81, 17);
     RadioDC1 = Place(new QGroupBox(g), "RadioDC1", 96, 128, 65, 49);
     RadioDC1Plus = DirectionGroup(RadioDC1);
@@ -207,10 +197,10 @@ void TForm1::BuildParameterPanel() {
     RadioDC2 = Place(new QGroupBox(g), "RadioDC2", 96, 176, 65, 49);
     RadioDC2Plus = DirectionGroup(RadioDC2);
     EditDelais = Place(new QLineEdit(g), "EditDelais", 16, 232, 49, 21);
-    LabelDelais = StaticText(g, "LabelDelais", 72, 236, "D\xE9lai (en ms)");
-    LabelLabel = StaticText(g, "LabelLabel", 16, 256, "Label");
+    LabelDelais = StaticText(g, "LabelDelais", 72, 236, T("Délai (en ms)"));
+    LabelLabel = StaticText(g, "LabelLabel", 16, 256, T("Label"));
     EditLabel = Place(new QLineEdit(g), "EditLabel", 16, 272, 145, 21);
-    LabelDebug = StaticText(g, "LabelDebug", 16, 304, "Debug :");
+    LabelDebug = StaticText(g, "LabelDebug", 16, 304, T("Debug :"));
     // Both buttons sit directly in the group box, which makes them one exclusive pair.
     RadioON = Place(new QRadioButton(T("On"), g), "RadioON", 64, 304, 49, 17);
     RadioOFF = Place(new QRadioButton(T("Off"), g), "RadioOFF", 120, 304, 49, 17);

@@ -3,6 +3,7 @@
 #include "analyse.h"
 #include "listing_box.h"
 #include "text_edge.h"
+#include "ui_texts.h"
 #include "verify.h"
 #include "window_font.h"
 
@@ -15,7 +16,7 @@ namespace zunavrex {
 
 TForm3::TForm3(const ProgramSet& programs, QWidget* parent) : QDialog(parent), programs_(programs) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(FromCp1252("V\xE9rification des programmes"));
+    setWindowTitle(ui_texts::VerificationTitle());
     setFont(WindowFont());
     // An outer size of 494 x 278 leaves this client area inside the frame and the title bar.
     resize(486, 251);

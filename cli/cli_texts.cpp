@@ -1,0 +1,41 @@
+#include "cli_texts.h"
+
+namespace zunavrex {
+
+const char* CliUsage() {
+    return "Usage :\n"
+           "  zunavrexc verify FICHIER.pgm\n"
+           "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
+           "  zunavrexc list FICHIER.pgm [-p N]\n"
+           "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
+           "  zunavrexc check FICHIER.pgm\n"
+           "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
+           "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+           "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
+           "  zunavrexc --help\n"
+           "  zunavrexc --version\n"
+           "N : numéro de programme, de 0 à 15.\n";
+}
+
+namespace cli_texts {
+
+// A file's name is written as given, byte for byte.
+const char* PrintUnavailable() {
+    return "Impression indisponible";
+}
+
+std::string CannotStart(const std::string& path) {
+    return "Impossible de lancer " + path;
+}
+
+std::string CannotCreate(const std::string& path) {
+    return "Impossible de créer le fichier " + path;
+}
+
+std::string WriteFailed(const std::string& path) {
+    return "Impossible d'écrire le fichier " + path + " en entier";
+}
+
+} // namespace cli_texts
+
+} // namespace zunavrex

@@ -1,0 +1,37 @@
+#include "print_texts.h"
+
+#include "cp1252.h"
+
+namespace zunavrex {
+
+namespace {
+
+const std::string& PrintCaption() {
+    static const std::string text = CatalogText("Erreur d'impression");
+    return text;
+}
+
+} // namespace
+
+// Each text becomes Windows-1252 once, on first use.
+const std::string& PrintJobTitle() {
+    static const std::string text = CatalogText("Zunavrex1");
+    return text;
+}
+
+std::string PrintHeader(int number) {
+    static const std::string text = CatalogText("Programme:");
+    return text + std::to_string(number);
+}
+
+UserMessage PrintFailedMessage() {
+    static const UserMessage m = {CatalogText("L'impression a échoué"), PrintCaption()};
+    return m;
+}
+
+UserMessage NoPrinterMessage() {
+    static const UserMessage m = {CatalogText("Aucune imprimante n'est installée"), PrintCaption()};
+    return m;
+}
+
+} // namespace zunavrex
