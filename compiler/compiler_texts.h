@@ -29,4 +29,11 @@ UserMessage NoTemplateMessage();      // "Impossible d'ouvrir le fichier 'robot.
 UserMessage HexCannotCreateMessage(); // "Impossible de créer le fichier demandé"
 UserMessage HexWriteFailedMessage();  // "Impossible d'écrire le fichier demandé en entier"
 
+// "Le modèle 'NAME' contient à la ligne L un enregistrement de fin de fichier", caption
+// "Erreur dans le modèle"; `name` as the message shows it.
+UserMessage TemplateEndRecordMessage(const std::string& name, std::size_t line);
+// "Le modèle 'NAME' contient à la ligne L des données entre 0x7F00 et 0xFFFF, où vont la table
+// des programmes et l'image", same caption.
+UserMessage TemplateReservedDataMessage(const std::string& name, std::size_t line);
+
 } // namespace zunavrex
