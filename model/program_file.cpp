@@ -164,22 +164,22 @@ FileResult ReadProgramFile(const std::string& path, ProgramFileView& view) {
     view = ProgramFileView{};
     // Not blocking, so that a FIFO is found out by its type rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Failure(kCannotOpen, kLoadCaption);
+    if (fd < 0) return Failure(LoadCannotOpenMessage());
     const Descriptor closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Failure(kCannotOpen, kLoadCaption);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage());
 
     FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
     ProgramFileView read;
     std::uint64_t at = 0;
     for (int i = 0; i < kProgramCount; ++i) {
         if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))
-            return Failure(kIncoherent, kLoadCaption);
+            return Failure(LoadIncoherentMessage());
         const auto count =
             static_cast<std::int32_t>(Get32(file.At(static_cast<std::size_t>(at) + 4)));
         at += 8;
         const std::uint64_t lines = count > 0 ? static_cast<std::uint64_t>(count) : 0;
-        if (!file.Holds(at + lines * kItemBytes)) return Failure(kIncoherent, kLoadCaption);
+        if (!file.Holds(at + lines * kItemBytes)) return Failure(LoadIncoherentMessage());
         read.blocks_[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(at),
                                                      static_cast<std::size_t>(lines)};
         at += lines * kItemBytes;
