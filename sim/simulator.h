@@ -42,6 +42,7 @@ class Simulator {
     const std::vector<SimEvent>& Events() const { return events_; }
     std::int64_t Executed() const { return executed_; }
     int Program() const { return program_; }
+    const SimOptions& Options() const { return options_; }
 
   private:
     enum class Pause { Budget, Breakpoint, Stopped };

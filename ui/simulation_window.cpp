@@ -15,11 +15,13 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace zunavrex {
 
@@ -55,14 +57,23 @@ void SimulationWindow::BuildControls() {
     RestartButton = Button(this, "RestartButton", QStringLiteral("&Recommencer"));
     BlockingCheck = new QCheckBox(QStringLiteral("Moteur pas à pas &bloquant"), this);
     BlockingCheck->setObjectName(QStringLiteral("BlockingCheck"));
+    TimeLimitBox = new QSpinBox(this);
+    TimeLimitBox->setObjectName(QStringLiteral("TimeLimitBox"));
+    // Ten minutes of a 1 ms loop already make some two million events to hold and show.
+    TimeLimitBox->setRange(1, 600000);
+    TimeLimitBox->setValue(static_cast<int>(SimOptions{}.timeLimitMs));
+    TimeLimitBox->setSuffix(QStringLiteral(" ms"));
+    TimeLimitBox->setAccelerated(true);
+    auto* limitLabel = new QLabel(QStringLiteral("Li&mite :"), this);
+    limitLabel->setBuddy(TimeLimitBox);
     ExportPngButton = Button(this, "ExportPngButton", QStringLiteral("PNG ..."));
     ExportSvgButton = Button(this, "ExportSvgButton", QStringLiteral("SVG ..."));
     ExportCsvButton = Button(this, "ExportCsvButton", QStringLiteral("CSV ..."));
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(RunToEndButton), static_cast<QWidget*>(StepButton),
-                       static_cast<QWidget*>(RunToLineButton), static_cast<QWidget*>(RestartButton),
-                       static_cast<QWidget*>(BlockingCheck)})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton, RestartButton,
+                                         BlockingCheck, limitLabel, TimeLimitBox})
         controls->addWidget(w);
     controls->addStretch();
     controls->addWidget(new QLabel(QStringLiteral("Exporter :"), this));
@@ -107,6 +118,7 @@ void SimulationWindow::BuildControls() {
     connect(RunToLineButton, &QPushButton::clicked, this, &SimulationWindow::RunToLineClick);
     connect(RestartButton, &QPushButton::clicked, this, &SimulationWindow::RestartClick);
     connect(BlockingCheck, &QCheckBox::clicked, this, &SimulationWindow::BlockingClick);
+    connect(TimeLimitBox, &QSpinBox::editingFinished, this, &SimulationWindow::TimeLimitChange);
     connect(ExportPngButton, &QPushButton::clicked, this, &SimulationWindow::ExportPngClick);
     connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
     connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
@@ -133,6 +145,7 @@ void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, i
 void SimulationWindow::NewSimulator() {
     SimOptions options;
     options.blockingStepper = BlockingCheck->isChecked();
+    options.timeLimitMs = TimeLimitBox->value();
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
     sim_ = std::make_unique<Simulator>(*compiled_.image, compiled_.starts, *origins_, program_,
@@ -194,6 +207,10 @@ void SimulationWindow::RestartClick() {
 
 void SimulationWindow::BlockingClick() {
     if (sim_) NewSimulator();
+}
+
+void SimulationWindow::TimeLimitChange() {
+    if (sim_ && TimeLimitBox->value() != sim_->Options().timeLimitMs) NewSimulator();
 }
 
 void SimulationWindow::ChooseEvent(int row) {

@@ -10,6 +10,7 @@
 //                    listing is next
 // RestartClick       "Recommencer": back to time 0
 // BlockingClick      "Moteur pas à pas bloquant": the run starts again with that firmware
+// TimeLimitChange    "Limite (ms)": the run starts again with that time limit
 // ChooseEvent        an event chosen in the list: the cursor and the main listing follow
 // TimeClick          the plot clicked: the event at that time is chosen
 // ExportPngClick, ExportSvgClick, ExportCsvClick   the timeline into a file
@@ -31,6 +32,7 @@ class QCheckBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class QSpinBox;
 
 namespace zunavrex {
 
@@ -63,6 +65,7 @@ class SimulationWindow : public QWidget {
     void RunToLineClick();
     void RestartClick();
     void BlockingClick();
+    void TimeLimitChange();
     void ChooseEvent(int row);
     void TimeClick(std::int64_t ms);
     void ExportPngClick();
@@ -94,6 +97,7 @@ class SimulationWindow : public QWidget {
     QPushButton* RunToLineButton = nullptr;
     QPushButton* RestartButton = nullptr;
     QCheckBox* BlockingCheck = nullptr;
+    QSpinBox* TimeLimitBox = nullptr;
     QPushButton* ExportPngButton = nullptr;
     QPushButton* ExportSvgButton = nullptr;
     QPushButton* ExportCsvButton = nullptr;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSpinBox>
 #include <QWheelEvent>
 
 using namespace zunavrex;
@@ -162,6 +163,31 @@ class SimulationTest : public QObject {
         view->ZoomAt(84, 2);
         QVERIFY(std::abs((view->ViewEnd() - view->ViewStart()) - span / 2) < 1e-6);
         QVERIFY(std::abs(view->ViewStart()) < 1e-6);
+    }
+
+    void timeLimitAndBlockingStepperStartTheRunAgain() {
+        ProgramSet set;
+        set.Append(0, test::Label("L"));
+        set.Append(0, test::Stepper(4, 10));
+        set.Append(0, test::Wait(100));
+        set.Append(0, test::Jump("L"));
+        SimulationEditor e(set);
+        e.Action("SimulerPgm1")->trigger();
+        e.Press("StepButton");
+        auto* limit = e.In<QSpinBox>("TimeLimitBox");
+        QCOMPARE(limit->value(), 60000);
+        limit->setValue(250);
+        emit limit->editingFinished();
+        QCOMPARE(e.EventLines(), QStringList());
+        e.Press("RunToEndButton");
+        QCOMPARE(e.Reason(), QStringLiteral("Limite de temps atteinte (250 ms) à l'offset 0x0003 "
+                                            "(pgm:0 ligne:3)"));
+        e.In<QCheckBox>("BlockingCheck")->click();
+        QCOMPARE(e.EventLines(), QStringList());
+        e.Press("StepButton");
+        QCOMPARE(e.EventLines().size(), 2);
+        QCOMPARE(e.EventLines().at(1),
+                 QStringLiteral("t=40 ms pgm:0 ligne:2 Pas à pas : déplacement terminé"));
     }
 
     void compileFailureGoesToTheListing() {
