@@ -36,10 +36,14 @@ void Line(std::ostream& out, const std::string& cp1252) {
     out << Cp1252ToUtf8(EscapedControls(cp1252)) << '\n';
 }
 
+void Message(std::ostream& out, const UserMessage& m) {
+    out << MessageLine(m) << '\n';
+}
+
 bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {
     EditorState state;
     const FileResult loaded = LoadPrograms(programs, state, path);
-    if (!loaded.ok) Line(err, loaded.error.text);
+    if (!loaded.ok) Message(err, loaded.error);
     return loaded.ok;
 }
 
@@ -53,7 +57,11 @@ int RunVerify(const ProgramSet& programs, std::ostream& out) {
 using Print = std::function<void(std::string_view)>;
 
 void Line(const Print& print, const std::string& cp1252) {
-    print(Cp1252ToUtf8(cp1252) + '\n');
+    print(Cp1252ToUtf8(EscapedControls(cp1252)) + '\n');
+}
+
+void Message(const Print& print, const UserMessage& m) {
+    print(MessageLine(m) + '\n');
 }
 
 // The program file's records are compiled where they were read, with no ProgramSet.
@@ -61,7 +69,7 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
     ProgramFileView programs;
     const FileResult read = ReadProgramFile(a.file, programs);
     if (!read.ok) {
-        Line(err, read.error.text);
+        Message(err, read.error);
         return 2;
     }
     if (SameFile(*a.output, a.file)) {
@@ -73,8 +81,14 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
     if (!compiled.ok) return 1;
     const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
     const HexResult written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);
-    for (const UserMessage& m : written.errors)
-        Line(err, m.text);
+    for (const UserMessage& m : written.errors) {
+        // The template's message names robot.hxx; here it is named as given.
+        if (!m.file.empty() && m.file == templ && m.caption == "Erreur d'ouverture du fichier")
+            Message(err,
+                    {"Impossible d'ouvrir le fichier '" + templ + "'", m.caption, {}, m.cause});
+        else
+            Message(err, m);
+    }
     return written.ok ? 0 : 2;
 }
 
@@ -94,12 +108,12 @@ int RunImport(const CliArguments& a, std::ostream& err) {
     }
     const DecodeResult imported = ImportHexFile(a.file);
     if (!imported.ok) {
-        Line(err, imported.error.text);
+        Message(err, imported.error);
         return 2;
     }
     EditorState state;
     const FileResult saved = SavePrograms(imported.programs, state, *a.output);
-    if (!saved.ok) Line(err, saved.error.text);
+    if (!saved.ok) Message(err, saved.error);
     return saved.ok ? 0 : 2;
 }
 
@@ -179,6 +193,24 @@ std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
     const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a || a->command != "compile") return std::nullopt;
     return RunCompile(*a, print, context);
+}
+
+std::string MessageLine(const UserMessage& m) {
+    std::string line = Cp1252ToUtf8(EscapedControls(m.text));
+    if (!m.file.empty()) {
+        // The name as given, in the bytes the system spells it; only its control bytes are
+        // escaped.
+        line += " : ";
+        for (const char c : m.file) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b < 0x20 || b == 0x7F)
+                line += EscapedControls(std::string(1, c));
+            else
+                line += c;
+        }
+    }
+    if (!m.cause.empty()) line += " : " + Cp1252ToUtf8(m.cause);
+    return line;
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -5,6 +5,7 @@
 // run stopped on an error or a limit.
 
 #include "cli_texts.h"
+#include "user_message.h"
 
 #include <functional>
 #include <optional>
@@ -44,5 +45,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
                                      const CliContext& context,
                                      const std::function<void(std::string_view)>& print);
+
+// A message as the command line writes it, in UTF-8 without its line end: the text, then the
+// file it is about as given and the cause, each after " : ". Control bytes show as escapes.
+std::string MessageLine(const UserMessage& message);
 
 } // namespace zunavrex

@@ -4,6 +4,7 @@
 
 #include "cli.h"
 #include "cp1252.h"
+#include "file_cause.h"
 #include "pending_files.h"
 #include "printout.h"
 #include "program_file.h"
@@ -46,7 +47,8 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     }
     ReplacementFile target(*a.pdf);
     if (!target.IsOpen()) {
-        std::cerr << cli_texts::CannotCreate(*a.pdf) << '\n';
+        std::cerr << cli_texts::CannotCreate(*a.pdf) << " : "
+                  << Cp1252ToUtf8(FileCause(target.Error())) << '\n';
         return 2;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -56,13 +58,15 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     const PrintResult printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
                                           : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
-        Error(printed.error.text);
+        std::cerr << MessageLine(printed.error) << '\n';
         return 2;
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
         !target.Commit()) {
-        std::cerr << cli_texts::WriteFailed(*a.pdf) << '\n';
+        std::cerr << cli_texts::WriteFailed(*a.pdf);
+        if (target.Error() != 0) std::cerr << " : " << Cp1252ToUtf8(FileCause(target.Error()));
+        std::cerr << '\n';
         return 2;
     }
     return 0;
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
     EditorState state;
     const FileResult loaded = LoadPrograms(programs, state, a->file);
     if (!loaded.ok) {
-        Error(loaded.error.text);
+        std::cerr << MessageLine(loaded.error) << '\n';
         return 2;
     }
     return PrintToPdf(programs, *a);

@@ -1,5 +1,7 @@
 #include "simulate_command.h"
 
+#include "cli.h"
+
 #include "compile.h"
 #include "cp1252.h"
 #include "hex_reader.h"
@@ -114,7 +116,7 @@ int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err
     if (IsHexFile(a.file)) {
         l.hex = std::make_unique<HexReadResult>(ReadHexFile(a.file));
         if (!l.hex->ok) {
-            Line(err, l.hex->error.text);
+            err << MessageLine(l.hex->error) << '\n';
             return 2;
         }
         l.image = &l.hex->image;
@@ -125,7 +127,7 @@ int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err
     EditorState state;
     const FileResult loaded = LoadPrograms(l.programs, state, a.file);
     if (!loaded.ok) {
-        Line(err, loaded.error.text);
+        err << MessageLine(loaded.error) << '\n';
         return 2;
     }
     l.compiled = CompilePrograms(l.programs, [&err](const std::string& line) { Line(err, line); });

@@ -2,6 +2,7 @@
 
 #include "compiler_texts.h"
 #include "cp1252.h"
+#include "file_cause.h"
 #include "replacement_file.h"
 #include "same_file.h"
 #include "template_copy.h"
@@ -88,16 +89,34 @@ void AppendHexRecords(std::string& out, const StartTable& starts, const Image& i
 }
 
 // Only a regular file is read: a FIFO would block the compile, a directory has no content.
-// Opening does not wait for a FIFO's writer, so that it can be refused.
-int OpenTemplate(const std::string& path) {
+// Opening does not wait for a FIFO's writer, so that it can be refused. -1 with `error` set
+// when it cannot be read.
+int OpenTemplate(const std::string& path, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+// A failure with the file it is about, as given, and the cause of an errno value.
+UserMessage WithFile(UserMessage message, const std::string& path, int error) {
+    message.file = path;
+    if (error != 0) message.cause = FileCause(error);
+    return message;
+}
+
+// The template's own message names robot.hxx, as the editor's template always is; the
+// command line names a template given with -t itself, from the file kept beside.
+UserMessage NoTemplate(const std::string& path, int error) {
+    return WithFile(NoTemplateMessage(), path, error);
 }
 
 // The template's name in a message: as given, in Windows-1252 where it can be.
@@ -144,10 +163,12 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
         result.errors.push_back(OutputIsInputMessage(outputPath, InputKind::Template));
         return result;
     }
-    const int templ = OpenTemplate(templatePath);
+    int templateError = 0;
+    const int templ = OpenTemplate(templatePath, templateError);
     ReplacementFile output(outputPath);
-    if (templ < 0) result.errors.push_back(NoTemplateMessage());
-    if (!output.IsOpen()) result.errors.push_back(HexCannotCreateMessage());
+    if (templ < 0) result.errors.push_back(NoTemplate(templatePath, templateError));
+    if (!output.IsOpen())
+        result.errors.push_back(WithFile(HexCannotCreateMessage(), outputPath, output.Error()));
     if (!result.errors.empty()) {
         if (templ >= 0) ::close(templ);
         return result;
@@ -159,13 +180,13 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     std::string piece(kPiece, '\0');
     std::string text;
     TemplateCopy copy;
-    bool readFailed = false;
+    int readError = 0;
     bool writeFailed = false;
     for (;;) {
         const ssize_t n = ::read(templ, piece.data(), piece.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            readFailed = n < 0;
+            if (n < 0) readError = errno;
             break;
         }
         text.clear();
@@ -177,8 +198,8 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
         }
     }
     ::close(templ);
-    if (readFailed) {
-        result.errors.push_back(NoTemplateMessage());
+    if (readError != 0) {
+        result.errors.push_back(NoTemplate(templatePath, readError));
         return result;
     }
     text.clear();
@@ -189,7 +210,7 @@ HexResult WriteHexFile(const std::string& outputPath, const std::string& templat
     }
     AppendHexRecords(text, starts, image);
     if (writeFailed || !output.Commit(text)) {
-        result.errors.push_back(HexWriteFailedMessage());
+        result.errors.push_back(WithFile(HexWriteFailedMessage(), outputPath, output.Error()));
         return result;
     }
     result.ok = true;

@@ -1,5 +1,6 @@
 #include "program_file.h"
 
+#include "file_cause.h"
 #include "replacement_file.h"
 #include "texts.h"
 
@@ -36,8 +37,16 @@ bool Read32(std::FILE* f, std::int32_t& value) {
     return true;
 }
 
-FileResult Failure(const UserMessage& error) {
+// The failure with the file it is about and, from an errno value, its cause.
+FileResult Failure(UserMessage error, const std::string& file = {}, int cause = 0) {
+    error.file = file;
+    if (cause != 0) error.cause = FileCause(cause);
     return {false, error};
+}
+
+// Only a regular file is read: a directory or a device has its own cause.
+int NotRegular(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
 }
 
 std::uint32_t Get32(const std::uint8_t* p) {
@@ -112,8 +121,9 @@ std::string EncodeProgramFile(const ProgramSet& programs) {
 
 FileResult SavePrograms(const ProgramSet& programs, EditorState& state, const std::string& path) {
     ReplacementFile file(path);
-    if (!file.IsOpen()) return Failure(SaveCannotCreateMessage());
-    if (!file.Commit(EncodeProgramFile(programs))) return Failure(SaveWriteFailedMessage());
+    if (!file.IsOpen()) return Failure(SaveCannotCreateMessage(), path, file.Error());
+    if (!file.Commit(EncodeProgramFile(programs)))
+        return Failure(SaveWriteFailedMessage(), path, file.Error());
     state.Modified = false;
     return {true, {}};
 }
@@ -122,10 +132,10 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
     // Only a regular file is opened: a FIFO would block the editor and a directory has no
     // content to read.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Failure(LoadCannotOpenMessage());
+    if (::stat(path.c_str(), &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
+    if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return Failure(LoadCannotOpenMessage());
+    if (!f) return Failure(LoadCannotOpenMessage(), path, errno);
 
     const auto size = static_cast<std::uint64_t>(st.st_size);
     std::uint64_t consumed = 0;
@@ -135,7 +145,7 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
         std::int32_t index = 0;
         std::int32_t count = 0;
         if (!Read32(f.get(), index) || index != i || !Read32(f.get(), count))
-            return Failure(LoadIncoherentMessage());
+            return Failure(LoadIncoherentMessage(), path);
         // Room for the lines the rest of the file can hold at most, so that a program does not
         // grow by copies and a count larger than the file reserves nothing it cannot fill.
         consumed += 8;
@@ -152,7 +162,7 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
             const std::size_t got = std::fread(chunk.data(), kItemBytes, wanted, f.get());
             for (std::size_t k = 0; k < got; ++k)
                 programs.Append(i, DecodeItem(chunk.data() + k * kItemBytes));
-            if (got != wanted) return Failure(LoadIncoherentMessage());
+            if (got != wanted) return Failure(LoadIncoherentMessage(), path);
             left -= static_cast<std::int32_t>(got);
         }
     }
@@ -164,22 +174,23 @@ FileResult ReadProgramFile(const std::string& path, ProgramFileView& view) {
     view = ProgramFileView{};
     // Not blocking, so that a FIFO is found out by its type rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Failure(LoadCannotOpenMessage());
+    if (fd < 0) return Failure(LoadCannotOpenMessage(), path, errno);
     const Descriptor closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage());
+    if (::fstat(fd, &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
+    if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
 
     FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
     ProgramFileView read;
     std::uint64_t at = 0;
     for (int i = 0; i < kProgramCount; ++i) {
         if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))
-            return Failure(LoadIncoherentMessage());
+            return Failure(LoadIncoherentMessage(), path);
         const auto count =
             static_cast<std::int32_t>(Get32(file.At(static_cast<std::size_t>(at) + 4)));
         at += 8;
         const std::uint64_t lines = count > 0 ? static_cast<std::uint64_t>(count) : 0;
-        if (!file.Holds(at + lines * kItemBytes)) return Failure(LoadIncoherentMessage());
+        if (!file.Holds(at + lines * kItemBytes)) return Failure(LoadIncoherentMessage(), path);
         read.blocks_[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(at),
                                                      static_cast<std::size_t>(lines)};
         at += lines * kItemBytes;

@@ -18,8 +18,10 @@ namespace zunavrex {
 class Desktop {
   public:
     virtual ~Desktop() = default;
-    // Error icon, one OK button.
-    virtual void ShowError(QWidget* owner, const QString& text, const QString& caption) = 0;
+    // Error icon, one OK button; `detail`, when given, as the box's detailed text (the file
+    // and the cause of a file error).
+    virtual void ShowError(QWidget* owner, const QString& text, const QString& caption,
+                           const QString& detail = {}) = 0;
     // Warning icon, OK and Cancel; true when OK was chosen.
     virtual bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
     // `title` says what the dialog is for. Filters in the bar form

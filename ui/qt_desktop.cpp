@@ -61,8 +61,10 @@ std::optional<QString> AskFileName(QWidget* owner, QFileDialog::AcceptMode mode,
 
 } // namespace
 
-void QtDesktop::ShowError(QWidget* owner, const QString& text, const QString& caption) {
+void QtDesktop::ShowError(QWidget* owner, const QString& text, const QString& caption,
+                          const QString& detail) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+    if (!detail.isEmpty()) box.setDetailedText(detail);
     box.exec();
 }
 

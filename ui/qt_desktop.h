@@ -24,7 +24,8 @@ void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QS
 
 class QtDesktop final : public Desktop {
   public:
-    void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
+    void ShowError(QWidget* owner, const QString& text, const QString& caption,
+                   const QString& detail = {}) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,

@@ -274,7 +274,8 @@ TEST_F(ZunavrexcTest, DefaultTemplateFollowsTheExecutable) {
 
     Outcome r = Exec({"compile", pgm, "-o", out}, copy);
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, kNoTemplate);
+    EXPECT_EQ(r.err, "Impossible d'ouvrir le fichier '" + dir.File("bin/robot.hxx") +
+                         "' : fichier ou dossier introuvable\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 
     WriteAll(dir.File("bin/robot.hxx"), ":00000000\n:00000000");
@@ -306,6 +307,12 @@ TEST_F(ZunavrexcTest, DefaultTemplateFromTheInstalledDataFolder) {
 
 TEST_F(ZunavrexcTest, CompileFileErrors) {
     const std::string pgm = Save("a.pgm", WorkedExample());
+    // Each file as given, with the cause.
+    const std::string noTemplate = "Impossible d'ouvrir le fichier '" + dir.File("absent.hxx") +
+                                   "' : fichier ou dossier introuvable\n";
+    const std::string cannotCreate =
+        "Impossible de créer le fichier demandé : " + dir.File("absent/x.hex") +
+        " : fichier ou dossier introuvable\n";
     const std::string earlier = dir.File("ancien.hex");
     WriteAll(earlier, "ancien contenu");
     const struct {
@@ -313,10 +320,16 @@ TEST_F(ZunavrexcTest, CompileFileErrors) {
         std::string out;
         std::string err;
     } cases[] = {
-        {dir.File("absent.hxx"), earlier, kNoTemplate},
-        {Template(), dir.File("absent/x.hex"), kCannotCreate},
-        {dir.File("absent.hxx"), dir.File("absent/x.hex"), kNoTemplate + kCannotCreate},
-        {Template(), dir.Path().string(), kCannotCreate},
+        {dir.File("absent.hxx"), earlier, noTemplate},
+        {Template(), dir.File("absent/x.hex"), cannotCreate},
+        {dir.File("absent.hxx"), dir.File("absent/x.hex"), noTemplate + cannotCreate},
+        {Template(), dir.Path().string(),
+         "Impossible de créer le fichier demandé : " + dir.Path().string() +
+             " : c'est un dossier\n"},
+        // A name longer than the system allows says so.
+        {Template(), dir.File(std::string(256, 'n')),
+         "Impossible de créer le fichier demandé : " + dir.File(std::string(256, 'n')) +
+             " : nom trop long\n"},
     };
     for (const auto& c : cases) {
         const Outcome r = Exec({"compile", pgm, "-o", c.out, "-t", c.templ});
@@ -383,10 +396,14 @@ TEST_F(ZunavrexcTest, LoadFailuresExitTwo) {
     WriteAll(dir.File("incoherent.pgm"), incoherent);
     WriteAll(dir.File("court.pgm"), EncodeProgramFile(WorkedExample()).substr(0, 100));
     const std::pair<std::string, std::string> files[] = {
-        {dir.File("absent.pgm"), "Impossible d'ouvrir le fichier\n"},
-        {dir.Path().string(), "Impossible d'ouvrir le fichier\n"},
-        {dir.File("incoherent.pgm"), "Le contenu du fichier n'est pas cohérent\n"},
-        {dir.File("court.pgm"), "Le contenu du fichier n'est pas cohérent\n"},
+        {dir.File("absent.pgm"), "Impossible d'ouvrir le fichier : " + dir.File("absent.pgm") +
+                                     " : fichier ou dossier introuvable\n"},
+        {dir.Path().string(),
+         "Impossible d'ouvrir le fichier : " + dir.Path().string() + " : c'est un dossier\n"},
+        {dir.File("incoherent.pgm"),
+         "Le contenu du fichier n'est pas cohérent : " + dir.File("incoherent.pgm") + "\n"},
+        {dir.File("court.pgm"),
+         "Le contenu du fichier n'est pas cohérent : " + dir.File("court.pgm") + "\n"},
     };
     const std::string out = dir.File("sortie.hex");
     for (const auto& [file, err] : files) {

@@ -129,7 +129,8 @@ TEST_F(SimulateTest, FileErrorsAndProgramsThatDoNotCompile) {
     EXPECT_EQ(Exec({"simulate", Save("b.pgm", set)}).code, 1);
     const Outcome missing = Exec({"simulate", dir.File("absent.pgm")});
     EXPECT_EQ(missing.code, 2);
-    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier\n");
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier : " + dir.File("absent.pgm") +
+                               " : fichier ou dossier introuvable\n");
     WriteAll(dir.File("bad.hex"), ":10800000\r\n");
     const Outcome bad = Exec({"simulate", dir.File("bad.hex")});
     EXPECT_EQ(bad.code, 2);

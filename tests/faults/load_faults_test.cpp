@@ -135,7 +135,11 @@ TEST_P(UnreadableSource, FailsToOpenAndKeepsWhatWasLoaded) {
         const ChildResult child = RunExecutable(ZUNAVREXC_PATH, {"verify", path});
         ASSERT_TRUE(child.exited) << "zunavrexc ended by signal " << child.status;
         EXPECT_EQ(child.status, 2);
-        EXPECT_EQ(child.output, "Impossible d'ouvrir le fichier\n");
+        // The file named as given, and the cause.
+        const char* cause = source == Source::Directory ? "c'est un dossier"
+                            : source == Source::Fifo    ? "ce n'est pas un fichier ordinaire"
+                                                        : "fichier ou dossier introuvable";
+        EXPECT_EQ(child.output, "Impossible d'ouvrir le fichier : " + path + " : " + cause + "\n");
     }
     EXPECT_EQ(Snapshot(dir.Path()), before);
 }

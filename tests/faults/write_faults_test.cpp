@@ -184,8 +184,15 @@ TEST_P(WriteFault, EndsInItsMessageAndLeavesEveryFileAsItWas) {
     const Outcome outcome = files.Write(writer, target, dir.File("robot.hxx"), limits);
 
     EXPECT_FALSE(outcome.ok);
+    // The command line names the file as given and the cause.
+    const char* cause = fault == Fault::PartWay             ? "fichier trop grand"
+                        : fault == Fault::MissingDirectory  ? "fichier ou dossier introuvable"
+                        : fault == Fault::TargetIsDirectory ? "c'est un dossier"
+                                                            : "ce n'est pas un fichier ordinaire";
+    const std::string suffix =
+        writer == Writer::Command ? " : " + target + " : " + cause : std::string();
     EXPECT_EQ(outcome.messages,
-              std::vector<std::string>{Expected(writer, fault == Fault::PartWay)});
+              std::vector<std::string>{Expected(writer, fault == Fault::PartWay) + suffix});
     if (writer == Writer::Save) {
         EXPECT_TRUE(outcome.modified) << "a failed save cleared Modified";
     }
@@ -283,9 +290,14 @@ TEST_P(TemplateFault, EndsInItsMessageAndLeavesTheEarlierOutput) {
 
     EXPECT_FALSE(outcome.ok);
     const std::string message = "Impossible d'ouvrir le fichier 'robot.hxx'";
-    EXPECT_EQ(outcome.messages,
-              std::vector<std::string>{writer == Writer::Command ? message
-                                                                 : message + " | " + kOpenCaption});
+    // The command line names the template given, with the cause.
+    const char* cause = kind == Template::Directory ? "c'est un dossier"
+                        : kind == Template::Fifo    ? "ce n'est pas un fichier ordinaire"
+                                                    : "fichier ou dossier introuvable";
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{writer == Writer::Command
+                                                             ? "Impossible d'ouvrir le fichier '" +
+                                                                   templ + "' : " + cause
+                                                             : message + " | " + kOpenCaption});
     EXPECT_EQ(Snapshot(dir.Path()), before);
 }
 
@@ -310,9 +322,16 @@ TEST_P(TemplateAndTargetFault, ReportsBothInOrder) {
     EXPECT_FALSE(outcome.ok);
     const std::string suffix =
         GetParam() == Writer::Command ? "" : std::string(" | ") + kOpenCaption;
-    EXPECT_EQ(outcome.messages,
-              (std::vector<std::string>{"Impossible d'ouvrir le fichier 'robot.hxx'" + suffix,
-                                        "Impossible de créer le fichier demandé" + suffix}));
+    const bool command = GetParam() == Writer::Command;
+    const std::string missing = " : fichier ou dossier introuvable";
+    EXPECT_EQ(
+        outcome.messages,
+        (std::vector<std::string>{
+            command ? "Impossible d'ouvrir le fichier '" + dir.File("missing.hxx") + "'" + missing
+                    : "Impossible d'ouvrir le fichier 'robot.hxx'" + suffix,
+            command ? "Impossible de créer le fichier demandé : " + dir.File("missing/out.hex") +
+                          missing
+                    : "Impossible de créer le fichier demandé" + suffix}));
     EXPECT_EQ(Snapshot(dir.Path()), before);
 }
 

@@ -155,7 +155,8 @@ TEST_F(PrintCommand, ErrorsExitTwoWithAFrenchMessageAndKeepTheEarlierPdf) {
     const Outcome missing = RunProcess(kZunavrexc, {QStringLiteral("print"), Path("missing.pgm"),
                                                     QStringLiteral("--pdf"), Path("kept.pdf")});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier\n");
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier : " + Path("missing.pgm").toStdString() +
+                               " : fichier ou dossier introuvable\n");
 
     // A file size limit makes the PDF writer's output come out short.
     const Outcome cut = RunProcess(
@@ -174,7 +175,7 @@ TEST_F(PrintCommand, ErrorsExitTwoWithAFrenchMessageAndKeepTheEarlierPdf) {
     EXPECT_EQ(folder.exitCode, 2);
     EXPECT_EQ(folder.err, Cp1252ToUtf8("Impossible de cr\xE9"
                                        "er le fichier ") +
-                              Path("folder.pdf").toStdString() + "\n");
+                              Path("folder.pdf").toStdString() + " : c'est un dossier\n");
 }
 
 } // namespace

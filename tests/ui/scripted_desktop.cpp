@@ -20,8 +20,9 @@ QStringList ScriptedDesktop::Errors() const {
     return lines;
 }
 
-void ScriptedDesktop::ShowError(QWidget*, const QString& text, const QString& caption) {
-    requests.push_back({Kind::Error, text, caption});
+void ScriptedDesktop::ShowError(QWidget*, const QString& text, const QString& caption,
+                                const QString& detail) {
+    requests.push_back({Kind::Error, text, caption, {}, {}, detail});
 }
 
 bool ScriptedDesktop::ConfirmOkCancel(QWidget*, const QString& text, const QString& caption) {

@@ -18,10 +18,11 @@ class ScriptedDesktop final : public Desktop {
 
     struct Request {
         Kind kind;
-        QString text;       // box text; the default suffix for a file dialog; the window's title
-        QString caption;    // box caption; the filter for a file dialog; the window's object name
-        QString title = {}; // a file dialog's title
-        QString start = {}; // where a file dialog opens: a folder, or a file name offered
+        QString text;        // box text; the default suffix for a file dialog; the window's title
+        QString caption;     // box caption; the filter for a file dialog; the window's object name
+        QString title = {};  // a file dialog's title
+        QString start = {};  // where a file dialog opens: a folder, or a file name offered
+        QString detail = {}; // an error box's detailed text
     };
 
     // Answers, taken front first. An empty queue answers Cancel.
@@ -43,7 +44,8 @@ class ScriptedDesktop final : public Desktop {
     // The error boxes shown, as "caption: text" lines, for readable test failures.
     QStringList Errors() const;
 
-    void ShowError(QWidget* owner, const QString& text, const QString& caption) override;
+    void ShowError(QWidget* owner, const QString& text, const QString& caption,
+                   const QString& detail = {}) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,

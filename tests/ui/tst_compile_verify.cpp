@@ -137,6 +137,13 @@ class CompileVerifyTest : public QObject {
                               "'robot.hxx'",
                               "Erreur d'ouverture du fichier: Impossible de créer le fichier "
                               "demandé"}));
+        // The boxes keep their texts; each file and its cause are the detailed text.
+        const auto boxes = e.desktop.Of(ScriptedDesktop::Kind::Error);
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].detail,
+                 e.Path("robot.hxx") + QStringLiteral(" : fichier ou dossier introuvable"));
+        QCOMPARE(boxes[1].detail, e.Path("missing/dir/out.hex") +
+                                      QStringLiteral(" : fichier ou dossier introuvable"));
     }
 
     // The HEX file never replaces the open program file, named directly or through a link.
