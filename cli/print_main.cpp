@@ -4,12 +4,12 @@
 
 #include "cli.h"
 #include "cp1252.h"
-#include "file_cause.h"
 #include "pending_files.h"
 #include "printout.h"
 #include "program_file.h"
 #include "replacement_file.h"
 #include "same_file.h"
+#include "texts.h"
 
 #include <QGuiApplication>
 #include <QPageSize>

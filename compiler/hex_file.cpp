@@ -2,10 +2,10 @@
 
 #include "compiler_texts.h"
 #include "cp1252.h"
-#include "file_cause.h"
 #include "replacement_file.h"
 #include "same_file.h"
 #include "template_copy.h"
+#include "texts.h"
 #include "zunavrex_version.h"
 
 #include <cerrno>

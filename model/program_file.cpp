@@ -1,6 +1,5 @@
 #include "program_file.h"
 
-#include "file_cause.h"
 #include "replacement_file.h"
 #include "texts.h"
 

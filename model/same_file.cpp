@@ -1,7 +1,5 @@
 #include "same_file.h"
 
-#include "cp1252.h"
-
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -23,16 +21,6 @@ bool SameFile(const std::string& output, const std::string& input) {
     const auto a = std::filesystem::weakly_canonical(output, e1);
     const auto b = std::filesystem::weakly_canonical(input, e2);
     return !e1 && !e2 && a == b;
-}
-
-UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
-    const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
-                       : input == InputKind::Template  ? "le mod\xE8le"
-                                                       : "le fichier HEX lu";
-    return {"Le fichier de sortie '" + Utf8ToCp1252(output).value_or(output) + "' est " + what +
-                " : rien n'est \xE9"
-                "crit",
-            "Erreur d'ouverture du fichier"};
 }
 
 } // namespace zunavrex

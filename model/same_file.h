@@ -1,7 +1,7 @@
 #pragma once
 // Whether an output would overwrite one of the inputs it is made from.
 
-#include "user_message.h"
+#include "texts.h"
 
 #include <string>
 
@@ -12,10 +12,6 @@ namespace zunavrex {
 // resolved.
 bool SameFile(const std::string& output, const std::string& input);
 
-enum class InputKind { ProgramFile, Template, HexFile };
-
-// The error when an output would overwrite an input: names the output as given; caption
-// "Erreur d'ouverture du fichier". Windows-1252.
-UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
+// The message when an output would overwrite an input is OutputIsInputMessage (texts.h).
 
 } // namespace zunavrex

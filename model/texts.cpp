@@ -1,6 +1,9 @@
 #include "texts.h"
 
 #include "cp1252.h"
+#include "replacement_file.h"
+
+#include <cerrno>
 
 #include <charconv>
 
@@ -223,6 +226,63 @@ UserMessage LoadCannotOpenMessage() {
 UserMessage LoadIncoherentMessage() {
     static const UserMessage m = Message("Le contenu du fichier n'est pas cohérent", LoadCaption());
     return m;
+}
+
+std::string FileCause(int error) {
+    const char* utf8 = nullptr;
+    switch (error) {
+    case ENOENT:
+        utf8 = "fichier ou dossier introuvable";
+        break;
+    case ENOTDIR:
+        utf8 = "un élément du chemin n'est pas un dossier";
+        break;
+    case EACCES:
+    case EPERM:
+        utf8 = "permission refusée";
+        break;
+    case EROFS:
+        utf8 = "système de fichiers en lecture seule";
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        utf8 = "disque plein";
+        break;
+    case ENAMETOOLONG:
+        utf8 = "nom trop long";
+        break;
+    case EISDIR:
+        utf8 = "c'est un dossier";
+        break;
+    case EFBIG:
+        utf8 = "fichier trop grand";
+        break;
+    case ELOOP:
+        utf8 = "trop de liens symboliques";
+        break;
+    case EIO:
+        utf8 = "erreur d'entrée-sortie";
+        break;
+    case EMFILE:
+    case ENFILE:
+        utf8 = "trop de fichiers ouverts";
+        break;
+    case ReplacementFile::kNotRegularFile:
+        utf8 = "ce n'est pas un fichier ordinaire";
+        break;
+    default:
+        return CatalogText("erreur système ") + std::to_string(error);
+    }
+    return CatalogText(utf8);
+}
+
+UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
+    const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
+                       : input == InputKind::Template  ? "le modèle"
+                                                       : "le fichier HEX lu";
+    return {CatalogText("Le fichier de sortie '") + Utf8ToCp1252(output).value_or(output) +
+                CatalogText(std::string("' est ") + what + " : rien n'est écrit"),
+            CatalogText("Erreur d'ouverture du fichier")};
 }
 
 } // namespace zunavrex

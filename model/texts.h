@@ -44,4 +44,14 @@ UserMessage SaveWriteFailedMessage();  // "Impossible d'écrire le fichier en en
 UserMessage LoadCannotOpenMessage();   // "Impossible d'ouvrir le fichier"
 UserMessage LoadIncoherentMessage();   // "Le contenu du fichier n'est pas cohérent"
 
+// Why a file could not be read or written, from an errno value (or
+// ReplacementFile::kNotRegularFile): "fichier ou dossier introuvable", "permission refusée",
+// "système de fichiers en lecture seule", "disque plein", "nom trop long", "c'est un dossier", ...
+std::string FileCause(int error);
+
+enum class InputKind { ProgramFile, Template, HexFile };
+// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu) :
+// rien n'est écrit", caption "Erreur d'ouverture du fichier"; OUT as given.
+UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
+
 } // namespace zunavrex
