@@ -195,8 +195,8 @@ void TForm1::Button1Click() {
         return;
     }
     const int position = ListBox1->SelectedRow() + 1;
-    PushChange(new InsertLineCommand(InsertionStep(), programs_, state_.CurrentProgram, position,
-                                     std::get<item>(line), LineShower()));
+    PushChange(new InsertLineCommand(ui_texts::InsertionStep(), programs_, state_.CurrentProgram,
+                                     position, std::get<item>(line), LineShower()));
     state_.NextNumber += 1;
     RefreshListing();
     // The new line, so that a further insertion follows it.
@@ -210,8 +210,8 @@ void TForm1::Button2Click() {
         return;
     }
     if (selected < programs_.Count(state_.CurrentProgram)) {
-        PushChange(new DeleteLineCommand(DeletionStep(), programs_, state_.CurrentProgram, selected,
-                                         LineShower()));
+        PushChange(new DeleteLineCommand(ui_texts::DeletionStep(), programs_, state_.CurrentProgram,
+                                         selected, LineShower()));
     } else {
         // A report line of the compiler was selected: nothing is removed, and yet Modified.
         history_->resetClean();

@@ -7,6 +7,7 @@
 
 #include "image_decoder.h"
 #include "text_edge.h"
+#include "ui_texts.h"
 #include "undo_commands.h"
 
 #include <QAction>
@@ -71,8 +72,8 @@ void TForm1::ImportHexClick() {
         ShowMessage(imported.error);
         return;
     }
-    PushChange(new ReplaceProgramsCommand(ImportStep(), programs_, std::move(imported.programs), 0,
-                                          LineShower()));
+    PushChange(new ReplaceProgramsCommand(ui_texts::ImportStep(), programs_,
+                                          std::move(imported.programs), 0, LineShower()));
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
     currentFile_.clear();

@@ -9,6 +9,7 @@
 #include "listing_box.h"
 #include "text_edge.h"
 #include "texts.h"
+#include "ui_texts.h"
 #include "undo_commands.h"
 
 #include <QAbstractButton>
@@ -57,7 +58,7 @@ void TForm1::BuildEditing() {
     Annuler1 = history_->createUndoAction(this, QStringLiteral("&Annuler"));
     Annuler1->setObjectName(QStringLiteral("Annuler1"));
     Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Retablir1 = history_->createRedoAction(this, QStringLiteral("&R\u00e9tablir"));
+    Retablir1 = history_->createRedoAction(this, QStringLiteral("&Rétablir"));
     Retablir1->setObjectName(QStringLiteral("Retablir1"));
     Retablir1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -216,8 +217,8 @@ void TForm1::CutLineClick() {
     const int row = SelectedProgramLine();
     if (row < 0) return;
     CopyLineClick();
-    PushChange(
-        new DeleteLineCommand(DeletionStep(), programs_, state_.CurrentProgram, row, LineShower()));
+    PushChange(new DeleteLineCommand(ui_texts::DeletionStep(), programs_, state_.CurrentProgram,
+                                     row, LineShower()));
     // As "<<" leaves it: the last line selected.
     RefreshListing();
 }
@@ -228,8 +229,8 @@ void TForm1::PasteLineClick() {
     // Numbered as ">>" numbers a new line.
     line->number = state_.NextNumber;
     const int position = ListBox1->SelectedRow() + 1;
-    PushChange(new InsertLineCommand(PasteStep(), programs_, state_.CurrentProgram, position, *line,
-                                     LineShower()));
+    PushChange(new InsertLineCommand(ui_texts::PasteStep(), programs_, state_.CurrentProgram,
+                                     position, *line, LineShower()));
     state_.NextNumber += 1;
     RefreshListing();
     ListBox1->SelectRow(position);

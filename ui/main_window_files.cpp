@@ -24,7 +24,7 @@ void TForm1::BuildFileAdditions() {
 
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
     file->insertAction(Enregistrersous1, Enregistrer1);
-    Fichiersrecents1 = new QMenu(QStringLiteral("Fichiers &r\u00e9cents"), file);
+    Fichiersrecents1 = new QMenu(QStringLiteral("Fichiers &récents"), file);
     Fichiersrecents1->setObjectName(QStringLiteral("Fichiersrecents1"));
     // Right after "&Ouvrir".
     const QList<QAction*> items = file->actions();

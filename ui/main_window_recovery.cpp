@@ -6,23 +6,11 @@
 #include "program_file.h"
 #include "recovery_file.h"
 #include "text_edge.h"
+#include "ui_texts.h"
 
 #include <QFile>
 
 namespace zunavrex {
-
-namespace {
-
-QString RecoveryQuestion() {
-    return QStringLiteral(
-        "Des modifications non enregistr\u00e9es ont \u00e9t\u00e9 retrouv\u00e9es. "
-        "Voulez-vous les r\u00e9cup\u00e9rer ?");
-}
-QString RecoveryCaption() {
-    return QStringLiteral("R\u00e9cup\u00e9ration");
-}
-
-} // namespace
 
 void TForm1::UseRecovery(RecoveryFile* recovery) {
     recovery_ = recovery;
@@ -44,19 +32,16 @@ void TForm1::RecoveryWriteFailed() {
     // Said once; editing goes on without the recovery file.
     if (recoveryFailureShown_) return;
     recoveryFailureShown_ = true;
-    desktop_.ShowError(
-        this,
-        QStringLiteral("Impossible d'\u00e9crire le fichier de r\u00e9cup\u00e9ration "
-                       "'%1' : les modifications ne seront pas prot\u00e9g\u00e9es "
-                       "en cas d'arr\u00eat inattendu.")
-            .arg(recovery_ ? recovery_->Path() : QString()),
-        RecoveryCaption());
+    desktop_.ShowError(this,
+                       ui_texts::RecoveryWriteFailed(recovery_ ? recovery_->Path() : QString()),
+                       ui_texts::RecoveryCaption());
 }
 
 bool TForm1::OfferRecovery() {
     if (!recovery_) return false;
     for (const QString& stale : recovery_->StaleFiles()) {
-        if (!desktop_.ConfirmOkCancel(this, RecoveryQuestion(), RecoveryCaption())) {
+        if (!desktop_.ConfirmOkCancel(this, ui_texts::RecoveryQuestion(),
+                                      ui_texts::RecoveryCaption())) {
             QFile::remove(stale);
             continue;
         }

@@ -71,4 +71,43 @@ QString UnexpectedFailure(const QString& what) {
            (what.isEmpty() ? QString() : QStringLiteral(" : ") + what);
 }
 
+QString InsertionStep() {
+    return QStringLiteral("l'insertion");
+}
+
+QString DeletionStep() {
+    return QStringLiteral("la suppression");
+}
+
+QString ReplacementStep() {
+    return QStringLiteral("le remplacement");
+}
+
+QString MoveStep() {
+    return QStringLiteral("le déplacement");
+}
+
+QString PasteStep() {
+    return QStringLiteral("le collage");
+}
+
+QString ImportStep() {
+    return QStringLiteral("l'importation");
+}
+
+QString RecoveryQuestion() {
+    return QStringLiteral(
+        "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
+}
+
+QString RecoveryCaption() {
+    return QStringLiteral("Récupération");
+}
+
+QString RecoveryWriteFailed(const QString& path) {
+    return QStringLiteral("Impossible d'écrire le fichier de récupération '%1' : les modifications "
+                          "ne seront pas protégées en cas d'arrêt inattendu.")
+        .arg(path);
+}
+
 } // namespace zunavrex::ui_texts

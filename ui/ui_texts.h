@@ -27,4 +27,18 @@ QString AboutComments2();    // "des programmes du robot"
 
 QString UnexpectedFailure(const QString& what); // "Erreur inattendue", then " : " + what
 
+// The steps of the history, as "Annuler" and "Rétablir" name them.
+QString InsertionStep();   // "l'insertion"
+QString DeletionStep();    // "la suppression"
+QString ReplacementStep(); // "le remplacement"
+QString MoveStep();        // "le déplacement"
+QString PasteStep();       // "le collage"
+QString ImportStep();      // "l'importation"
+
+// "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?"
+QString RecoveryQuestion();
+QString RecoveryCaption(); // "Récupération"
+// "Impossible d'écrire le fichier de récupération '<path>' : ..."
+QString RecoveryWriteFailed(const QString& path);
+
 } // namespace zunavrex::ui_texts

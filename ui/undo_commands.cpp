@@ -1,22 +1,11 @@
 #include "undo_commands.h"
 
+#include "ui_texts.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace zunavrex {
-
-QString InsertionStep() {
-    return QStringLiteral("l'insertion");
-}
-QString DeletionStep() {
-    return QStringLiteral("la suppression");
-}
-QString PasteStep() {
-    return QStringLiteral("le collage");
-}
-QString ImportStep() {
-    return QStringLiteral("l'importation");
-}
 
 LineCommand::LineCommand(const QString& text, ProgramSet& programs, int program, ShowLine show)
     : QUndoCommand(text), programs_(programs), program_(program), show_(std::move(show)) {}
@@ -65,9 +54,8 @@ void DeleteLineCommand::undo() {
 
 ReplaceLineCommand::ReplaceLineCommand(ProgramSet& programs, int program, int index,
                                        const item& line, ShowLine show)
-    : LineCommand(QStringLiteral("le remplacement"), programs, program, std::move(show)),
-      index_(index), before_(programs.Items(program).at(static_cast<std::size_t>(index))),
-      after_(line) {}
+    : LineCommand(ui_texts::ReplacementStep(), programs, program, std::move(show)), index_(index),
+      before_(programs.Items(program).at(static_cast<std::size_t>(index))), after_(line) {}
 
 void ReplaceLineCommand::redo() {
     programs_.ReplaceItem(program_, index_, after_);
@@ -80,8 +68,7 @@ void ReplaceLineCommand::undo() {
 }
 
 MoveLineCommand::MoveLineCommand(ProgramSet& programs, int program, int from, int to, ShowLine show)
-    : LineCommand(QStringLiteral("le d\u00e9placement"), programs, program, std::move(show)),
-      from_(from), to_(to) {}
+    : LineCommand(ui_texts::MoveStep(), programs, program, std::move(show)), from_(from), to_(to) {}
 
 void MoveLineCommand::redo() {
     programs_.MoveItem(program_, from_, to_);

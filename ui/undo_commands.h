@@ -96,10 +96,4 @@ class ReplaceProgramsCommand final : public LineCommand {
     ProgramSet after_;
 };
 
-// The steps' names, as the "&Edition" menu shows them after "Annuler" and "Rétablir".
-QString InsertionStep();
-QString DeletionStep();
-QString PasteStep();
-QString ImportStep();
-
 } // namespace zunavrex
