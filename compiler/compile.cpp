@@ -125,7 +125,10 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
     const std::size_t room = std::min<std::size_t>(lines, kImageSize / 3) + 1;
     const auto targets = std::make_unique_for_overwrite<Target[]>(room);
     std::size_t calls = 0;
-    if (sources) sources->Clear();
+    if (sources) {
+        sources->Clear();
+        sources->Reserve(std::min<std::size_t>(lines, kImageSize));
+    }
     std::uint8_t* out = c.image->bytes.data();
     int offset = 0;
     for (int p = 0; p < kProgramCount; ++p) {

@@ -3,6 +3,7 @@
 // offset. A compile fills it in offset order beside the image; it changes nothing the compile
 // writes or reports.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct SourceLine {
 class SourceMap {
   public:
     void Clear() { lines_.clear(); }
+    // Room for `lines` lines in one allocation, so that a compile does not copy them as it goes.
+    void Reserve(std::size_t lines) { lines_.reserve(lines); }
     // Lines come in increasing offset order; a line that emits nothing is not added.
     void Add(int offset, int size, int program, int line) {
         lines_.push_back({offset, size, program, line});
