@@ -163,10 +163,9 @@ BENCHMARK(BM_CompileAndWriteHex)->Unit(benchmark::kMicrosecond);
 void BM_SavePrograms(benchmark::State& state) {
     const test::TempDir dir;
     const std::string path = dir.File("large.pgm");
-    EditorState editor;
     bool ok = true;
     for (auto _ : state)
-        ok = SavePrograms(Large(), editor, path).ok && ok;
+        ok = SavePrograms(Large(), path).ok && ok;
     if (!ok) state.SkipWithError("SavePrograms failed");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(128 + 64 * Large().TotalLines()));
@@ -176,12 +175,11 @@ BENCHMARK(BM_SavePrograms)->Unit(benchmark::kMicrosecond);
 void BM_LoadPrograms(benchmark::State& state) {
     const test::TempDir dir;
     const std::string path = dir.File("large.pgm");
-    EditorState editor;
-    SavePrograms(Large(), editor, path);
+    SavePrograms(Large(), path);
     bool ok = true;
     for (auto _ : state) {
         ProgramSet programs;
-        ok = LoadPrograms(programs, editor, path).ok && programs.TotalLines() == 30000 && ok;
+        ok = LoadPrograms(programs, path).ok && programs.TotalLines() == 30000 && ok;
         benchmark::DoNotOptimize(programs);
     }
     if (!ok) state.SkipWithError("LoadPrograms failed");

@@ -152,8 +152,7 @@ BENCHMARK(BM_UndoInsertion_30000)->Unit(benchmark::kMillisecond);
 void BM_OpenFile_30000(benchmark::State& state) {
     const test::TempDir dir;
     const std::string path = dir.File("p30k.pgm");
-    EditorState saved;
-    SavePrograms(SingleProgram(0, 30000), saved, path);
+    SavePrograms(SingleProgram(0, 30000), path);
     Editor editor(ProgramSet{});
     for (auto _ : state) {
         editor.form.OpenFile(QString::fromStdString(path));

@@ -18,9 +18,8 @@ using namespace zunavrex;
 namespace {
 
 bool Save(const ProgramSet& set, const std::string& path) {
-    EditorState state;
-    const FileResult saved = SavePrograms(set, state, path);
-    if (!saved.ok) std::cerr << path << ": " << saved.error.text << '\n';
+    const Result saved = SavePrograms(set, path);
+    if (!saved.ok) std::cerr << path << ": " << saved.errors.front().text << '\n';
     return saved.ok;
 }
 

@@ -41,9 +41,8 @@ void Message(std::ostream& out, const UserMessage& m) {
 }
 
 bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {
-    EditorState state;
-    const FileResult loaded = LoadPrograms(programs, state, path);
-    if (!loaded.ok) Message(err, loaded.error);
+    const Result loaded = LoadPrograms(programs, path);
+    if (!loaded.ok) Message(err, loaded.errors.front());
     return loaded.ok;
 }
 
@@ -67,9 +66,9 @@ void Message(const Print& print, const UserMessage& m) {
 // The program file's records are compiled where they were read, with no ProgramSet.
 int RunCompile(const CliArguments& a, const Print& err, const CliContext& context) {
     ProgramFileView programs;
-    const FileResult read = ReadProgramFile(a.file, programs);
+    const Result read = ReadProgramFile(a.file, programs);
     if (!read.ok) {
-        Message(err, read.error);
+        Message(err, read.errors.front());
         return 2;
     }
     if (SameFile(*a.output, a.file)) {
@@ -80,7 +79,7 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
     const Compilation compiled = CompilePrograms(programs, report);
     if (!compiled.ok) return 1;
     const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
-    const HexResult written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);
+    const Result written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);
     for (const UserMessage& m : written.errors) {
         // The template's message names robot.hxx; here it is named as given.
         if (!m.file.empty() && m.file == templ && m.caption == "Erreur d'ouverture du fichier")
@@ -111,9 +110,8 @@ int RunImport(const CliArguments& a, std::ostream& err) {
         Message(err, imported.error);
         return 2;
     }
-    EditorState state;
-    const FileResult saved = SavePrograms(imported.programs, state, *a.output);
-    if (!saved.ok) Message(err, saved.error);
+    const Result saved = SavePrograms(imported.programs, *a.output);
+    if (!saved.ok) Message(err, saved.errors.front());
     return saved.ok ? 0 : 2;
 }
 

@@ -55,10 +55,10 @@ int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
-    const PrintResult printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
-                                          : PrintAllPrograms(printer, programs);
+    const Result printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
+                                     : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
-        std::cerr << MessageLine(printed.error) << '\n';
+        std::cerr << MessageLine(printed.errors.front()) << '\n';
         return 2;
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
@@ -90,10 +90,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     ProgramSet programs;
-    EditorState state;
-    const FileResult loaded = LoadPrograms(programs, state, a->file);
+    const Result loaded = LoadPrograms(programs, a->file);
     if (!loaded.ok) {
-        std::cerr << MessageLine(loaded.error) << '\n';
+        std::cerr << MessageLine(loaded.errors.front()) << '\n';
         return 2;
     }
     return PrintToPdf(programs, *a);

@@ -124,10 +124,9 @@ int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err
         l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image);
         return RunLoaded(l, a, out, err);
     }
-    EditorState state;
-    const FileResult loaded = LoadPrograms(l.programs, state, a.file);
+    const Result loaded = LoadPrograms(l.programs, a.file);
     if (!loaded.ok) {
-        err << MessageLine(loaded.error) << '\n';
+        err << MessageLine(loaded.errors.front()) << '\n';
         return 2;
     }
     l.compiled = CompilePrograms(l.programs, [&err](const std::string& line) { Line(err, line); });

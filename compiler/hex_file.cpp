@@ -156,9 +156,9 @@ std::string HexRecords(const StartTable& starts, const Image& image) {
     return out;
 }
 
-HexResult WriteHexFile(const std::string& outputPath, const std::string& templatePath,
-                       const StartTable& starts, const Image& image) {
-    HexResult result;
+Result WriteHexFile(const std::string& outputPath, const std::string& templatePath,
+                    const StartTable& starts, const Image& image) {
+    Result result;
     if (SameFile(outputPath, templatePath)) {
         result.errors.push_back(OutputIsInputMessage(outputPath, InputKind::Template));
         return result;

@@ -11,11 +11,6 @@
 
 namespace zunavrex {
 
-struct HexResult {
-    bool ok = false;
-    std::vector<UserMessage> errors; // in the order they are to be shown
-};
-
 // The default template: robot.hxx in the directory that holds the executable (as in a build
 // tree) when anything of that name is there, else the installed one in share/zunavrex beside
 // the executables' bin directory.
@@ -31,7 +26,7 @@ std::string CopyTemplate(std::string_view templateText);
 std::string HexRecords(const StartTable& starts, const Image& image);
 
 // Replaces the file at outputPath only once the whole text has been written.
-HexResult WriteHexFile(const std::string& outputPath, const std::string& templatePath,
-                       const StartTable& starts, const Image& image);
+Result WriteHexFile(const std::string& outputPath, const std::string& templatePath,
+                    const StartTable& starts, const Image& image);
 
 } // namespace zunavrex

@@ -368,7 +368,7 @@ void CheckHex(const Image& image, const StartTable& starts) {
     static const std::string kTemplate = ":0400000001020304F2\r\n";
     static const bool written = (WriteFile(templ, kTemplate), true);
     (void)written;
-    const HexResult r = WriteHexFile(output, templ, starts, image);
+    const Result r = WriteHexFile(output, templ, starts, image);
     FUZZ_CHECK(r.ok && r.errors.empty());
     const std::string text = ReadFile(output);
     FUZZ_CHECK(text.compare(0, kTemplate.size(), kTemplate) == 0);
@@ -384,8 +384,7 @@ ProgramSet Load(const std::uint8_t* data, std::size_t size) {
     const std::string path = WorkPath("input.pgm");
     WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
     ProgramSet set;
-    EditorState state;
-    LoadPrograms(set, state, path);
+    LoadPrograms(set, path);
     return set;
 }
 

@@ -106,27 +106,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ProgramSet programs;
     programs.Append(5, EarlierLine());
-    EditorState state;
-    state.CurrentProgram = 7;
-    state.NextNumber = 9;
-    state.Modified = true;
-    const FileResult loaded = LoadPrograms(programs, state, input);
+    const Result loaded = LoadPrograms(programs, input);
 
     const Expected expected = ReadByTheFormat(data, size);
     FUZZ_CHECK(loaded.ok == expected.ok);
     FUZZ_CHECK(SameRecords(programs, expected.records, true));
-    FUZZ_CHECK(state.Modified == !loaded.ok);
-    FUZZ_CHECK(state.CurrentProgram == 7 && state.NextNumber == 9);
     if (!loaded.ok) {
-        FUZZ_CHECK(loaded.error.text == "Le contenu du fichier n'est pas coh\xE9"
-                                        "rent");
-        FUZZ_CHECK(loaded.error.caption == "Erreur lors de la lecture");
+        FUZZ_CHECK(loaded.errors.front().text == "Le contenu du fichier n'est pas coh\xE9"
+                                                 "rent");
+        FUZZ_CHECK(loaded.errors.front().caption == "Erreur lors de la lecture");
     }
 
     ProgramFileView view;
-    const FileResult read = ReadProgramFile(input, view);
+    const Result read = ReadProgramFile(input, view);
     FUZZ_CHECK(read.ok == loaded.ok);
-    FUZZ_CHECK(read.error.text == loaded.error.text && read.error.caption == loaded.error.caption);
+    FUZZ_CHECK(read.errors == loaded.errors);
     if (read.ok) {
         for (int i = 0; i < kProgramCount; ++i) {
             FUZZ_CHECK(view.Count(i) == static_cast<int>(expected.records[i].size()));
@@ -143,19 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Record earlier = EncodeItem(EarlierLine());
     withEarlier[5].insert(withEarlier[5].begin(), earlier);
     const std::string saved = WorkPath("saved.pgm");
-    state.Modified = true;
-    const FileResult written = SavePrograms(programs, state, saved);
+    const Result written = SavePrograms(programs, saved);
     FUZZ_CHECK(written.ok);
-    FUZZ_CHECK(!state.Modified);
     FUZZ_CHECK(ReadFile(saved) == Canonical(withEarlier));
     FUZZ_CHECK(EncodeProgramFile(programs) == Canonical(withEarlier));
 
     ProgramSet reloaded;
-    EditorState again;
-    again.Modified = true;
-    const FileResult back = LoadPrograms(reloaded, again, saved);
+    const Result back = LoadPrograms(reloaded, saved);
     FUZZ_CHECK(back.ok);
-    FUZZ_CHECK(!again.Modified);
     FUZZ_CHECK(SameRecords(reloaded, withEarlier, false));
     return 0;
 }

@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string output = WorkPath("out.hex");
     WriteFile(templatePath, templ);
     const std::string before = ReadFile(output);
-    const HexResult r = WriteHexFile(output, templatePath, compiled.starts, compiled.image);
+    const Result r = WriteHexFile(output, templatePath, compiled.starts, compiled.image);
     if (verdict.line != 0) {
         FUZZ_CHECK(!r.ok && r.errors.size() == 1);
         FUZZ_CHECK(r.errors[0].caption == "Erreur dans le mod\xE8le");

@@ -37,10 +37,10 @@ bool Read32(std::FILE* f, std::int32_t& value) {
 }
 
 // The failure with the file it is about and, from an errno value, its cause.
-FileResult Failure(UserMessage error, const std::string& file = {}, int cause = 0) {
+Result Failure(UserMessage error, const std::string& file = {}, int cause = 0) {
     error.file = file;
     if (cause != 0) error.cause = FileCause(cause);
-    return {false, error};
+    return Result::Failure(std::move(error));
 }
 
 // Only a regular file is read: a directory or a device has its own cause.
@@ -118,16 +118,15 @@ std::string EncodeProgramFile(const ProgramSet& programs) {
     return out;
 }
 
-FileResult SavePrograms(const ProgramSet& programs, EditorState& state, const std::string& path) {
+Result SavePrograms(const ProgramSet& programs, const std::string& path) {
     ReplacementFile file(path);
     if (!file.IsOpen()) return Failure(SaveCannotCreateMessage(), path, file.Error());
     if (!file.Commit(EncodeProgramFile(programs)))
         return Failure(SaveWriteFailedMessage(), path, file.Error());
-    state.Modified = false;
     return {true, {}};
 }
 
-FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::string& path) {
+Result LoadPrograms(ProgramSet& programs, const std::string& path) {
     // Only a regular file is opened: a FIFO would block the editor and a directory has no
     // content to read.
     struct stat st {};
@@ -165,11 +164,10 @@ FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::str
             left -= static_cast<std::int32_t>(got);
         }
     }
-    state.Modified = false;
     return {true, {}};
 }
 
-FileResult ReadProgramFile(const std::string& path, ProgramFileView& view) {
+Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     view = ProgramFileView{};
     // Not blocking, so that a FIFO is found out by its type rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -10,17 +10,16 @@
 
 namespace zunavrex {
 
-// Writes all sixteen programs; on success clears state.Modified, on failure leaves it and the
-// file that was at `path` untouched.
-FileResult SavePrograms(const ProgramSet& programs, EditorState& state, const std::string& path);
+// Writes all sixteen programs; on failure leaves the file that was at `path` untouched.
+Result SavePrograms(const ProgramSet& programs, const std::string& path);
 
-// Appends the file's lines to the programs. On success clears state.Modified; on failure the
-// lines read before the fault stay and state.Modified keeps its value.
-FileResult LoadPrograms(ProgramSet& programs, EditorState& state, const std::string& path);
+// Appends the file's lines to the programs; on failure the lines read before the fault stay.
+// The editor's state is the window's: it clears Modified after a save or load that succeeded.
+Result LoadPrograms(ProgramSet& programs, const std::string& path);
 
 // Reads the file whole, with the same checks and messages as LoadPrograms, into a view of its
 // records; on failure the view is empty. The editor's state is not touched.
-FileResult ReadProgramFile(const std::string& path, ProgramFileView& view);
+Result ReadProgramFile(const std::string& path, ProgramFileView& view);
 
 // The file's bytes, as SavePrograms writes them.
 std::string EncodeProgramFile(const ProgramSet& programs);

@@ -74,7 +74,7 @@ class ProgramFileView {
     }
 
   private:
-    friend FileResult ReadProgramFile(const std::string& path, ProgramFileView& view);
+    friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
     struct Block {
         std::size_t offset = 0; // of the block's first record in bytes_
         std::size_t count = 0;

@@ -14,35 +14,31 @@ namespace zunavrex {
 
 namespace {
 
-PrintResult Failure(const UserMessage& error) {
-    return {false, error};
-}
-
 // Runs one job: the title, a painter from the top of the first page, then `body`.
-PrintResult RunJob(QPrinter& printer, const std::function<void(PageLayout&)>& body) {
+Result RunJob(QPrinter& printer, const std::function<void(PageLayout&)>& body) {
     printer.setDocName(QString::fromLatin1(PrintJobTitle()));
     QPainter painter;
-    if (!painter.begin(&printer)) return Failure(PrintFailedMessage());
+    if (!painter.begin(&printer)) return Result::Failure(PrintFailedMessage());
     PrinterSurface surface(printer, painter);
     PageLayout layout(surface);
     body(layout);
     const bool ended = painter.end();
     if (!layout.Ok() || !ended || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
-        return Failure(PrintFailedMessage());
+        return Result::Failure(PrintFailedMessage());
     return {true, {}};
 }
 
 } // namespace
 
-PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program) {
-    if (program < 0 || program >= kProgramCount) return Failure(NoProgramSelectedMessage());
+Result PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program) {
+    if (program < 0 || program >= kProgramCount) return Result::Failure(NoProgramSelectedMessage());
     return RunJob(printer, [&](PageLayout& layout) {
         layout.PrintHeadedProgram(PrintHeader(program), programs, program);
     });
 }
 
-PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs) {
+Result PrintAllPrograms(QPrinter& printer, const ProgramSet& programs) {
     return RunJob(printer, [&](PageLayout& layout) {
         for (int i = 0; i < kProgramCount; ++i) {
             if (programs.Count(i) == 0) continue;

@@ -11,15 +11,10 @@ class QPrinter;
 
 namespace zunavrex {
 
-struct PrintResult {
-    bool ok = false;
-    UserMessage error; // Windows-1252, meaningful only when !ok
-};
-
 // "Programme:" + program, then the program's lines. A program outside 0..15 gives the
 // same message as an empty program selector (caption "Erreur de saisie") and prints nothing.
-PrintResult PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program);
+Result PrintCurrentProgram(QPrinter& printer, const ProgramSet& programs, int program);
 // Every program with at least one line, headed "Programme:" + (index + 1).
-PrintResult PrintAllPrograms(QPrinter& printer, const ProgramSet& programs);
+Result PrintAllPrograms(QPrinter& printer, const ProgramSet& programs);
 
 } // namespace zunavrex

@@ -50,8 +50,11 @@ void TForm1::Ouvrir2Click() {
 
 void TForm1::OpenFile(const QString& path) {
     programs_.ClearAll();
-    const FileResult loaded = LoadPrograms(programs_, state_, LocalPath(path));
-    if (!loaded.ok) ShowMessage(loaded.error);
+    const Result loaded = LoadPrograms(programs_, LocalPath(path));
+    if (loaded.ok)
+        state_.Modified = false;
+    else
+        ShowMessage(loaded.errors.front());
     // After a failure too, so that the listing shows what the programs now hold.
     ShowProgramZero();
     ResetHistory(state_.Modified);
@@ -86,8 +89,8 @@ void TForm1::Imprimerlepgmencours1Click() {
         ShowMessage(NoPrinterMessage());
         return;
     }
-    const PrintResult printed = PrintCurrentProgram(*printer, programs_, program);
-    if (!printed.ok) ShowMessage(printed.error);
+    const Result printed = PrintCurrentProgram(*printer, programs_, program);
+    if (!printed.ok) ShowMessage(printed.errors.front());
 }
 
 void TForm1::Imprimertouslespgms1Click() {
@@ -96,8 +99,8 @@ void TForm1::Imprimertouslespgms1Click() {
         ShowMessage(NoPrinterMessage());
         return;
     }
-    const PrintResult printed = PrintAllPrograms(*printer, programs_);
-    if (!printed.ok) ShowMessage(printed.error);
+    const Result printed = PrintAllPrograms(*printer, programs_);
+    if (!printed.ok) ShowMessage(printed.errors.front());
 }
 
 void TForm1::Quitter1Click() {
@@ -121,7 +124,7 @@ void TForm1::Compiler1Click() {
         ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
         return;
     }
-    const HexResult written =
+    const Result written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
                      compiled.starts, *compiled.image);
     for (const UserMessage& error : written.errors)

@@ -66,11 +66,12 @@ void TForm1::SaveClick() {
 }
 
 void TForm1::SaveTo(const QString& path) {
-    const FileResult saved = SavePrograms(programs_, state_, LocalPath(path));
+    const Result saved = SavePrograms(programs_, LocalPath(path));
     if (!saved.ok) {
-        ShowMessage(saved.error);
+        ShowMessage(saved.errors.front());
         return;
     }
+    state_.Modified = false;
     history_->setClean();
     UpdateRecovery();
     currentFile_ = path;

@@ -46,8 +46,11 @@ bool TForm1::OfferRecovery() {
             continue;
         }
         programs_.ClearAll();
-        const FileResult loaded = LoadPrograms(programs_, state_, LocalPath(stale));
-        if (!loaded.ok) ShowMessage(loaded.error);
+        const Result loaded = LoadPrograms(programs_, LocalPath(stale));
+        if (loaded.ok)
+            state_.Modified = false;
+        else
+            ShowMessage(loaded.errors.front());
         ShowProgramZero();
         currentFile_.clear();
         // The work is this editor's now: in its own recovery file, and unsaved.

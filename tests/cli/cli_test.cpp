@@ -49,8 +49,7 @@ class ZunavrexcTest : public ::testing::Test {
 
     std::string Save(const std::string& name, const ProgramSet& set) {
         const std::string path = dir.File(name);
-        EditorState state;
-        EXPECT_TRUE(SavePrograms(set, state, path).ok);
+        EXPECT_TRUE(SavePrograms(set, path).ok);
         return path;
     }
 
@@ -471,8 +470,7 @@ class BadArgumentsTest : public ::testing::TestWithParam<std::vector<std::string
 TEST_P(BadArgumentsTest, UsageOnStderrExitTwo) {
     // The file exists so that only the arguments are at fault.
     TempDir dir;
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(ProgramSet{}, state, dir.File("a.pgm")).ok);
+    ASSERT_TRUE(SavePrograms(ProgramSet{}, dir.File("a.pgm")).ok);
     std::vector<std::string> args = GetParam();
     for (std::string& a : args)
         if (a == "FILE") a = dir.File("a.pgm");
@@ -530,8 +528,7 @@ TEST(RunCliTest, HelpAndAnsweringWithoutAFile) {
 
 TEST(RunCliTest, ListInProcess) {
     TempDir dir;
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(ListingSet(), state, dir.File("a.pgm")).ok);
+    ASSERT_TRUE(SavePrograms(ListingSet(), dir.File("a.pgm")).ok);
     const Outcome r = RunInProcess({"list", dir.File("a.pgm"), "-p", "00"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "ligne:1 ->Pas à pas : -20 (t=15 ms entre les pas)\n"
@@ -540,8 +537,7 @@ TEST(RunCliTest, ListInProcess) {
 
 TEST(RunCliTest, CompileUsesTheContextsDirectoryForTheTemplate) {
     TempDir dir;
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(WorkedExample(), state, dir.File("a.pgm")).ok);
+    ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("a.pgm")).ok);
     WriteAll(dir.File("robot.hxx"), kTemplate);
     CliContext context;
     context.executableDir = dir.Path().string();
@@ -555,11 +551,10 @@ TEST(RunCliTest, CompileUsesTheContextsDirectoryForTheTemplate) {
 // lines as through RunCli; any other arguments are left to RunCli.
 TEST(RunCliTest, CompileWithoutStreamsAgreesWithRunCli) {
     TempDir dir;
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(WorkedExample(), state, dir.File("a.pgm")).ok);
+    ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("a.pgm")).ok);
     ProgramSet undefined = WorkedExample();
     undefined.Append(1, Call("nulle_part"));
-    ASSERT_TRUE(SavePrograms(undefined, state, dir.File("u.pgm")).ok);
+    ASSERT_TRUE(SavePrograms(undefined, dir.File("u.pgm")).ok);
     WriteAll(dir.File("robot.hxx"), kTemplate);
     CliContext context;
     context.executableDir = dir.Path().string();

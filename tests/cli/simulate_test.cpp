@@ -34,8 +34,7 @@ class SimulateTest : public ::testing::Test {
 
     std::string Save(const std::string& name, const ProgramSet& set) {
         const std::string path = dir.File(name);
-        EditorState state;
-        EXPECT_TRUE(SavePrograms(set, state, path).ok);
+        EXPECT_TRUE(SavePrograms(set, path).ok);
         return path;
     }
 

@@ -110,7 +110,7 @@ class WriteHexFileTest : public ::testing::Test {
 TEST_F(WriteHexFileTest, TemplateThenRecords) {
     WriteAll(templ, kTemplate);
     const Output o = WorkedExample();
-    const HexResult r = WriteHexFile(out, templ, o.starts, o.image);
+    const Result r = WriteHexFile(out, templ, o.starts, o.image);
     EXPECT_TRUE(r.ok);
     EXPECT_TRUE(r.errors.empty());
     EXPECT_EQ(ReadAll(out), std::string(kTemplateCrLf) +
@@ -174,7 +174,7 @@ TEST_P(HexFailureTest, ErrorsInOrderAndEarlierFileUntouched) {
     const auto before = dir.Entries();
 
     const Output o = WorkedExample();
-    const HexResult r = WriteHexFile(out, templ, o.starts, o.image);
+    const Result r = WriteHexFile(out, templ, o.starts, o.image);
     EXPECT_FALSE(r.ok);
     std::vector<std::string> texts;
     for (const UserMessage& m : r.errors) {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HexFileDirectoryTest, DirectoriesAreNeitherTemplateNorOutput) {
     TempDir dir;
     const Output o = WorkedExample();
-    const HexResult r = WriteHexFile(dir.Path().string(), dir.Path().string(), o.starts, o.image);
+    const Result r = WriteHexFile(dir.Path().string(), dir.Path().string(), o.starts, o.image);
     ASSERT_EQ(r.errors.size(), 2u);
     EXPECT_EQ(r.errors[0].text, kNoTemplate);
     EXPECT_EQ(Cp1252ToUtf8(r.errors[1].text), kCannotCreate);

@@ -67,7 +67,8 @@ LoadOutcome LoadInChild(const std::string& path) {
         state.Modified = true;
         rusage before{};
         ::getrusage(RUSAGE_SELF, &before);
-        const FileResult r = LoadPrograms(programs, state, path);
+        const Result r = LoadPrograms(programs, path);
+        if (r.ok) state.Modified = false; // as the window does after a load
         rusage after{};
         ::getrusage(RUSAGE_SELF, &after);
         const ProgramSet earlier = Earlier();
@@ -78,7 +79,8 @@ LoadOutcome LoadInChild(const std::string& path) {
                        programs.Items(p)[i] == earlier.Items(p)[i];
         std::ostringstream out;
         out << r.ok << '\n'
-            << Utf8(r.ok ? std::string() : r.error.text + " | " + r.error.caption) << '\n'
+            << Utf8(r.ok ? std::string() : r.errors.front().text + " | " + r.errors.front().caption)
+            << '\n'
             << state.Modified << '\n'
             << kept << '\n'
             << programs.TotalLines() - earlier.TotalLines() << '\n'

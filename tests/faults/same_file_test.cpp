@@ -108,7 +108,7 @@ TEST(OutputIsTemplate, WriteHexFileRefusesIt) {
     const std::string templ = dir.File("robot.hxx");
     WriteFile(templ, ":0400000001020304F2\r\n");
     const Compilation compiled = CompilePrograms(WaitLines(4), [](const std::string&) {});
-    const HexResult r = WriteHexFile(templ, templ, compiled.starts, *compiled.image);
+    const Result r = WriteHexFile(templ, templ, compiled.starts, *compiled.image);
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(Utf8(r.errors[0].text),

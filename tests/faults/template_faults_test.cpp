@@ -67,7 +67,7 @@ TEST_P(TemplateRefused, NamesTheTemplateAndItsLineAndWritesNothing) {
 
     const Compilation compiled = CompilePrograms(set, [](const std::string&) {});
     ASSERT_TRUE(compiled.ok);
-    const HexResult r = WriteHexFile(out, templ, compiled.starts, *compiled.image);
+    const Result r = WriteHexFile(out, templ, compiled.starts, *compiled.image);
     const ChildResult child = RunExecutable(
         ZUNAVREXC_PATH, {"compile", dir.File("input.pgm"), "-o", cliOut, "-t", templ});
     ASSERT_TRUE(child.exited);

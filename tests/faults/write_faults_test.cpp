@@ -87,12 +87,15 @@ class Files {
                 if (writer == Writer::Save) {
                     EditorState state;
                     state.Modified = true;
-                    const FileResult r = SavePrograms(set_, state, target);
+                    const Result r = SavePrograms(set_, target);
+                    if (r.ok) state.Modified = false; // as the window does after a save
                     o.ok = r.ok;
-                    if (!r.ok) o.messages.push_back(Utf8(r.error.text + " | " + r.error.caption));
+                    if (!r.ok)
+                        o.messages.push_back(
+                            Utf8(r.errors.front().text + " | " + r.errors.front().caption));
                     o.modified = state.Modified;
                 } else {
-                    const HexResult r =
+                    const Result r =
                         WriteHexFile(target, templ, compiled_.starts, *compiled_.image);
                     o.ok = r.ok;
                     for (const UserMessage& m : r.errors)

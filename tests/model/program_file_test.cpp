@@ -58,29 +58,21 @@ class ProgramFileTest : public ::testing::Test {
 
 TEST_F(ProgramFileTest, EmptySetGivesOneHundredTwentyEightBytes) {
     ProgramSet set;
-    EditorState state;
-    state.Modified = true;
-    ASSERT_TRUE(SavePrograms(set, state, path).ok);
-    EXPECT_FALSE(state.Modified);
+    ASSERT_TRUE(SavePrograms(set, path).ok);
     std::string expected;
     for (int i = 0; i < 16; ++i)
         expected += Int32(i) + Int32(0);
     EXPECT_EQ(ReadAll(path), expected);
 
     ProgramSet loaded;
-    state.Modified = true;
-    ASSERT_TRUE(LoadPrograms(loaded, state, path).ok);
-    EXPECT_FALSE(state.Modified);
+    ASSERT_TRUE(LoadPrograms(loaded, path).ok);
     EXPECT_EQ(loaded.TotalLines(), 0u);
 }
 
 TEST_F(ProgramFileTest, RoundTripIsByteForByte) {
     ProgramSet set = MakeSet({2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     set.Append(2, Label("D\xE9part"));
-    EditorState state;
-    state.Modified = true;
-    ASSERT_TRUE(SavePrograms(set, state, path).ok);
-    EXPECT_FALSE(state.Modified);
+    ASSERT_TRUE(SavePrograms(set, path).ok);
 
     std::string expected;
     for (int p = 0; p < 16; ++p) {
@@ -94,20 +86,17 @@ TEST_F(ProgramFileTest, RoundTripIsByteForByte) {
     EXPECT_EQ(EncodeProgramFile(set), expected);
 
     ProgramSet loaded;
-    state.Modified = true;
-    ASSERT_TRUE(LoadPrograms(loaded, state, path).ok);
-    EXPECT_FALSE(state.Modified);
+    ASSERT_TRUE(LoadPrograms(loaded, path).ok);
     for (int p = 0; p < kProgramCount; ++p)
         EXPECT_EQ(loaded.Items(p), set.Items(p)) << p;
     EXPECT_EQ(EncodeProgramFile(loaded), file);
 }
 
 TEST_F(ProgramFileTest, LoadAppendsToWhatIsThere) {
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(MakeSet({1, 2}), state, path).ok);
+    ASSERT_TRUE(SavePrograms(MakeSet({1, 2}), path).ok);
     ProgramSet set;
     set.Append(1, End());
-    ASSERT_TRUE(LoadPrograms(set, state, path).ok);
+    ASSERT_TRUE(LoadPrograms(set, path).ok);
     EXPECT_EQ(set.Count(0), 1);
     ASSERT_EQ(set.Count(1), 3);
     EXPECT_EQ(set.Items(1)[0], End());
@@ -116,10 +105,8 @@ TEST_F(ProgramFileTest, LoadAppendsToWhatIsThere) {
 
 TEST_F(ProgramFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporaryFile) {
     WriteAll(path, std::string(5000, 'x'));
-    EditorState state;
-    state.Modified = true;
     const ProgramSet set = MakeSet({1});
-    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    ASSERT_TRUE(SavePrograms(set, path).ok);
     EXPECT_EQ(ReadAll(path), EncodeProgramFile(set));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"programmes.pgm"});
 }
@@ -127,9 +114,8 @@ TEST_F(ProgramFileTest, SaveReplacesAnExistingFileAndLeavesNoTemporaryFile) {
 TEST_F(ProgramFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     WriteAll(dir.File("real.pgm"), "old");
     ASSERT_EQ(::symlink("real.pgm", path.c_str()), 0);
-    EditorState state;
     const ProgramSet set = MakeSet({1});
-    ASSERT_TRUE(SavePrograms(set, state, path).ok);
+    ASSERT_TRUE(SavePrograms(set, path).ok);
     EXPECT_EQ(ReadAll(dir.File("real.pgm")), EncodeProgramFile(set));
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
@@ -138,11 +124,8 @@ TEST_F(ProgramFileTest, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
 
 TEST_F(ProgramFileTest, SaveUnderTheLongestFileName) {
     const std::string name = std::string(251, 'n') + ".pgm"; // 255 bytes, the system's limit
-    EditorState state;
-    state.Modified = true;
     const ProgramSet set = MakeSet({1});
-    ASSERT_TRUE(SavePrograms(set, state, dir.File(name)).ok);
-    EXPECT_FALSE(state.Modified);
+    ASSERT_TRUE(SavePrograms(set, dir.File(name)).ok);
     EXPECT_EQ(ReadAll(dir.File(name)), EncodeProgramFile(set));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
 }
@@ -161,13 +144,10 @@ class SaveFailureTest : public ::testing::TestWithParam<SaveFailure> {};
 TEST_P(SaveFailureTest, CannotCreate) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "dossier");
-    EditorState state;
-    state.Modified = true;
-    const FileResult r = SavePrograms(MakeSet({1}), state, GetParam().path(dir));
+    const Result r = SavePrograms(MakeSet({1}), GetParam().path(dir));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(Cp1252ToUtf8(r.error.text), "Impossible de créer le fichier");
-    EXPECT_EQ(Cp1252ToUtf8(r.error.caption), "Erreur lors de l'enregistrement");
-    EXPECT_TRUE(state.Modified);
+    EXPECT_EQ(Cp1252ToUtf8(r.errors.front().text), "Impossible de créer le fichier");
+    EXPECT_EQ(Cp1252ToUtf8(r.errors.front().caption), "Erreur lors de l'enregistrement");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"dossier"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "dossier"));
 }
@@ -202,31 +182,24 @@ TEST_P(LoadTest, Result) {
     TempDir dir;
     const std::string path = dir.File("f.pgm");
     WriteAll(path, GetParam().file());
-    for (const bool modified : {false, true}) {
-        ProgramSet set;
-        EditorState state;
-        state.Modified = modified;
-        const FileResult r = LoadPrograms(set, state, path);
-        const bool shouldFail = GetParam().text != nullptr;
-        EXPECT_EQ(r.ok, !shouldFail);
-        if (shouldFail) {
-            EXPECT_EQ(Cp1252ToUtf8(r.error.text), GetParam().text);
-            EXPECT_EQ(Cp1252ToUtf8(r.error.caption), kLoadCaption);
-            EXPECT_EQ(state.Modified, modified); // a failed load keeps the flag
-        } else {
-            EXPECT_FALSE(state.Modified);
-        }
-        std::vector<int> counts;
-        for (int p = 0; p < kProgramCount; ++p)
-            counts.push_back(set.Count(p));
-        std::vector<int> expected = GetParam().counts;
-        expected.resize(kProgramCount, 0);
-        EXPECT_EQ(counts, expected);
-        // The lines that were read are the file's lines, in order.
-        const ProgramSet reference = MakeSet(expected);
-        for (int p = 0; p < kProgramCount; ++p)
-            EXPECT_EQ(set.Items(p), reference.Items(p)) << p;
+    ProgramSet set;
+    const Result r = LoadPrograms(set, path);
+    const bool shouldFail = GetParam().text != nullptr;
+    EXPECT_EQ(r.ok, !shouldFail);
+    if (shouldFail) {
+        EXPECT_EQ(Cp1252ToUtf8(r.errors.front().text), GetParam().text);
+        EXPECT_EQ(Cp1252ToUtf8(r.errors.front().caption), kLoadCaption);
     }
+    std::vector<int> counts;
+    for (int p = 0; p < kProgramCount; ++p)
+        counts.push_back(set.Count(p));
+    std::vector<int> expected = GetParam().counts;
+    expected.resize(kProgramCount, 0);
+    EXPECT_EQ(counts, expected);
+    // The lines that were read are the file's lines, in order.
+    const ProgramSet reference = MakeSet(expected);
+    for (int p = 0; p < kProgramCount; ++p)
+        EXPECT_EQ(set.Items(p), reference.Items(p)) << p;
 }
 
 // The compile command's reader, which keeps the records as the file's bytes, gives the same
@@ -236,13 +209,11 @@ TEST_P(LoadTest, FileViewAgrees) {
     const std::string path = dir.File("f.pgm");
     WriteAll(path, GetParam().file());
     ProgramSet set;
-    EditorState state;
-    const FileResult loaded = LoadPrograms(set, state, path);
+    const Result loaded = LoadPrograms(set, path);
     ProgramFileView view;
-    const FileResult read = ReadProgramFile(path, view);
+    const Result read = ReadProgramFile(path, view);
     EXPECT_EQ(read.ok, loaded.ok);
-    EXPECT_EQ(read.error.text, loaded.error.text);
-    EXPECT_EQ(read.error.caption, loaded.error.caption);
+    EXPECT_EQ(read.errors, loaded.errors);
     for (int p = 0; p < kProgramCount; ++p) {
         const std::vector<item> lines(view.Items(p).begin(), view.Items(p).end());
         EXPECT_EQ(lines, loaded.ok ? set.Items(p) : std::vector<item>{}) << p;
@@ -319,18 +290,15 @@ TEST(LoadOpenTest, MissingFileAndDirectoryAreRefused) {
     TempDir dir;
     for (const std::string& path : {dir.File("absent.pgm"), dir.Path().string()}) {
         ProgramSet set;
-        EditorState state;
-        state.Modified = true;
-        const FileResult r = LoadPrograms(set, state, path);
+        const Result r = LoadPrograms(set, path);
         EXPECT_FALSE(r.ok) << path;
-        EXPECT_EQ(r.error.text, "Impossible d'ouvrir le fichier");
-        EXPECT_EQ(r.error.caption, kLoadCaption);
-        EXPECT_TRUE(state.Modified);
+        EXPECT_EQ(r.errors.front().text, "Impossible d'ouvrir le fichier");
+        EXPECT_EQ(r.errors.front().caption, kLoadCaption);
         ProgramFileView view;
-        const FileResult read = ReadProgramFile(path, view);
+        const Result read = ReadProgramFile(path, view);
         EXPECT_FALSE(read.ok) << path;
-        EXPECT_EQ(read.error.text, r.error.text);
-        EXPECT_EQ(read.error.caption, kLoadCaption);
+        EXPECT_EQ(read.errors.front().text, r.errors.front().text);
+        EXPECT_EQ(read.errors.front().caption, kLoadCaption);
     }
 }
 
@@ -340,9 +308,9 @@ TEST(LoadOpenTest, FifoIsRefusedWithoutBlocking) {
     const std::string path = dir.File("fifo.pgm");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     ProgramFileView view;
-    const FileResult read = ReadProgramFile(path, view);
+    const Result read = ReadProgramFile(path, view);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error.text, "Impossible d'ouvrir le fichier");
+    EXPECT_EQ(read.errors.front().text, "Impossible d'ouvrir le fichier");
 }
 
 // A file past the reader's first read (16 MiB): its later lines are read too, and a file that

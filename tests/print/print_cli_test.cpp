@@ -62,8 +62,7 @@ class PrintCommand : public ::testing::Test {
         set.Append(0, wait);
         set.Append(5, stepper);
         set.Append(5, wait);
-        EditorState state;
-        ASSERT_TRUE(SavePrograms(set, state, Path("robot.pgm").toStdString()).ok);
+        ASSERT_TRUE(SavePrograms(set, Path("robot.pgm").toStdString()).ok);
     }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -114,8 +113,7 @@ TEST_F(PrintCommand, ControlCharactersInALabelAreShownNotActing) {
     label.code = acLabel;
     SetLabel(label, "A\x1B[31mB\rC\nD");
     set.Append(0, label);
-    EditorState state;
-    ASSERT_TRUE(SavePrograms(set, state, Path("controls.pgm").toStdString()).ok);
+    ASSERT_TRUE(SavePrograms(set, Path("controls.pgm").toStdString()).ok);
 
     const Outcome listed = RunProcess(kZunavrexc, {QStringLiteral("list"), Path("controls.pgm")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;

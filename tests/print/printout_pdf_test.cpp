@@ -242,18 +242,18 @@ TEST_F(PdfPrintout, FailuresComeBackAsTheMessageToShow) {
     ProgramSet set;
     set.Append(0, Line(acEnd));
     auto unwritable = MakePrinter(QStringLiteral("missing/dir/out.pdf"));
-    const PrintResult failed = PrintCurrentProgram(*unwritable, set, 0);
+    const Result failed = PrintCurrentProgram(*unwritable, set, 0);
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(Utf8(failed.error.text), "L'impression a \xC3\xA9"
-                                       "chou\xC3\xA9");
-    EXPECT_EQ(failed.error.caption, "Erreur d'impression");
+    EXPECT_EQ(Utf8(failed.errors.front().text), "L'impression a \xC3\xA9"
+                                                "chou\xC3\xA9");
+    EXPECT_EQ(failed.errors.front().caption, "Erreur d'impression");
 
     for (int program : {-1, kProgramCount}) {
         auto printer = MakePrinter(QStringLiteral("none.pdf"));
-        const PrintResult none = PrintCurrentProgram(*printer, set, program);
+        const Result none = PrintCurrentProgram(*printer, set, program);
         EXPECT_FALSE(none.ok);
-        EXPECT_EQ(Utf8(none.error.text), "Selectionnez un num\xC3\xA9ro de programme");
-        EXPECT_EQ(none.error.caption, "Erreur de saisie");
+        EXPECT_EQ(Utf8(none.errors.front().text), "Selectionnez un num\xC3\xA9ro de programme");
+        EXPECT_EQ(none.errors.front().caption, "Erreur de saisie");
         EXPECT_FALSE(QFile::exists(printer->outputFileName()));
     }
 }

@@ -43,8 +43,7 @@ void OpenSample(Editor& e) {
     set.Append(0, Wait(200, 2));
     set.Append(0, Wait(300, 3));
     set.Append(2, Wait(5, 1));
-    EditorState saved;
-    QVERIFY(SavePrograms(set, saved, LocalPath(e.Path("sample.pgm"))).ok);
+    QVERIFY(SavePrograms(set, LocalPath(e.Path("sample.pgm"))).ok);
     e.form.OpenFile(e.Path("sample.pgm"));
     QVERIFY(!e.state.Modified);
     e.SelectRow(1);

@@ -140,6 +140,19 @@ class FileCommandsTest : public QObject {
         QCOMPARE(e.ListingLines(), program0);
     }
 
+    // The window clears Modified only after a load that succeeded.
+    void failedOpenKeepsModified() {
+        Editor e;
+        e.InsertEnd();
+        QVERIFY(e.state.Modified);
+        e.desktop.confirmations = {true};
+        e.desktop.fileNames = {e.Path("absent.pgm")};
+        e.Action("Ouvrir1")->trigger();
+        QCOMPARE(e.desktop.Errors(),
+                 QStringList{"Erreur lors de la lecture: Impossible d'ouvrir le fichier"});
+        QVERIFY(e.state.Modified);
+    }
+
     void openMissingFile() {
         Editor e;
         e.desktop.fileNames = {e.Path("absent.pgm")};

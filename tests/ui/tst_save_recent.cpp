@@ -25,8 +25,7 @@ void WriteFile(const QString& path, int program) {
     item end;
     end.code = acEnd;
     set.Append(program, end);
-    EditorState ignored;
-    QVERIFY(SavePrograms(set, ignored, LocalPath(path)).ok);
+    QVERIFY(SavePrograms(set, LocalPath(path)).ok);
 }
 
 QByteArray Encoded(const ProgramSet& set) {
