@@ -208,7 +208,7 @@ void BM_FindLabel(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& name : names) {
             int offset = -1;
-            first = FindLabel(labels, name, offset) && offset < n && first;
+            first = labels.Find(name, offset) && offset < n && first;
             benchmark::DoNotOptimize(offset);
         }
     }

@@ -156,8 +156,4 @@ class LabelTable {
     std::string names_;
 };
 
-inline bool FindLabel(const LabelTable& table, std::string_view name, int& offset) {
-    return table.Find(name, offset);
-}
-
 } // namespace zunavrex

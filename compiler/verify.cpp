@@ -71,14 +71,6 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
 
 } // namespace
 
-int CountLabelDefinitions(const ProgramSet& programs, std::string_view name) {
-    int n = 0;
-    for (int p = 0; p < kProgramCount; ++p)
-        for (const item& it : programs.Items(p))
-            if (it.code == acLabel && LabelView(it) == name) ++n;
-    return n;
-}
-
 VerifyResult Verify(const ProgramSet& programs) {
     VerifyResult result;
     result.lines.push_back(VerifyStartLine());

@@ -17,7 +17,4 @@ struct VerifyResult {
 
 VerifyResult Verify(const ProgramSet& programs);
 
-// The number of label lines, over all sixteen programs, that define exactly `name`.
-int CountLabelDefinitions(const ProgramSet& programs, std::string_view name);
-
 } // namespace zunavrex

@@ -17,6 +17,7 @@
 #include "hex_file.h"
 #include "intel_hex_reader.h"
 #include "item.h"
+#include "label_count.h"
 #include "program_file.h"
 #include "program_set.h"
 #include "texts.h"
@@ -327,9 +328,9 @@ void CheckVerify(const ProgramSet& set) {
     int checked = 0;
     for (const auto& [name, defs] : definitions) {
         if (++checked > 8) break;
-        FUZZ_CHECK(CountLabelDefinitions(set, name) == defs);
+        FUZZ_CHECK(test::CountLabelDefinitions(set, name) == defs);
     }
-    FUZZ_CHECK(CountLabelDefinitions(set, "\x01never defined") ==
+    FUZZ_CHECK(test::CountLabelDefinitions(set, "\x01never defined") ==
                (definitions.count("\x01never defined") ? definitions.at("\x01never defined") : 0));
     const int expected = labelErrors + (total > 0x7FFF ? 1 : 0);
 
@@ -417,7 +418,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const item& it : set.Items(p))
                 if (it.code == acCall || it.code == acJump) {
                     int offset = -1;
-                    FUZZ_CHECK(FindLabel(labels, LabelView(it), offset));
+                    FUZZ_CHECK(labels.Find(LabelView(it), offset));
                     FUZZ_CHECK(offset >= 0 && offset < kImageSize);
                 }
         for (std::uint16_t s : starts)

@@ -14,9 +14,8 @@ const std::string& PrintCaption() {
 } // namespace
 
 // Each text becomes Windows-1252 once, on first use.
-const std::string& PrintJobTitle() {
-    static const std::string text = CatalogText("Zunavrex1");
-    return text;
+QString PrintJobTitle() {
+    return QStringLiteral("Zunavrex1");
 }
 
 std::string PrintHeader(int number) {

@@ -4,11 +4,13 @@
 
 #include "user_message.h"
 
+#include <QString>
+
 #include <string>
 
 namespace zunavrex {
 
-const std::string& PrintJobTitle();  // "Zunavrex1"
+QString PrintJobTitle();             // "Zunavrex1"
 std::string PrintHeader(int number); // "Programme:" + number
 UserMessage PrintFailedMessage();    // "L'impression a échoué", caption "Erreur d'impression"
 UserMessage NoPrinterMessage();      // "Aucune imprimante n'est installée", same caption

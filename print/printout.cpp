@@ -16,7 +16,7 @@ namespace {
 
 // Runs one job: the title, a painter from the top of the first page, then `body`.
 Result RunJob(QPrinter& printer, const std::function<void(PageLayout&)>& body) {
-    printer.setDocName(QString::fromLatin1(PrintJobTitle()));
+    printer.setDocName(PrintJobTitle());
     QPainter painter;
     if (!painter.begin(&printer)) return Result::Failure(PrintFailedMessage());
     PrinterSurface surface(printer, painter);

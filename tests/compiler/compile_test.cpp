@@ -173,7 +173,7 @@ TEST(LabelOffsetTest, CallTargetUsesTheLabelsOffset) {
     set.Append(0, Label("Cible"));
     const Compiled c = Compile(set);
     int offset = -1;
-    ASSERT_TRUE(FindLabel(c.labels, "Cible", offset));
+    ASSERT_TRUE(c.labels.Find("Cible", offset));
     EXPECT_EQ(offset, 0x0125);
 }
 
@@ -256,9 +256,9 @@ TEST(CompileTest, LabelsDifferingInCaseAreDifferent) {
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.At(1, 6), (Bytes{0x06, 0x00, 0x01, 0x06, 0x00, 0x00}));
     int offset = 0;
-    EXPECT_FALSE(FindLabel(c.labels, "BOUCLE", offset));
-    EXPECT_FALSE(FindLabel(c.labels, "Boucle ", offset));
-    EXPECT_FALSE(FindLabel(c.labels, "", offset));
+    EXPECT_FALSE(c.labels.Find("BOUCLE", offset));
+    EXPECT_FALSE(c.labels.Find("Boucle ", offset));
+    EXPECT_FALSE(c.labels.Find("", offset));
 }
 
 TEST(CompileTest, UndefinedTargetStopsPassTwo) {
@@ -322,8 +322,8 @@ TEST(CompileTest, LabelTableIsRebuiltAtEveryCompile) {
     BuildLabelTable(second, labels, [](const std::string&) {});
     ASSERT_EQ(labels.Entries().size(), 1u);
     int offset = 0;
-    EXPECT_FALSE(FindLabel(labels, "Vieux", offset));
-    EXPECT_TRUE(FindLabel(labels, "Neuf", offset));
+    EXPECT_FALSE(labels.Find("Vieux", offset));
+    EXPECT_TRUE(labels.Find("Neuf", offset));
 }
 
 // `bytes` bytes of code in program 0 made of waits (3 bytes) and ends (1 byte), then `tail`.

@@ -25,12 +25,12 @@ TEST(LabelTableTest, FirstDefinitionWinsAmongThousands) {
     ASSERT_EQ(table.Entries().size(), 2u * kNames);
     for (int i = 0; i < kNames; ++i) {
         int offset = -1;
-        ASSERT_TRUE(FindLabel(table, Name(i, static_cast<std::size_t>(i % 42)), offset)) << i;
+        ASSERT_TRUE(table.Find(Name(i, static_cast<std::size_t>(i % 42)), offset)) << i;
         EXPECT_EQ(offset, 10 * i) << i;
     }
     int offset = -1;
-    EXPECT_FALSE(FindLabel(table, "absent", offset));
-    EXPECT_FALSE(FindLabel(table, Name(7, 7) + "y", offset));
+    EXPECT_FALSE(table.Find("absent", offset));
+    EXPECT_FALSE(table.Find(Name(7, 7) + "y", offset));
 }
 
 TEST(LabelTableTest, NamesAreComparedByteForByte) {
@@ -47,12 +47,12 @@ TEST(LabelTableTest, NamesAreComparedByteForByte) {
         {"", 1}, {"Boucle", 2}, {"boucle", 3}, {std::string("a\0b", 3), 4}, {"Boucle ", 5}};
     for (const auto& c : cases) {
         int offset = -1;
-        ASSERT_TRUE(FindLabel(table, c.name, offset)) << c.name;
+        ASSERT_TRUE(table.Find(c.name, offset)) << c.name;
         EXPECT_EQ(offset, c.offset) << c.name;
     }
     int offset = -1;
-    EXPECT_FALSE(FindLabel(table, "a", offset));
-    EXPECT_FALSE(FindLabel(table, "BOUCLE", offset));
+    EXPECT_FALSE(table.Find("a", offset));
+    EXPECT_FALSE(table.Find("BOUCLE", offset));
 }
 
 TEST(LabelTableTest, ClearForgetsEverything) {
@@ -62,9 +62,9 @@ TEST(LabelTableTest, ClearForgetsEverything) {
     table.Clear();
     int offset = -1;
     EXPECT_TRUE(table.Entries().empty());
-    EXPECT_FALSE(FindLabel(table, Name(5, 3), offset));
+    EXPECT_FALSE(table.Find(Name(5, 3), offset));
     table.Add(Name(5, 3), 99);
-    ASSERT_TRUE(FindLabel(table, Name(5, 3), offset));
+    ASSERT_TRUE(table.Find(Name(5, 3), offset));
     EXPECT_EQ(offset, 99);
 }
 

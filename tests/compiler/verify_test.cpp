@@ -1,6 +1,7 @@
 // The verifier's report: labels, size, unknown codes and the summary's plural.
 
 #include "cp1252.h"
+#include "label_count.h"
 #include "test_lines.h"
 #include "verify.h"
 
