@@ -178,6 +178,7 @@ class TForm1 : public QMainWindow {
     ProgramSet& programs_;
     EditorState& state_;
     Desktop& desktop_;
+    // Both made at start-up beside this window (EditorWindows), which holds them.
     TOKRightDlg* about_ = nullptr;
     TForm3* verification_ = nullptr;
     SimulationWindow* simulation_ = nullptr; // made on first use

@@ -42,7 +42,6 @@ void TForm1::BuildAnalysisCommands() {
 }
 
 TForm3& TForm1::Verification() {
-    if (!verification_) verification_ = new TForm3(programs_, this);
     if (linkedVerification_ != verification_) {
         connect(verification_, &TForm3::PositionChosen, this, &TForm1::ShowChosenPosition);
         linkedVerification_ = verification_;

@@ -132,7 +132,6 @@ void TForm1::Compiler1Click() {
 }
 
 void TForm1::Apropos1Click() {
-    if (!about_) about_ = new TOKRightDlg(this);
     desktop_.ShowModal(*about_);
 }
 
