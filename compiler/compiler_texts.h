@@ -22,8 +22,8 @@ std::string DuplicateLabelMessage(std::string_view name, int program, int line);
 const std::string& VerifyStartLine(); // "Début de la vérification"
 const std::string& LabelsOkLine();    // "Vérification des labels : OK"
 const std::string& FinalOkLine();     // "Vérification finale : OK"
-std::string
-VerifySummaryLine(int errors); // "Pas d'erreur dans les programmes", "N erreurs trouvées"
+// "Pas d'erreur dans les programmes", "1 erreur trouvée", "N erreurs trouvées"
+std::string VerifySummaryLine(int errors);
 
 UserMessage NoTemplateMessage();      // "Impossible d'ouvrir le fichier 'robot.hxx'"
 UserMessage HexCannotCreateMessage(); // "Impossible de créer le fichier demandé"
