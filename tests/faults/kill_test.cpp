@@ -15,7 +15,9 @@ namespace {
 
 const std::string kEarlier = "the earlier file\r\n";
 
-pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir) {
+// `errors` names the file that takes the child's standard error; empty for /dev/null.
+pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir,
+            const std::string& errors = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("TMPDIR", tmpdir.c_str(), 1);
@@ -24,7 +26,10 @@ pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir) {
         ::setenv("XDG_RUNTIME_DIR", (tmpdir + "/../run").c_str(), 1);
         const int devnull = ::open("/dev/null", O_WRONLY);
         ::dup2(devnull, 1);
-        ::dup2(devnull, 2);
+        if (errors.empty())
+            ::dup2(devnull, 2);
+        else
+            ::dup2(::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         std::vector<char*> argv{const_cast<char*>(ZUNAVREXC_PATH)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -86,9 +91,12 @@ TEST_P(Killed, LeavesTheEarlierOrTheNewFileWholeAndNothingElse) {
 
     // One whole run gives the new content and the time the run takes.
     const auto start = std::chrono::steady_clock::now();
-    const int whole = Wait(Start(args, tmpdir));
+    const std::string errors = dir.File("run/errors.txt");
+    const int whole = Wait(Start(args, tmpdir, errors));
     const auto duration = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0)
+        << "status " << whole << ": " << ReadFile(errors);
+    fs::remove(errors);
     const std::string fresh = ReadFile(dir.File("out"));
     ASSERT_TRUE(WholeNewFile(command, fresh, fresh));
 
