@@ -36,4 +36,49 @@ UserMessage TemplateEndRecordMessage(const std::string& name, std::size_t line);
 // des programmes et l'image", same caption.
 UserMessage TemplateReservedDataMessage(const std::string& name, std::size_t line);
 
+// The HEX reader's failures, captioned "Erreur lors de la lecture".
+UserMessage HexCannotOpenMessage(); // "Impossible d'ouvrir le fichier demandé"
+UserMessage HexNoEndMessage();      // "Fichier HEX non valide : l'enregistrement de fin ... manque"
+// "Fichier HEX non valide, ligne L : WHY", WHY one of the reasons below.
+UserMessage HexLineMessage(int line, std::string_view why);
+const std::string& HexNoColonReason(); // "elle ne commence pas par ':'"
+const std::string& HexLengthReason();  // "la longueur de l'enregistrement est incorrecte"
+const std::string& HexDigitReason();   // "elle contient un caractère qui n'est pas hexadécimal"
+std::string HexCountReason(unsigned count); // "le nombre d'octets annoncé (N) ne correspond ..."
+// "somme de contrôle XX incorrecte (attendue YY)"
+std::string HexChecksumReason(std::string_view given, std::string_view wanted);
+// "l'adresse 0x... est hors de la mémoire de l'appareil (0x0000 à 0xFFFF)"
+std::string HexOutsideReason(std::string_view address);
+// "l'adresse 0x... reçoit une seconde valeur différente"
+std::string HexSecondValueReason(std::string_view address);
+const std::string& HexEndDataReason();      // "l'enregistrement de fin porte des données"
+const std::string& HexExtendedSizeReason(); // "l'enregistrement d'adresse étendue doit ..."
+const std::string& HexStartSizeReason();    // "l'enregistrement d'adresse de départ doit ..."
+std::string HexUnknownTypeReason(std::string_view type); // "le type d'enregistrement XX ..."
+
+// The image decoder's failures, captioned "Erreur lors de l'importation". Offsets and bytes
+// come as their hex digits, without "0x".
+UserMessage ImportMessage(std::string text);
+std::string ImportAt(std::string_view offset, int program); // "à l'offset 0xOOOO (programme P)"
+// "L'instruction AT porte l'octet 0xVV, que le compilateur n'écrit jamais"
+std::string ImportBadOperand(std::string_view at, std::string_view value);
+const std::string& ImportNoTable(); // "La table des départs (adresses 0x7F00 à 0x7F1F) manque ..."
+// "La table des départs ne correspond pas à l'image : WHY"
+std::string ImportTableMismatch(std::string_view why);
+// "aucun programme n'y commence, mais l'image contient du code à l'offset 0xOOOO"
+std::string ImportCodeWithoutProgram(std::string_view offset);
+// "le programme P commence à l'offset 0xOOOO"
+std::string ImportProgramStart(int program, std::string_view offset);
+const std::string& ImportOutsideImage();   // ", hors de l'image"
+const std::string& ImportFirstNotAtZero(); // ", alors que le premier programme commence ..."
+std::string ImportBefore(int program, std::string_view offset); // ", avant le programme P (0x...)"
+// "L'octet 0xVV AT n'est pas une instruction"
+std::string ImportNotInstruction(std::string_view value, std::string_view at);
+std::string ImportPastEnd(std::string_view at); // "L'instruction AT dépasse la fin de l'image"
+// "Le départ du programme P (offset 0xOOOO) tombe au milieu de l'instruction AT"
+std::string ImportStartInside(int program, std::string_view offset, std::string_view at);
+// "L'appel AT vise l'offset 0xOOOO" or "Le saut AT vise l'offset 0xOOOO"
+std::string ImportTarget(bool call, std::string_view at, std::string_view target);
+const std::string& ImportNotBoundary(); // ", qui n'est pas le début d'une instruction"
+
 } // namespace zunavrex

@@ -1,5 +1,7 @@
 #include "hex_reader.h"
 
+#include "compiler_texts.h"
+
 #include <bitset>
 #include <cstdint>
 #include <fstream>
@@ -9,11 +11,6 @@
 namespace zunavrex {
 
 namespace {
-
-const char* const kReadCaption = "Erreur lors de la lecture";
-const char* const kCannotOpen = "Impossible d'ouvrir le fichier demand\xE9";
-const char* const kNoEnd = "Fichier HEX non valide : l'enregistrement de fin (:00000001FF) "
-                           "manque, le fichier est sans doute incomplet";
 
 constexpr std::uint32_t kTableAddress = 0x7F00;
 constexpr std::uint32_t kTableBytes = 2 * kProgramCount;
@@ -40,14 +37,14 @@ std::string HexAddress(std::uint32_t value) {
     return "0x" + digits;
 }
 
-HexReadResult Failure(std::string text) {
+HexReadResult Failure(UserMessage error) {
     HexReadResult r;
-    r.error = {std::move(text), kReadCaption};
+    r.error = std::move(error);
     return r;
 }
 
 HexReadResult LineFailure(int line, const std::string& why) {
-    return Failure("Fichier HEX non valide, ligne " + std::to_string(line) + " : " + why);
+    return Failure(HexLineMessage(line, why));
 }
 
 // One record's bytes, count to checksum, decoded from the line's hex digits.
@@ -62,28 +59,22 @@ struct Record {
 
 // Empty when the line is a well-formed record, else the reason in French.
 std::string ParseRecord(std::string_view line, Record& r) {
-    if (line[0] != ':') return "elle ne commence pas par ':'";
+    if (line[0] != ':') return HexNoColonReason();
     const std::size_t digits = line.size() - 1;
-    if (digits % 2 != 0 || digits < 10 || digits > 2 * sizeof r.bytes)
-        return "la longueur de l'enregistrement est incorrecte";
+    if (digits % 2 != 0 || digits < 10 || digits > 2 * sizeof r.bytes) return HexLengthReason();
     r.size = static_cast<int>(digits / 2);
     unsigned sum = 0;
     for (int i = 0; i < r.size; ++i) {
         const int hi = HexDigit(line[1 + 2 * i]);
         const int lo = HexDigit(line[2 + 2 * i]);
-        if (hi < 0 || lo < 0)
-            return "elle contient un caract\xE8re qui n'est pas hexad\xE9"
-                   "cimal";
+        if (hi < 0 || lo < 0) return HexDigitReason();
         r.bytes[i] = static_cast<std::uint8_t>(hi << 4 | lo);
         sum += r.bytes[i];
     }
-    if (static_cast<unsigned>(r.size) != 5 + r.count())
-        return "le nombre d'octets annonc\xE9 (" + std::to_string(r.count()) +
-               ") ne correspond pas \xE0 la longueur de l'enregistrement";
+    if (static_cast<unsigned>(r.size) != 5 + r.count()) return HexCountReason(r.count());
     if ((sum & 0xFF) != 0) {
         const unsigned wanted = (0x100 - ((sum - r.bytes[r.size - 1]) & 0xFF)) & 0xFF;
-        return "somme de contr\xF4le " + Hex2(r.bytes[r.size - 1]) + " incorrecte (attendue " +
-               Hex2(wanted) + ")";
+        return HexChecksumReason(Hex2(r.bytes[r.size - 1]), Hex2(wanted));
     }
     return {};
 }
@@ -146,51 +137,41 @@ HexReadResult ReadHex(std::string_view text) {
             for (unsigned i = 0; i < count; ++i) {
                 const std::uint32_t address = base + record.offset() + i;
                 if (address >= kMemoryEnd)
-                    return LineFailure(lineNumber, "l'adresse " + HexAddress(address) +
-                                                       " est hors de la m\xE9moire de "
-                                                       "l'appareil (0x0000 \xE0 0xFFFF)");
+                    return LineFailure(lineNumber, HexOutsideReason(HexAddress(address)));
                 if (!memory.Put(address, record.data()[i], result))
-                    return LineFailure(lineNumber, "l'adresse " + HexAddress(address) +
-                                                       " re\xE7oit une seconde valeur "
-                                                       "diff\xE9rente");
+                    return LineFailure(lineNumber, HexSecondValueReason(HexAddress(address)));
             }
             break;
         case 0x01:
-            if (count != 0)
-                return LineFailure(lineNumber, "l'enregistrement de fin porte des donn\xE9"
-                                               "es");
+            if (count != 0) return LineFailure(lineNumber, HexEndDataReason());
             memory.FillStarts(result.starts);
             result.ok = true;
             return result;
         case 0x02:
         case 0x04:
-            if (count != 2)
-                return LineFailure(lineNumber, "l'enregistrement d'adresse \xE9tendue doit "
-                                               "porter 2 octets");
+            if (count != 2) return LineFailure(lineNumber, HexExtendedSizeReason());
             base = static_cast<std::uint32_t>(record.data()[0] << 8 | record.data()[1]);
             base <<= record.type() == 0x02 ? 4 : 16;
             break;
         case 0x03:
         case 0x05:
-            if (count != 4)
-                return LineFailure(lineNumber, "l'enregistrement d'adresse de d\xE9part doit "
-                                               "porter 4 octets");
+            if (count != 4) return LineFailure(lineNumber, HexStartSizeReason());
             break;
         default:
-            return LineFailure(lineNumber,
-                               "le type d'enregistrement " + Hex2(record.type()) + " est inconnu");
+            return LineFailure(lineNumber, HexUnknownTypeReason(Hex2(record.type())));
         }
     }
-    return Failure(kNoEnd);
+    return Failure(HexNoEndMessage());
 }
 
 HexReadResult ReadHexFile(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Failure(kCannotOpen);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Failure(HexCannotOpenMessage());
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure(kCannotOpen);
+    if (!in) return Failure(HexCannotOpenMessage());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Failure(kCannotOpen);
+    if (in.bad()) return Failure(HexCannotOpenMessage());
     return ReadHex(text);
 }
 

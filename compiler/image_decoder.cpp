@@ -1,5 +1,6 @@
 #include "image_decoder.h"
 
+#include "compiler_texts.h"
 #include "hex_reader.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@ namespace zunavrex {
 
 namespace {
 
-const char* const kCaption = "Erreur lors de l'importation";
-const char* const kTableMismatch = "La table des d\xE9parts ne correspond pas \xE0 l'image : ";
-
 std::string Hex(unsigned value, int digits) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     std::string s(static_cast<std::size_t>(digits), '0');
@@ -23,13 +21,12 @@ std::string Hex(unsigned value, int digits) {
 }
 
 std::string At(int offset, int program) {
-    return "\xE0 l'offset 0x" + Hex(static_cast<unsigned>(offset), 4) + " (programme " +
-           std::to_string(program) + ")";
+    return ImportAt(Hex(static_cast<unsigned>(offset), 4), program);
 }
 
 DecodeResult Failure(std::string text) {
     DecodeResult r;
-    r.error = {std::move(text), kCaption};
+    r.error = ImportMessage(std::move(text));
     return r;
 }
 
@@ -55,8 +52,7 @@ item Motors(std::int32_t code, std::uint8_t mask) {
 std::string DecodeInstruction(const std::uint8_t* b, Line& line) {
     item& it = line.it;
     const auto badOperand = [&](std::uint8_t value) {
-        return "L'instruction " + At(line.offset, line.program) + " porte l'octet 0x" +
-               Hex(value, 2) + ", que le compilateur n'\xE9" + "crit jamais";
+        return ImportBadOperand(At(line.offset, line.program), Hex(value, 2));
     };
     switch (b[0]) {
     case acStop:
@@ -131,31 +127,24 @@ class Decoder {
     // Starts in program order, from 0, none past the image: the layout the compiler writes.
     std::string CheckTable() const {
         if (std::all_of(starts_.begin(), starts_.end(), [](auto s) { return s == 0xFFFF; }))
-            return "La table des d\xE9parts (adresses 0x7F00 \xE0 0x7F1F) manque dans le "
-                   "fichier";
+            return ImportNoTable();
         if (programs_.empty()) {
             const auto* b = image_.bytes.data();
             const auto* code = std::find_if(b, b + kImageSize, [](auto v) { return v != 0xFF; });
             if (code == b + kImageSize) return {};
-            return kTableMismatch +
-                   std::string("aucun programme n'y commence, mais l'image "
-                               "contient du code \xE0 l'offset 0x") +
-                   Hex(static_cast<unsigned>(code - b), 4);
+            return ImportTableMismatch(
+                ImportCodeWithoutProgram(Hex(static_cast<unsigned>(code - b), 4)));
         }
         int previous = -1;
         for (int p : programs_) {
             const int start = starts_[p];
-            const std::string where = "le programme " + std::to_string(p) +
-                                      " commence \xE0 l'offset 0x" +
-                                      Hex(static_cast<unsigned>(start), 4);
-            if (start >= kImageSize) return kTableMismatch + where + ", hors de l'image";
+            const std::string where = ImportProgramStart(p, Hex(static_cast<unsigned>(start), 4));
+            if (start >= kImageSize) return ImportTableMismatch(where + ImportOutsideImage());
             if (previous < 0 && start != 0)
-                return kTableMismatch + where +
-                       ", alors que le premier programme commence "
-                       "\xE0 l'offset 0x0000";
+                return ImportTableMismatch(where + ImportFirstNotAtZero());
             if (previous >= 0 && start < starts_[previous])
-                return kTableMismatch + where + ", avant le programme " + std::to_string(previous) +
-                       " (0x" + Hex(starts_[previous], 4) + ")";
+                return ImportTableMismatch(where +
+                                           ImportBefore(previous, Hex(starts_[previous], 4)));
             previous = p;
         }
         return {};
@@ -173,15 +162,10 @@ class Decoder {
         const std::uint8_t* b = image_.bytes.data();
         while (offset < stop) {
             const int size = b[offset] == acLabel ? -1 : ItemSize(b[offset]);
-            if (size <= 0)
-                return "L'octet 0x" + Hex(b[offset], 2) + " " + At(offset, p) +
-                       " n'est pas une instruction";
+            if (size <= 0) return ImportNotInstruction(Hex(b[offset], 2), At(offset, p));
             if (offset + size > end) {
-                if (next < 0)
-                    return "L'instruction " + At(offset, p) + " d\xE9passe la fin de l'image";
-                return "Le d\xE9part du programme " + std::to_string(next) + " (offset 0x" +
-                       Hex(static_cast<unsigned>(end), 4) + ") tombe au milieu de l'instruction " +
-                       At(offset, p);
+                if (next < 0) return ImportPastEnd(At(offset, p));
+                return ImportStartInside(next, Hex(static_cast<unsigned>(end), 4), At(offset, p));
             }
             Line line;
             line.offset = offset;
@@ -219,13 +203,12 @@ class Decoder {
     std::string CheckTargets() const {
         for (const Line& line : lines_) {
             if (line.target < 0) continue;
-            const char* what = line.it.code == acCall ? "L'appel " : "Le saut ";
-            const std::string head = what + At(line.offset, line.program) + " vise l'offset 0x" +
-                                     Hex(static_cast<unsigned>(line.target), 4);
-            if (line.target >= kImageSize) return head + ", hors de l'image";
+            const std::string head =
+                ImportTarget(line.it.code == acCall, At(line.offset, line.program),
+                             Hex(static_cast<unsigned>(line.target), 4));
+            if (line.target >= kImageSize) return head + ImportOutsideImage();
             if (!boundary_[static_cast<std::size_t>(line.target)])
-                return head + ", qui n'est pas le d\xE9"
-                              "but d'une instruction";
+                return head + ImportNotBoundary();
         }
         return {};
     }
