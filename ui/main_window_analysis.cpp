@@ -16,21 +16,14 @@
 
 namespace zunavrex {
 
-namespace {
-
-const char* const kHexFilter = "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*";
-const char* const kImportTitle = "Importer un fichier HEX";
-
-} // namespace
-
 void TForm1::BuildAnalysisCommands() {
-    Analyserlesprogrammes1 = new QAction(QStringLiteral("&Analyser les programmes"), this);
+    Analyserlesprogrammes1 = new QAction(ui_texts::AnalyseAction(), this);
     Analyserlesprogrammes1->setObjectName(QStringLiteral("Analyserlesprogrammes1"));
     connect(Analyserlesprogrammes1, &QAction::triggered, this, &TForm1::AnalyseClick);
     auto* compilation = menuBar()->findChild<QMenu*>(QStringLiteral("Compilation1"));
     compilation->addAction(Analyserlesprogrammes1);
 
-    ImporterunfichierHEX1 = new QAction(QStringLiteral("&Importer un fichier HEX ..."), this);
+    ImporterunfichierHEX1 = new QAction(ui_texts::ImportHexAction(), this);
     ImporterunfichierHEX1->setObjectName(QStringLiteral("ImporterunfichierHEX1"));
     connect(ImporterunfichierHEX1, &QAction::triggered, this, &TForm1::ImportHexClick);
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
@@ -62,8 +55,8 @@ void TForm1::ShowChosenPosition(int program, int line) {
 void TForm1::ImportHexClick() {
     if (!MayDiscardChanges()) return;
     const std::optional<QString> path =
-        desktop_.OpenFileName(this, FromCp1252(kImportTitle), QStringLiteral("hex"),
-                              FromCp1252(kHexFilter), DialogStart(QStringLiteral("hex")));
+        desktop_.OpenFileName(this, ui_texts::ImportHexTitle(), QStringLiteral("hex"),
+                              ui_texts::HexFilter(), DialogStart(QStringLiteral("hex")));
     if (!path) return;
     recent_.SetLastFolderOf(*path);
     DecodeResult imported = ImportHexFile(LocalPath(*path));

@@ -55,28 +55,28 @@ void TForm1::BuildEditing() {
     // Every push, undo and redo moves the index: the programs changed.
     connect(history_, &QUndoStack::indexChanged, this, &TForm1::UpdateRecovery);
 
-    Annuler1 = history_->createUndoAction(this, QStringLiteral("&Annuler"));
+    Annuler1 = history_->createUndoAction(this, ui_texts::UndoAction());
     Annuler1->setObjectName(QStringLiteral("Annuler1"));
     Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Retablir1 = history_->createRedoAction(this, QStringLiteral("&Rétablir"));
+    Retablir1 = history_->createRedoAction(this, ui_texts::RedoAction());
     Retablir1->setObjectName(QStringLiteral("Retablir1"));
     Retablir1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    Couper1 = NewAction(this, "Couper1", QStringLiteral("Co&uper"), {QKeySequence::Cut});
-    Copier1 = NewAction(this, "Copier1", QStringLiteral("&Copier"), {QKeySequence::Copy});
-    Coller1 = NewAction(this, "Coller1", QStringLiteral("C&oller"), {QKeySequence::Paste});
-    Remplacerlaligne1 = NewAction(this, "Remplacerlaligne1", QStringLiteral("Remplacer la &ligne"),
+    Couper1 = NewAction(this, "Couper1", ui_texts::CutAction(), {QKeySequence::Cut});
+    Copier1 = NewAction(this, "Copier1", ui_texts::CopyAction(), {QKeySequence::Copy});
+    Coller1 = NewAction(this, "Coller1", ui_texts::PasteAction(), {QKeySequence::Paste});
+    Remplacerlaligne1 = NewAction(this, "Remplacerlaligne1", ui_texts::ReplaceLineAction(),
                                   {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    Monterlaligne1 = NewAction(this, "Monterlaligne1", QStringLiteral("&Monter la ligne"),
+    Monterlaligne1 = NewAction(this, "Monterlaligne1", ui_texts::MoveUpAction(),
                                {QKeySequence(Qt::ALT | Qt::Key_Up)});
-    Descendrelaligne1 = NewAction(this, "Descendrelaligne1", QStringLiteral("&Descendre la ligne"),
+    Descendrelaligne1 = NewAction(this, "Descendrelaligne1", ui_texts::MoveDownAction(),
                                   {QKeySequence(Qt::ALT | Qt::Key_Down)});
 
     // In the free space between the action group and the listing, below ">>" and "<<".
-    ButtonReplace = new QPushButton(QStringLiteral("Rempl."), client_);
+    ButtonReplace = new QPushButton(ui_texts::ReplaceButton(), client_);
     ButtonReplace->setObjectName(QStringLiteral("ButtonReplace"));
     ButtonReplace->setGeometry(424, 296, 49, 25);
-    ButtonReplace->setToolTip(QStringLiteral("Remplacer la ligne"));
+    ButtonReplace->setToolTip(ui_texts::ReplaceButtonTip());
 
     connect(Couper1, &QAction::triggered, this, &TForm1::CutLineClick);
     connect(Copier1, &QAction::triggered, this, &TForm1::CopyLineClick);
@@ -91,7 +91,7 @@ void TForm1::BuildEditing() {
 
 void TForm1::BuildEditMenu() {
     QMenuBar* bar = menuBar();
-    auto* edit = new QMenu(QStringLiteral("&Edition"), bar);
+    auto* edit = new QMenu(ui_texts::EditMenu(), bar);
     edit->setObjectName(QStringLiteral("Edition1"));
     edit->addAction(Annuler1);
     edit->addAction(Retablir1);

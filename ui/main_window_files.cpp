@@ -5,6 +5,7 @@
 
 #include "program_file.h"
 #include "text_edge.h"
+#include "ui_texts.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,15 +17,15 @@
 namespace zunavrex {
 
 void TForm1::BuildFileAdditions() {
-    Enregistrer1 = new QAction(QStringLiteral("&Enregistrer"), this);
+    Enregistrer1 = new QAction(ui_texts::SaveAction(), this);
     Enregistrer1->setObjectName(QStringLiteral("Enregistrer1"));
-    Enregistrer1->setToolTip(QStringLiteral("Enregistrer"));
+    Enregistrer1->setToolTip(ui_texts::SaveActionTip());
     Enregistrer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(Enregistrer1, &QAction::triggered, this, &TForm1::SaveClick);
 
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
     file->insertAction(Enregistrersous1, Enregistrer1);
-    Fichiersrecents1 = new QMenu(QStringLiteral("Fichiers &récents"), file);
+    Fichiersrecents1 = new QMenu(ui_texts::RecentFilesMenu(), file);
     Fichiersrecents1->setObjectName(QStringLiteral("Fichiersrecents1"));
     // Right after "&Ouvrir".
     const QList<QAction*> items = file->actions();
@@ -45,7 +46,7 @@ void TForm1::RefreshRecentMenu() {
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
         QAction* open = Fichiersrecents1->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+            ui_texts::RecentFileItem(static_cast<int>(i + 1), QDir::toNativeSeparators(path)));
         open->setObjectName(QStringLiteral("Fichierrecent%1").arg(i + 1));
         connect(open, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
     }

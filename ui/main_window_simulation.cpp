@@ -5,6 +5,7 @@
 #include "compile.h"
 #include "listing_box.h"
 #include "simulation_window.h"
+#include "ui_texts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,9 +14,9 @@
 namespace zunavrex {
 
 void TForm1::BuildSimulationCommand() {
-    SimulerPgm1 = new QAction(QStringLiteral("&Simuler le programme en cours"), this);
+    SimulerPgm1 = new QAction(ui_texts::SimulateAction(), this);
     SimulerPgm1->setObjectName(QStringLiteral("SimulerPgm1"));
-    SimulerPgm1->setToolTip(QStringLiteral("Simuler le programme en cours"));
+    SimulerPgm1->setToolTip(ui_texts::SimulateTip());
     SimulerPgm1->setShortcut(QKeySequence(Qt::Key_F5));
     if (auto* compilation = menuBar()->findChild<QMenu*>(QStringLiteral("Compilation1")))
         compilation->addAction(SimulerPgm1);

@@ -6,6 +6,7 @@
 #include "text_edge.h"
 #include "timeline_export.h"
 #include "timeline_view.h"
+#include "ui_texts.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ constexpr QSize kExportSize(1600, 420);
 SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* parent)
     : QWidget(parent, Qt::Window), desktop_(desktop), listing_(std::move(listing)) {
     setObjectName(QStringLiteral("SimulationWindow"));
-    setWindowTitle(QStringLiteral("Simulation"));
+    setWindowTitle(ui_texts::SimulationTitle());
     // Closing the editor ends the application even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
@@ -51,24 +52,24 @@ SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* p
 SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::BuildControls() {
-    RunToEndButton = Button(this, "RunToEndButton", QStringLiteral("Jusqu'à la &fin"));
-    StepButton = Button(this, "StepButton", QStringLiteral("&Une instruction"));
-    RunToLineButton = Button(this, "RunToLineButton", QStringLiteral("Jusqu'à la &ligne choisie"));
-    RestartButton = Button(this, "RestartButton", QStringLiteral("&Recommencer"));
-    BlockingCheck = new QCheckBox(QStringLiteral("Moteur pas à pas &bloquant"), this);
+    RunToEndButton = Button(this, "RunToEndButton", ui_texts::RunToEndButton());
+    StepButton = Button(this, "StepButton", ui_texts::StepButton());
+    RunToLineButton = Button(this, "RunToLineButton", ui_texts::RunToLineButton());
+    RestartButton = Button(this, "RestartButton", ui_texts::RestartButton());
+    BlockingCheck = new QCheckBox(ui_texts::BlockingCheck(), this);
     BlockingCheck->setObjectName(QStringLiteral("BlockingCheck"));
     TimeLimitBox = new QSpinBox(this);
     TimeLimitBox->setObjectName(QStringLiteral("TimeLimitBox"));
     // Ten minutes of a 1 ms loop already make some two million events to hold and show.
     TimeLimitBox->setRange(1, 600000);
     TimeLimitBox->setValue(static_cast<int>(SimOptions{}.timeLimitMs));
-    TimeLimitBox->setSuffix(QStringLiteral(" ms"));
+    TimeLimitBox->setSuffix(ui_texts::MsSuffix());
     TimeLimitBox->setAccelerated(true);
-    auto* limitLabel = new QLabel(QStringLiteral("Li&mite :"), this);
+    auto* limitLabel = new QLabel(ui_texts::TimeLimitLabel(), this);
     limitLabel->setBuddy(TimeLimitBox);
-    ExportPngButton = Button(this, "ExportPngButton", QStringLiteral("PNG ..."));
-    ExportSvgButton = Button(this, "ExportSvgButton", QStringLiteral("SVG ..."));
-    ExportCsvButton = Button(this, "ExportCsvButton", QStringLiteral("CSV ..."));
+    ExportPngButton = Button(this, "ExportPngButton", ui_texts::PngButton());
+    ExportSvgButton = Button(this, "ExportSvgButton", ui_texts::SvgButton());
+    ExportCsvButton = Button(this, "ExportCsvButton", ui_texts::CsvButton());
 
     auto* controls = new QHBoxLayout;
     for (QWidget* w :
@@ -76,7 +77,7 @@ void SimulationWindow::BuildControls() {
                                          BlockingCheck, limitLabel, TimeLimitBox})
         controls->addWidget(w);
     controls->addStretch();
-    controls->addWidget(new QLabel(QStringLiteral("Exporter :"), this));
+    controls->addWidget(new QLabel(ui_texts::ExportLabel(), this));
     controls->addWidget(ExportPngButton);
     controls->addWidget(ExportSvgButton);
     controls->addWidget(ExportCsvButton);
@@ -100,12 +101,7 @@ void SimulationWindow::BuildControls() {
     StopReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Legend = new QLabel(this);
     Legend->setObjectName(QStringLiteral("Legend"));
-    Legend->setText(QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
-                                   "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
-                                   "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
-                                   "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
-                                   "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
-                                   "Molette : zoom, glisser : déplacer, clic : curseur"));
+    Legend->setText(ui_texts::TimelineLegend());
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(controls);
@@ -138,7 +134,7 @@ void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, i
     origins_ = std::make_unique<ImageOrigins>(compiled_.starts, *compiled_.image, compiled_.sources,
                                               programs);
     program_ = program;
-    setWindowTitle(QStringLiteral("Simulation - Programme n°%1").arg(program));
+    setWindowTitle(ui_texts::SimulationTitleOf(program));
     NewSimulator();
 }
 
@@ -161,10 +157,8 @@ void SimulationWindow::Refresh(bool fresh) {
     if (sim_->Stopped()) {
         StopReason->setText(FromCp1252(sim_->Stop().text));
     } else {
-        StopReason->setText(QStringLiteral("En cours : t = %1 ms, prochaine instruction à "
-                                           "l'offset %2")
-                                .arg(sim_->State().timeMs)
-                                .arg(QString::fromStdString(sim_texts::Offset(sim_->State().pc))));
+        StopReason->setText(ui_texts::Running(
+            sim_->State().timeMs, QString::fromStdString(sim_texts::Offset(sim_->State().pc))));
     }
     if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
 }
@@ -192,7 +186,7 @@ void SimulationWindow::RunToLineClick() {
             (offsets.empty() || l.line == chosen->second))
             offsets.push_back(l.offset);
     if (offsets.empty()) {
-        StopReason->setText(QStringLiteral("La ligne choisie ne donne aucune instruction"));
+        StopReason->setText(ui_texts::LineWithoutCode());
         return;
     }
     sim_->RunTo(offsets);
@@ -236,22 +230,20 @@ void SimulationWindow::TimeClick(std::int64_t ms) {
     Timeline->SetCursorTime(ms);
 }
 
-std::optional<QString> SimulationWindow::AskFile(const char* title, const char* suffix,
-                                                 const char* filter) {
-    return desktop_.SaveFileName(this, QString::fromUtf8(title), QLatin1String(suffix),
-                                 QString::fromUtf8(filter), QString());
+std::optional<QString> SimulationWindow::AskFile(const QString& title, const char* suffix,
+                                                 const QString& filter) {
+    return desktop_.SaveFileName(this, title, QLatin1String(suffix), filter, QString());
 }
 
 void SimulationWindow::WriteFile(const QString& path, const QByteArray& bytes) {
     ReplacementFile file(LocalPath(path));
     if (!file.IsOpen() ||
         !file.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        desktop_.ShowError(this, QStringLiteral("Impossible de créer le fichier demandé"),
-                           QStringLiteral("Erreur d'ouverture du fichier"));
+        desktop_.ShowError(this, ui_texts::ExportFailed(), ui_texts::ExportFailedCaption());
 }
 
 void SimulationWindow::ExportPngClick() {
-    const auto path = AskFile("Exporter la chronologie en PNG", "png", "Image PNG (*.png)|*.png");
+    const auto path = AskFile(ui_texts::PngTitle(), "png", ui_texts::PngFilter());
     if (!path) return;
     QImage image(kExportSize, QImage::Format_RGB32);
     {
@@ -266,7 +258,7 @@ void SimulationWindow::ExportPngClick() {
 }
 
 void SimulationWindow::ExportSvgClick() {
-    const auto path = AskFile("Exporter la chronologie en SVG", "svg", "Image SVG (*.svg)|*.svg");
+    const auto path = AskFile(ui_texts::SvgTitle(), "svg", ui_texts::SvgFilter());
     if (!path) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -284,7 +276,7 @@ void SimulationWindow::ExportSvgClick() {
 
 void SimulationWindow::ExportCsvClick() {
     if (!sim_) return;
-    const auto path = AskFile("Exporter la chronologie en CSV", "csv", "Fichier CSV (*.csv)|*.csv");
+    const auto path = AskFile(ui_texts::CsvTitle(), "csv", ui_texts::CsvFilter());
     if (!path) return;
     const std::string csv = TimelineCsv(sim_->Events());
     WriteFile(*path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));

@@ -77,7 +77,7 @@ class SimulationWindow : public QWidget {
     // Shows the run as it now is; `fresh` when it started again from time 0.
     void Refresh(bool fresh);
     void NewSimulator();
-    std::optional<QString> AskFile(const char* title, const char* suffix, const char* filter);
+    std::optional<QString> AskFile(const QString& title, const char* suffix, const QString& filter);
     void WriteFile(const QString& path, const QByteArray& bytes);
 
     Desktop& desktop_;

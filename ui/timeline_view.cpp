@@ -1,5 +1,7 @@
 #include "timeline_view.h"
 
+#include "ui_texts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -180,7 +182,7 @@ void TimelineView::Paint(QPainter& p, const QRect& area) const {
     };
     name(rows.dc1, QStringLiteral("DC1"));
     name(rows.dc2, QStringLiteral("DC2"));
-    name(rows.stepper, QStringLiteral("Pas \u00E0 pas"));
+    name(rows.stepper, ui_texts::StepperRow());
     name(rows.debug, QStringLiteral("Debug"));
 
     const double width = rows.dc1.width();

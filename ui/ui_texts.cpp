@@ -110,4 +110,191 @@ QString RecoveryWriteFailed(const QString& path) {
         .arg(path);
 }
 
+QString EditMenu() {
+    return QStringLiteral("&Edition");
+}
+
+QString UndoAction() {
+    return QStringLiteral("&Annuler");
+}
+
+QString RedoAction() {
+    return QStringLiteral("&Rétablir");
+}
+
+QString CutAction() {
+    return QStringLiteral("Co&uper");
+}
+
+QString CopyAction() {
+    return QStringLiteral("&Copier");
+}
+
+QString PasteAction() {
+    return QStringLiteral("C&oller");
+}
+
+QString ReplaceLineAction() {
+    return QStringLiteral("Remplacer la &ligne");
+}
+
+QString MoveUpAction() {
+    return QStringLiteral("&Monter la ligne");
+}
+
+QString MoveDownAction() {
+    return QStringLiteral("&Descendre la ligne");
+}
+
+QString ReplaceButton() {
+    return QStringLiteral("Rempl.");
+}
+
+QString ReplaceButtonTip() {
+    return QStringLiteral("Remplacer la ligne");
+}
+
+QString SaveAction() {
+    return QStringLiteral("&Enregistrer");
+}
+
+QString SaveActionTip() {
+    return QStringLiteral("Enregistrer");
+}
+
+QString RecentFilesMenu() {
+    return QStringLiteral("Fichiers &récents");
+}
+
+QString ImportHexAction() {
+    return QStringLiteral("&Importer un fichier HEX ...");
+}
+
+QString ImportHexTitle() {
+    return QStringLiteral("Importer un fichier HEX");
+}
+
+QString AnalyseAction() {
+    return QStringLiteral("&Analyser les programmes");
+}
+
+QString SimulateAction() {
+    return QStringLiteral("&Simuler le programme en cours");
+}
+
+QString SimulateTip() {
+    return QStringLiteral("Simuler le programme en cours");
+}
+
+QString SimulationTitle() {
+    return QStringLiteral("Simulation");
+}
+
+QString RunToEndButton() {
+    return QStringLiteral("Jusqu'à la &fin");
+}
+
+QString StepButton() {
+    return QStringLiteral("&Une instruction");
+}
+
+QString RunToLineButton() {
+    return QStringLiteral("Jusqu'à la &ligne choisie");
+}
+
+QString RestartButton() {
+    return QStringLiteral("&Recommencer");
+}
+
+QString BlockingCheck() {
+    return QStringLiteral("Moteur pas à pas &bloquant");
+}
+
+QString MsSuffix() {
+    return QStringLiteral(" ms");
+}
+
+QString TimeLimitLabel() {
+    return QStringLiteral("Li&mite :");
+}
+
+QString ExportLabel() {
+    return QStringLiteral("Exporter :");
+}
+
+QString PngButton() {
+    return QStringLiteral("PNG ...");
+}
+
+QString SvgButton() {
+    return QStringLiteral("SVG ...");
+}
+
+QString CsvButton() {
+    return QStringLiteral("CSV ...");
+}
+
+QString LineWithoutCode() {
+    return QStringLiteral("La ligne choisie ne donne aucune instruction");
+}
+
+QString ExportFailed() {
+    return QStringLiteral("Impossible de créer le fichier demandé");
+}
+
+QString ExportFailedCaption() {
+    return QStringLiteral("Erreur d'ouverture du fichier");
+}
+
+QString PngTitle() {
+    return QStringLiteral("Exporter la chronologie en PNG");
+}
+
+QString PngFilter() {
+    return QStringLiteral("Image PNG (*.png)|*.png");
+}
+
+QString SvgTitle() {
+    return QStringLiteral("Exporter la chronologie en SVG");
+}
+
+QString SvgFilter() {
+    return QStringLiteral("Image SVG (*.svg)|*.svg");
+}
+
+QString CsvTitle() {
+    return QStringLiteral("Exporter la chronologie en CSV");
+}
+
+QString CsvFilter() {
+    return QStringLiteral("Fichier CSV (*.csv)|*.csv");
+}
+
+QString StepperRow() {
+    return QStringLiteral("Pas à pas");
+}
+
+QString RecentFileItem(int number, const QString& nativePath) {
+    return QStringLiteral("&%1 %2").arg(number).arg(nativePath);
+}
+
+QString SimulationTitleOf(int program) {
+    return QStringLiteral("Simulation - Programme n°%1").arg(program);
+}
+
+QString TimelineLegend() {
+    return QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
+                          "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
+                          "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
+                          "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
+                          "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
+                          "Molette : zoom, glisser : déplacer, clic : curseur");
+}
+
+QString Running(qint64 timeMs, const QString& offset) {
+    return QStringLiteral("En cours : t = %1 ms, prochaine instruction à l'offset %2")
+        .arg(timeMs)
+        .arg(offset);
+}
+
 } // namespace zunavrex::ui_texts

@@ -1,7 +1,8 @@
 #pragma once
-// The windows' own texts beside the layout's captions: confirmations, file dialogs and window
-// titles, written as they read in ui_texts.cpp, the one place that holds them. The captions of
-// the controls stand with their geometry in the layout files.
+// The windows' own texts beside the layout's captions: confirmations, file dialogs, window
+// titles, the commands added to the menus, the simulation window and its timeline, written as
+// they read in ui_texts.cpp, the one place that holds them. The captions of the main window's
+// controls stand with their geometry in the layout files.
 
 #include <QString>
 
@@ -40,5 +41,60 @@ QString RecoveryQuestion();
 QString RecoveryCaption(); // "Récupération"
 // "Impossible d'écrire le fichier de récupération '<path>' : ..."
 QString RecoveryWriteFailed(const QString& path);
+
+// The "&Edition" menu and the replace button beside ">>" and "<<".
+QString EditMenu();          // "&Edition"
+QString UndoAction();        // "&Annuler"
+QString RedoAction();        // "&Rétablir"
+QString CutAction();         // "Co&uper"
+QString CopyAction();        // "&Copier"
+QString PasteAction();       // "C&oller"
+QString ReplaceLineAction(); // "Remplacer la &ligne"
+QString MoveUpAction();      // "&Monter la ligne"
+QString MoveDownAction();    // "&Descendre la ligne"
+QString ReplaceButton();     // "Rempl."
+QString ReplaceButtonTip();  // "Remplacer la ligne"
+
+// The "&Fichier" menu's additions.
+QString SaveAction();                                          // "&Enregistrer"
+QString SaveActionTip();                                       // "Enregistrer"
+QString RecentFilesMenu();                                     // "Fichiers &récents"
+QString RecentFileItem(int number, const QString& nativePath); // "&<number> <path>"
+QString ImportHexAction();                                     // "&Importer un fichier HEX ..."
+QString ImportHexTitle();                                      // "Importer un fichier HEX"
+
+// The "&Compilation" menu's additions.
+QString AnalyseAction();  // "&Analyser les programmes"
+QString SimulateAction(); // "&Simuler le programme en cours"
+QString SimulateTip();    // "Simuler le programme en cours"
+
+// The simulation window.
+QString SimulationTitle();                             // "Simulation"
+QString SimulationTitleOf(int program);                // "Simulation - Programme n°<program>"
+QString RunToEndButton();                              // "Jusqu'à la &fin"
+QString StepButton();                                  // "&Une instruction"
+QString RunToLineButton();                             // "Jusqu'à la &ligne choisie"
+QString RestartButton();                               // "&Recommencer"
+QString BlockingCheck();                               // "Moteur pas à pas &bloquant"
+QString MsSuffix();                                    // " ms"
+QString TimeLimitLabel();                              // "Li&mite :"
+QString ExportLabel();                                 // "Exporter :"
+QString PngButton();                                   // "PNG ..."
+QString SvgButton();                                   // "SVG ..."
+QString CsvButton();                                   // "CSV ..."
+QString TimelineLegend();                              // the colours' legend, rich text
+QString Running(qint64 timeMs, const QString& offset); // "En cours : t = ... ms, ..."
+QString LineWithoutCode();     // "La ligne choisie ne donne aucune instruction"
+QString ExportFailed();        // "Impossible de créer le fichier demandé"
+QString ExportFailedCaption(); // "Erreur d'ouverture du fichier"
+QString PngTitle();            // "Exporter la chronologie en PNG"
+QString PngFilter();           // "Image PNG (*.png)|*.png"
+QString SvgTitle();            // "Exporter la chronologie en SVG"
+QString SvgFilter();           // "Image SVG (*.svg)|*.svg"
+QString CsvTitle();            // "Exporter la chronologie en CSV"
+QString CsvFilter();           // "Fichier CSV (*.csv)|*.csv"
+
+// The timeline's row names.
+QString StepperRow(); // "Pas à pas"
 
 } // namespace zunavrex::ui_texts
