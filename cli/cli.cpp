@@ -2,6 +2,7 @@
 
 #include "analyse.h"
 #include "compile.h"
+#include "compiler_texts.h"
 #include "cp1252.h"
 #include "hex_file.h"
 #include "image_decoder.h"
@@ -82,9 +83,8 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
     const Result written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);
     for (const UserMessage& m : written.errors) {
         // The template's message names robot.hxx; here it is named as given.
-        if (!m.file.empty() && m.file == templ && m.caption == "Erreur d'ouverture du fichier")
-            Message(err,
-                    {"Impossible d'ouvrir le fichier '" + templ + "'", m.caption, {}, m.cause});
+        if (!m.file.empty() && m.file == templ && m.caption == NoTemplateMessage().caption)
+            Message(err, {cli_texts::CannotOpenTemplate(templ), m.caption, {}, m.cause});
         else
             Message(err, m);
     }

@@ -36,6 +36,10 @@ std::string WriteFailed(const std::string& path) {
     return "Impossible d'écrire le fichier " + path + " en entier";
 }
 
+std::string CannotOpenTemplate(const std::string& path) {
+    return "Impossible d'ouvrir le fichier '" + path + "'";
+}
+
 } // namespace cli_texts
 
 } // namespace zunavrex

@@ -14,6 +14,9 @@ const char* PrintUnavailable();                    // "Impression indisponible"
 std::string CannotStart(const std::string& path);  // "Impossible de lancer PATH"
 std::string CannotCreate(const std::string& path); // "Impossible de créer le fichier PATH"
 std::string WriteFailed(const std::string& path); // "Impossible d'écrire le fichier PATH en entier"
+// "Impossible d'ouvrir le fichier 'PATH'"; all ASCII but the path, so the same bytes in
+// Windows-1252, as the core's messages that carry it are.
+std::string CannotOpenTemplate(const std::string& path);
 
 } // namespace cli_texts
 

@@ -3,12 +3,14 @@
 #include "cli.h"
 
 #include "compile.h"
+#include "compiler_texts.h"
 #include "cp1252.h"
 #include "hex_reader.h"
 #include "image_origins.h"
 #include "program_file.h"
 #include "replacement_file.h"
 #include "simulator.h"
+#include "texts.h"
 #include "timeline_export.h"
 
 #include <charconv>
@@ -58,9 +60,13 @@ int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, st
         Line(out, EventLine(e));
     if (a.csv) {
         ReplacementFile file(*a.csv);
-        if (!file.IsOpen() || !file.Commit(TimelineCsv(sim.Events()))) {
-            Line(err, "Impossible de cr\xE9"
-                      "er le fichier demand\xE9");
+        // Worded as compile words its output: the text, the file as given and the cause.
+        const bool opened = file.IsOpen();
+        if (!opened || !file.Commit(TimelineCsv(sim.Events()))) {
+            UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
+            m.file = *a.csv;
+            if (file.Error() != 0) m.cause = FileCause(file.Error());
+            err << MessageLine(m) << '\n';
             return 2;
         }
     }

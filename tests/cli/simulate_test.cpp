@@ -134,9 +134,23 @@ TEST_F(SimulateTest, FileErrorsAndProgramsThatDoNotCompile) {
     const Outcome bad = Exec({"simulate", dir.File("bad.hex")});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err, "");
-    const Outcome csv = Exec({"simulate", Save("c.pgm", WorkedExample()), "--csv", dir.Path()});
-    EXPECT_EQ(csv.code, 2);
-    EXPECT_EQ(csv.err, "Impossible de créer le fichier demandé\n");
+    // The CSV file as given, with the cause, as compile names its output.
+    const std::string pgm = Save("c.pgm", WorkedExample());
+    const struct {
+        std::string csv;
+        std::string err;
+    } csvCases[] = {
+        {dir.Path().string(), "Impossible de créer le fichier demandé : " + dir.Path().string() +
+                                  " : c'est un dossier\n"},
+        {dir.File("absent/t.csv"),
+         "Impossible de créer le fichier demandé : " + dir.File("absent/t.csv") +
+             " : fichier ou dossier introuvable\n"},
+    };
+    for (const auto& c : csvCases) {
+        const Outcome csv = Exec({"simulate", pgm, "--csv", c.csv});
+        EXPECT_EQ(csv.code, 2) << c.csv;
+        EXPECT_EQ(csv.err, c.err);
+    }
 }
 
 TEST(SimulateArguments, RefusedWithTheUsage) {
