@@ -150,6 +150,7 @@ void TForm1::AppendReportLine(const std::string& text) {
 
 void TForm1::RadioActionClick() {
     SetParameterControls(EnabledFor(RadioActionItems->checkedId()));
+    emit ParameterControlsFollowed(RadioActionItems->checkedId());
 }
 
 void TForm1::SetParameterControls(const PanelEnabling& on) {

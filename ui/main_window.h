@@ -123,6 +123,10 @@ class TForm1 : public QMainWindow {
     void ImportHexClick();
     void SimulateCurrentProgram();
 
+  signals:
+    // The parameter controls now follow `action`, the one checked: once for each change of it.
+    void ParameterControlsFollowed(int action);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

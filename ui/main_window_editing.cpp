@@ -144,8 +144,9 @@ void TForm1::LoadLineIntoPanel(int row) {
     const LineEntry e =
         EntryFor(programs_.Items(state_.CurrentProgram).at(static_cast<std::size_t>(row)));
     if (e.action < 0) return; // an unknown code from a file has no action to show
+    // A change of the checked action runs RadioActionClick through the group's toggle; the
+    // same action checked again changes nothing there.
     RadioActionItems->button(e.action)->setChecked(true);
-    RadioActionClick();
     const PanelEnabling on = EnabledFor(e.action);
     if (on.dcChecks) {
         CheckDC1->setChecked(e.checkDc1);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <functional>
@@ -285,16 +286,25 @@ class EditingTest : public QObject {
         e.Insert();
         e.ChooseAction(10); // the panel now shows another action
         e.Type("EditDelais", "1");
+        QSignalSpy followed(&e.form, &TForm1::ParameterControlsFollowed);
 
         DoubleClick(e, 1); // the wait line
+        QCOMPARE(followed.count(), 1);
+        QCOMPARE(followed.takeFirst().at(0).toInt(), 4);
         QVERIFY(e.Get<QAbstractButton>("RadioAction4")->isChecked());
         QCOMPARE(e.Get<QLineEdit>("EditDelais")->text(), QStringLiteral("250"));
         QVERIFY(e.Get<QLineEdit>("EditDelais")->isEnabled());
         QVERIFY(!e.Get<QAbstractButton>("CheckDC1")->isEnabled());
+        // The same line again: the checked action stays, nothing to follow.
+        DoubleClick(e, 1);
+        QCOMPARE(followed.count(), 0);
+        QVERIFY(e.Get<QLineEdit>("EditDelais")->isEnabled());
 
         // Enter on the DC line.
         e.SelectRow(0);
         QTest::keyClick(e.Listing(), Qt::Key_Return);
+        QCOMPARE(followed.count(), 1);
+        QCOMPARE(followed.takeFirst().at(0).toInt(), 0);
         QVERIFY(e.Get<QAbstractButton>("RadioAction0")->isChecked());
         QVERIFY(!e.Get<QAbstractButton>("CheckDC1")->isChecked());
         QVERIFY(e.Get<QAbstractButton>("CheckDC2")->isChecked());
