@@ -1,5 +1,6 @@
 #include "analyse.h"
 
+#include "analysis_texts.h"
 #include "control_flow.h"
 #include "line_checks.h"
 
@@ -8,8 +9,6 @@
 namespace zunavrex {
 
 namespace {
-
-const char* const kEndName = "\"Fin du programme\"";
 
 std::string Quoted(const item& it) {
     std::string quoted = "<";
@@ -81,14 +80,10 @@ class Analysis {
                                     ? flow_.CallReturns(last)
                                     : code != acEnd && code != acReturn && code != acJump;
             if (!goesOn) continue;
-            std::string text = "Le programme " + std::to_string(p) +
-                               " peut aller au-del\xE0 de sa derni\xE8re ligne sans " + kEndName +
-                               " : il continue ";
-            if (last + 1 < flow_.Size())
-                text += "dans le programme " + std::to_string(flow_.Program(last + 1));
-            else
-                text += "au-del\xE0 du dernier programme";
-            Add(Severity::Error, last, std::move(text));
+            const std::string onward = last + 1 < flow_.Size()
+                                           ? analysis_texts::IntoProgram(flow_.Program(last + 1))
+                                           : analysis_texts::PastLastProgram();
+            Add(Severity::Error, last, analysis_texts::RunsPastEnd(p, onward));
         }
     }
 
@@ -99,10 +94,7 @@ class Analysis {
             if (first < 0) continue;
             const PathResult& path = flow_.PathFrom(first);
             if (path.end != PathEnd::Return || !FirstTime(seen, path.at)) continue;
-            Add(Severity::Error, path.at,
-                "\"Retour de sous programme\" atteint sans appel depuis le d\xE9"
-                "but du programme " +
-                    std::to_string(p));
+            Add(Severity::Error, path.at, analysis_texts::ReturnWithoutCall(p));
         }
     }
 
@@ -116,12 +108,9 @@ class Analysis {
             if (path.viaCall) continue; // reported for the sub-program it runs into
             const std::string name = Quoted(flow_.Item(target));
             if (path.end == PathEnd::End)
-                Add(Severity::Warning, target,
-                    "Le sous-programme " + name + " peut atteindre " + kEndName +
-                        " avant son retour");
+                Add(Severity::Warning, target, analysis_texts::SubProgramReachesEnd(name));
             else if (path.end == PathEnd::Loop)
-                Add(Severity::Warning, target,
-                    "Le sous-programme " + name + " ne revient jamais : il boucle sans fin");
+                Add(Severity::Warning, target, analysis_texts::SubProgramLoops(name));
         }
     }
 
@@ -129,22 +118,13 @@ class Analysis {
         std::vector<std::uint8_t> seen;
         for (int call : flow_.RecursiveCalls()) {
             if (!FirstTime(seen, call)) continue;
-            Add(Severity::Error, call,
-                "Appel r\xE9"
-                "cursif de " +
-                    Quoted(flow_.Item(call)) +
-                    " : le sous-programme est appel\xE9 pendant qu'il s'ex\xE9"
-                    "cute, la pile du robot d\xE9"
-                    "borde");
+            Add(Severity::Error, call, analysis_texts::RecursiveCall(Quoted(flow_.Item(call))));
         }
     }
 
     void TimelessLoops() {
         for (const FlowLoop& loop : flow_.Loops())
-            if (!loop.passesTime)
-                Add(Severity::Warning, loop.jump,
-                    "Boucle sans attente ni mouvement du moteur pas \xE0 pas : le temps ne "
-                    "passe pas dans cette boucle");
+            if (!loop.passesTime) Add(Severity::Warning, loop.jump, analysis_texts::TimelessLoop());
     }
 
     // Runs of lines no program's start leads to; a run of label lines alone is left to the
@@ -160,14 +140,8 @@ class Analysis {
                 const int a = flow_.LineNumber(runStart);
                 const int b = flow_.LineNumber(runEnd);
                 Add(Severity::Warning, runStart,
-                    a == b ? std::string("Ligne jamais ex\xE9"
-                                         "cut\xE9"
-                                         "e : aucun chemin n'y "
-                                         "m\xE8ne")
-                           : "Lignes " + std::to_string(a) + " \xE0 " + std::to_string(b) +
-                                 " jamais ex\xE9"
-                                 "cut\xE9"
-                                 "es : aucun chemin n'y m\xE8ne");
+                    a == b ? analysis_texts::UnreachableLine()
+                           : analysis_texts::UnreachableLines(a, b));
                 runStart = runEnd = -1;
             };
             for (int i = first; i <= flow_.Last(p); ++i) {
@@ -196,17 +170,11 @@ class Analysis {
             const item& it = flow_.Item(i);
             const int target = flow_.Target(i);
             if (it.code == acLabel && !used[static_cast<std::size_t>(target)])
-                Add(Severity::Information, i,
-                    "Le label " + Quoted(it) +
-                        " est d\xE9"
-                        "fini mais jamais utilis\xE9");
+                Add(Severity::Information, i, analysis_texts::UnusedLabel(Quoted(it)));
             if (it.code == acLabel || target < 0 || flow_.Program(target) == flow_.Program(i))
                 continue;
             Add(Severity::Information, i,
-                std::string(it.code == acCall ? "Appel de " : "Saut vers ") + Quoted(it) +
-                    ", d\xE9"
-                    "fini dans le programme " +
-                    std::to_string(flow_.Program(target)));
+                analysis_texts::OtherProgram(it.code == acCall, Quoted(it), flow_.Program(target)));
         }
     }
 
@@ -227,20 +195,15 @@ bool HasError(const std::vector<Finding>& findings) {
 }
 
 const std::string& AnalysisTitle() {
-    static const std::string title = "Analyse du comportement des programmes";
-    return title;
+    return analysis_texts::Title();
 }
 
 std::string AnalysisSummary(const std::vector<Finding>& findings) {
-    if (findings.empty()) return "Aucune remarque sur le comportement des programmes";
+    if (findings.empty()) return analysis_texts::NoFinding();
     int counts[3] = {0, 0, 0};
     for (const Finding& f : findings)
         ++counts[static_cast<int>(f.severity)];
-    const auto count = [](int n, const char* word) {
-        return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
-    };
-    return count(counts[0], "erreur") + ", " + count(counts[1], "avertissement") + ", " +
-           count(counts[2], "information");
+    return analysis_texts::Summary(counts[0], counts[1], counts[2]);
 }
 
 } // namespace zunavrex

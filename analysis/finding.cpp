@@ -1,23 +1,24 @@
 #include "finding.h"
 
+#include "analysis_texts.h"
+
 namespace zunavrex {
 
 const char* SeverityWord(Severity severity) {
     switch (severity) {
     case Severity::Error:
-        return "erreur";
+        return analysis_texts::ErrorWord().c_str();
     case Severity::Warning:
-        return "avertissement";
+        return analysis_texts::WarningWord().c_str();
     case Severity::Information:
         break;
     }
-    return "information";
+    return analysis_texts::InformationWord().c_str();
 }
 
 std::string FindingLine(const Finding& finding) {
-    return std::string(SeverityWord(finding.severity)) + " : " + finding.text +
-           " (pgm:" + std::to_string(finding.program) + " ligne:" + std::to_string(finding.line) +
-           ")";
+    return analysis_texts::FindingLine(SeverityWord(finding.severity), finding.text,
+                                       finding.program, finding.line);
 }
 
 } // namespace zunavrex

@@ -1,5 +1,7 @@
 #include "line_checks.h"
 
+#include "analysis_texts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -90,29 +92,26 @@ std::string OddValue(const item& it) {
                                     it.debugOn};
     for (std::size_t k = 0; k < std::size(fields); ++k) {
         const auto [bit, name] = fields[k];
-        if (!(used & bit) && values[k] != 0)
-            return std::string("champ ") + name + " = " + std::to_string(values[k]) +
-                   " pour une action qui ne s'en sert pas";
+        if (!(used & bit) && values[k] != 0) return analysis_texts::UnusedField(name, values[k]);
         if ((used & bit) && bit != kSteps && bit != kSpeed && bit != kDelay &&
             !IsFlag(static_cast<std::uint8_t>(values[k])))
-            return std::string("champ ") + name + " = " + std::to_string(values[k]) + " (0 ou 1)";
+            return analysis_texts::NotAFlag(name, values[k]);
     }
-    if ((used & kSteps) && it.steps == -128) return "nombre de pas -128 (-127 \xE0 127)";
+    if ((used & kSteps) && it.steps == -128) return analysis_texts::Steps128();
     if ((used & kDelay) && (it.delay < 1 || it.delay > 32767))
-        return "d\xE9lai de " + std::to_string(it.delay) + " ms (1 \xE0 32767)";
+        return analysis_texts::DelayRange(it.delay);
     const auto& label = it.labelText;
     const auto nul = std::find(label.begin(), label.end(), '\0');
     if (used & kLabel) {
-        if (nul == label.begin()) return "label vide";
-        if (nul == label.end()) return "label de plus de 40 caract\xE8res";
+        if (nul == label.begin()) return analysis_texts::EmptyLabel();
+        if (nul == label.end()) return analysis_texts::LongLabel();
     }
     if (std::any_of(used & kLabel ? nul : label.begin(), label.end(),
                     [](char c) { return c != '\0'; }))
-        return used & kLabel ? "octets apr\xE8s la fin du label"
-                             : "texte de label pour une "
-                               "action qui ne s'en sert pas";
+        return used & kLabel ? analysis_texts::BytesAfterLabel()
+                             : analysis_texts::UnusedLabelText();
     if (it.reserved15 != 0 || it.reserved62[0] != 0 || it.reserved62[1] != 0)
-        return "octets r\xE9serv\xE9s non nuls";
+        return analysis_texts::ReservedBytes();
     return {};
 }
 
@@ -124,18 +123,13 @@ void CheckLineFields(const item& it, int program, int line, std::vector<Finding>
         out.push_back({Severity::Warning, program, line, std::move(text)});
     };
     const bool noMotor = it.dc1 == 0 && it.dc2 == 0;
-    if (it.code == acDcStart && noMotor)
-        warn("Mise en route des moteurs DC sans moteur s\xE9lectionn\xE9");
-    if (it.code == acStop && noMotor && it.stepper == 0)
-        warn("Arr\xEAt des moteurs sans moteur s\xE9lectionn\xE9");
+    if (it.code == acDcStart && noMotor) warn(analysis_texts::NoDcMotor());
+    if (it.code == acStop && noMotor && it.stepper == 0) warn(analysis_texts::StopNoMotor());
     if (it.code == acFreewheel && noMotor && it.stepper == 0)
-        warn("Mise en roue libre sans moteur s\xE9lectionn\xE9");
-    if (it.code == acStepper && it.steps == 0) warn("Mouvement du moteur pas \xE0 pas de 0 pas");
+        warn(analysis_texts::FreewheelNoMotor());
+    if (it.code == acStepper && it.steps == 0) warn(analysis_texts::ZeroSteps());
     if (Ordinary(it, UsedFields(it.code))) return;
-    if (std::string odd = OddValue(it); !odd.empty())
-        warn("Valeur que l'\xE9"
-             "diteur ne peut pas produire : " +
-             odd);
+    if (std::string odd = OddValue(it); !odd.empty()) warn(analysis_texts::OddValue(odd));
 }
 
 } // namespace zunavrex

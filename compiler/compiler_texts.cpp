@@ -6,11 +6,7 @@
 
 namespace zunavrex {
 
-namespace {
-
-// `text` with %1, %2, ... replaced by the arguments, in one pass, so that an argument holding
-// a '%' is copied as it is.
-std::string Fill(const std::string& text, std::initializer_list<std::string_view> arguments) {
+std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
     std::string s;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -25,8 +21,10 @@ std::string Fill(const std::string& text, std::initializer_list<std::string_view
     return s;
 }
 
+namespace {
+
 std::string LabelLine(const std::string& text, std::string_view name, int program, int line) {
-    return Fill(text, {name, std::to_string(program), std::to_string(line)});
+    return FillText(text, {name, std::to_string(program), std::to_string(line)});
 }
 
 const std::string& OpenCaption() {
@@ -94,7 +92,7 @@ std::string VerifySummaryLine(int errors) {
     static const std::string one = CatalogText("%1 erreur trouvée");
     static const std::string many = CatalogText("%1 erreurs trouvées");
     if (errors == 0) return none;
-    return Fill(errors > 1 ? many : one, {std::to_string(errors)});
+    return FillText(errors > 1 ? many : one, {std::to_string(errors)});
 }
 
 UserMessage NoTemplateMessage() {
@@ -118,14 +116,14 @@ UserMessage HexWriteFailedMessage() {
 UserMessage TemplateEndRecordMessage(const std::string& name, std::size_t line) {
     static const std::string text =
         CatalogText("Le modèle '%1' contient à la ligne %2 un enregistrement de fin de fichier");
-    return {Fill(text, {name, std::to_string(line)}), TemplateCaption()};
+    return {FillText(text, {name, std::to_string(line)}), TemplateCaption()};
 }
 
 UserMessage TemplateReservedDataMessage(const std::string& name, std::size_t line) {
     static const std::string text =
         CatalogText("Le modèle '%1' contient à la ligne %2 des données entre 0x7F00 et 0xFFFF, "
                     "où vont la table des programmes et l'image");
-    return {Fill(text, {name, std::to_string(line)}), TemplateCaption()};
+    return {FillText(text, {name, std::to_string(line)}), TemplateCaption()};
 }
 
 UserMessage HexCannotOpenMessage() {
@@ -144,7 +142,7 @@ UserMessage HexNoEndMessage() {
 
 UserMessage HexLineMessage(int line, std::string_view why) {
     static const std::string text = CatalogText("Fichier HEX non valide, ligne %1 : %2");
-    return {Fill(text, {std::to_string(line), why}), ReadCaption()};
+    return {FillText(text, {std::to_string(line), why}), ReadCaption()};
 }
 
 const std::string& HexNoColonReason() {
@@ -166,24 +164,24 @@ const std::string& HexDigitReason() {
 std::string HexCountReason(unsigned count) {
     static const std::string text = CatalogText(
         "le nombre d'octets annoncé (%1) ne correspond pas à la longueur de l'enregistrement");
-    return Fill(text, {std::to_string(count)});
+    return FillText(text, {std::to_string(count)});
 }
 
 std::string HexChecksumReason(std::string_view given, std::string_view wanted) {
     static const std::string text = CatalogText("somme de contrôle %1 incorrecte (attendue %2)");
-    return Fill(text, {given, wanted});
+    return FillText(text, {given, wanted});
 }
 
 std::string HexOutsideReason(std::string_view address) {
     static const std::string text =
         CatalogText("l'adresse %1 est hors de la mémoire de l'appareil (0x0000 à 0xFFFF)");
-    return Fill(text, {address});
+    return FillText(text, {address});
 }
 
 std::string HexSecondValueReason(std::string_view address) {
     static const std::string text =
         CatalogText("l'adresse %1 reçoit une seconde valeur différente");
-    return Fill(text, {address});
+    return FillText(text, {address});
 }
 
 const std::string& HexEndDataReason() {
@@ -205,7 +203,7 @@ const std::string& HexStartSizeReason() {
 
 std::string HexUnknownTypeReason(std::string_view type) {
     static const std::string text = CatalogText("le type d'enregistrement %1 est inconnu");
-    return Fill(text, {type});
+    return FillText(text, {type});
 }
 
 UserMessage ImportMessage(std::string text) {
@@ -214,13 +212,13 @@ UserMessage ImportMessage(std::string text) {
 
 std::string ImportAt(std::string_view offset, int program) {
     static const std::string text = CatalogText("à l'offset 0x%1 (programme %2)");
-    return Fill(text, {offset, std::to_string(program)});
+    return FillText(text, {offset, std::to_string(program)});
 }
 
 std::string ImportBadOperand(std::string_view at, std::string_view value) {
     static const std::string text =
         CatalogText("L'instruction %1 porte l'octet 0x%2, que le compilateur n'écrit jamais");
-    return Fill(text, {at, value});
+    return FillText(text, {at, value});
 }
 
 const std::string& ImportNoTable() {
@@ -232,18 +230,18 @@ const std::string& ImportNoTable() {
 std::string ImportTableMismatch(std::string_view why) {
     static const std::string text =
         CatalogText("La table des départs ne correspond pas à l'image : %1");
-    return Fill(text, {why});
+    return FillText(text, {why});
 }
 
 std::string ImportCodeWithoutProgram(std::string_view offset) {
     static const std::string text =
         CatalogText("aucun programme n'y commence, mais l'image contient du code à l'offset 0x%1");
-    return Fill(text, {offset});
+    return FillText(text, {offset});
 }
 
 std::string ImportProgramStart(int program, std::string_view offset) {
     static const std::string text = CatalogText("le programme %1 commence à l'offset 0x%2");
-    return Fill(text, {std::to_string(program), offset});
+    return FillText(text, {std::to_string(program), offset});
 }
 
 const std::string& ImportOutsideImage() {
@@ -259,29 +257,29 @@ const std::string& ImportFirstNotAtZero() {
 
 std::string ImportBefore(int program, std::string_view offset) {
     static const std::string text = CatalogText(", avant le programme %1 (0x%2)");
-    return Fill(text, {std::to_string(program), offset});
+    return FillText(text, {std::to_string(program), offset});
 }
 
 std::string ImportNotInstruction(std::string_view value, std::string_view at) {
     static const std::string text = CatalogText("L'octet 0x%1 %2 n'est pas une instruction");
-    return Fill(text, {value, at});
+    return FillText(text, {value, at});
 }
 
 std::string ImportPastEnd(std::string_view at) {
     static const std::string text = CatalogText("L'instruction %1 dépasse la fin de l'image");
-    return Fill(text, {at});
+    return FillText(text, {at});
 }
 
 std::string ImportStartInside(int program, std::string_view offset, std::string_view at) {
     static const std::string text =
         CatalogText("Le départ du programme %1 (offset 0x%2) tombe au milieu de l'instruction %3");
-    return Fill(text, {std::to_string(program), offset, at});
+    return FillText(text, {std::to_string(program), offset, at});
 }
 
 std::string ImportTarget(bool call, std::string_view at, std::string_view target) {
     static const std::string callText = CatalogText("L'appel %1 vise l'offset 0x%2");
     static const std::string jumpText = CatalogText("Le saut %1 vise l'offset 0x%2");
-    return Fill(call ? callText : jumpText, {at, target});
+    return FillText(call ? callText : jumpText, {at, target});
 }
 
 const std::string& ImportNotBoundary() {
