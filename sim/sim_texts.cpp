@@ -6,15 +6,12 @@
 
 namespace zunavrex::sim_texts {
 
+// The texts are written here as they read; they become Windows-1252 once, on first use,
+// through the one codec.
 namespace {
 
-// The texts are written here as they read; they become Windows-1252 once, on first use.
-std::string Cp(const char* utf8) {
-    return Utf8ToCp1252(utf8).value_or(utf8);
-}
-
 const std::string& AtOffset() {
-    static const std::string s = Cp(" à l'offset ");
+    static const std::string s = CatalogText(" à l'offset ");
     return s;
 }
 
@@ -34,17 +31,17 @@ std::string Position(int program, int line) {
 }
 
 std::string Continue(int program) {
-    static const std::string head = Cp("continue dans le Programme n°");
+    static const std::string head = CatalogText("continue dans le Programme n°");
     return head + std::to_string(program);
 }
 
 const std::string& StepperDone() {
-    static const std::string s = Cp("Pas à pas : déplacement terminé");
+    static const std::string s = CatalogText("Pas à pas : déplacement terminé");
     return s;
 }
 
 std::string Unfinished(int steps) {
-    static const std::string head = Cp(" ; déplacement du pas à pas inachevé (");
+    static const std::string head = CatalogText(" ; déplacement du pas à pas inachevé (");
     return head + std::to_string(steps) + " pas restants)";
 }
 
@@ -53,8 +50,8 @@ std::string End(const std::string& at) {
 }
 
 std::string NoProgram(int program) {
-    static const std::string head = Cp("Le Programme n°");
-    static const std::string tail = Cp(" n'a rien à exécuter");
+    static const std::string head = CatalogText("Le Programme n°");
+    static const std::string tail = CatalogText(" n'a rien à exécuter");
     return head + std::to_string(program) + tail;
 }
 
@@ -81,8 +78,8 @@ std::string ReturnWithoutCall(const std::string& at) {
 }
 
 std::string StackLimit(int limit, const std::string& at) {
-    static const std::string head = Cp("Pile d'appels dépassée (plus de ");
-    static const std::string tail = Cp(" appels imbriqués)");
+    static const std::string head = CatalogText("Pile d'appels dépassée (plus de ");
+    static const std::string tail = CatalogText(" appels imbriqués)");
     return head + std::to_string(limit) + tail + AtOffset() + at;
 }
 
@@ -93,6 +90,26 @@ std::string TimeLimit(std::int64_t limitMs, const std::string& at) {
 std::string InstructionLimit(std::int64_t count, const std::string& at) {
     return std::to_string(count) + " instructions sans que le temps passe : boucle sans attente" +
            AtOffset() + at;
+}
+
+const std::string& StopHead() {
+    static const std::string s = CatalogText("Arrêt à ");
+    return s;
+}
+
+const std::string& Freewheel() {
+    static const std::string s = CatalogText("libre");
+    return s;
+}
+
+const std::string& Stopped() {
+    static const std::string s = CatalogText("arret");
+    return s;
+}
+
+const std::string& CsvHeader() {
+    static const std::string s = CatalogText("temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n");
+    return s;
 }
 
 } // namespace zunavrex::sim_texts

@@ -29,4 +29,10 @@ std::string StackLimit(int limit, const std::string& at);
 std::string TimeLimit(std::int64_t limitMs, const std::string& at);
 std::string InstructionLimit(std::int64_t count, const std::string& at);
 
+// The run written out.
+const std::string& StopHead();  // "Arrêt à ", before the stop event's time
+const std::string& Freewheel(); // "libre", a DC motor's state in the CSV
+const std::string& Stopped();   // "arret"
+const std::string& CsvHeader(); // "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne" and LF
+
 } // namespace zunavrex::sim_texts

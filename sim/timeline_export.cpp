@@ -1,6 +1,6 @@
 #include "timeline_export.h"
 
-#include "cp1252.h"
+#include "sim_texts.h"
 
 namespace zunavrex {
 
@@ -20,17 +20,16 @@ const char* DcStateName(DcState state) {
     case DcState::Minus:
         return "-";
     case DcState::Freewheel:
-        return "libre";
+        return sim_texts::Freewheel().c_str();
     default:
-        return "arret";
+        return sim_texts::Stopped().c_str();
     }
 }
 
 std::string EventLine(const SimEvent& e) {
     const std::string time = "t=" + std::to_string(e.timeMs) + " ms";
     if (e.kind == SimEventKind::Stop) {
-        static const std::string head = Utf8ToCp1252("Arrêt à ").value_or("");
-        return head + time + " : " + std::string(e.text);
+        return sim_texts::StopHead() + time + " : " + std::string(e.text);
     }
     std::string s = time;
     if (e.kind == SimEventKind::Instruction) {
@@ -44,7 +43,7 @@ std::string EventLine(const SimEvent& e) {
 }
 
 std::string TimelineCsv(const std::vector<SimEvent>& events) {
-    std::string csv = "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n";
+    std::string csv = sim_texts::CsvHeader();
     csv.reserve(csv.size() + events.size() * 32);
     for (const SimEvent& e : events) {
         csv += std::to_string(e.timeMs);
