@@ -229,12 +229,8 @@ void TForm1::ShowProgramZero() {
 
 void TForm1::ShowMessage(const UserMessage& message) {
     // The text and caption stay as written; the file and the cause go in the detailed text.
-    QString detail;
-    if (!message.file.empty()) detail = QFile::decodeName(QByteArray::fromStdString(message.file));
-    if (!message.cause.empty())
-        detail +=
-            (detail.isEmpty() ? QString() : QStringLiteral(" : ")) + FromCp1252(message.cause);
-    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption), detail);
+    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption),
+                       FailureDetail(message));
 }
 
 } // namespace zunavrex

@@ -158,7 +158,7 @@ class TForm1 : public QMainWindow {
     // Writes the programs to the recovery file while they hold unsaved changes, removes it
     // otherwise.
     void UpdateRecovery();
-    void RecoveryWriteFailed();
+    void RecoveryWriteFailed(int error);
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);

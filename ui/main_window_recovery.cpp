@@ -28,13 +28,13 @@ void TForm1::UpdateRecovery() {
         recovery_->Remove();
 }
 
-void TForm1::RecoveryWriteFailed() {
+void TForm1::RecoveryWriteFailed(int error) {
     // Said once; editing goes on without the recovery file.
     if (recoveryFailureShown_) return;
     recoveryFailureShown_ = true;
-    desktop_.ShowError(this,
-                       ui_texts::RecoveryWriteFailed(recovery_ ? recovery_->Path() : QString()),
-                       ui_texts::RecoveryCaption());
+    const QString path = recovery_ ? recovery_->Path() : QString();
+    desktop_.ShowError(this, ui_texts::RecoveryWriteFailed(path), ui_texts::RecoveryCaption(),
+                       FailureDetail(path, error));
 }
 
 bool TForm1::OfferRecovery() {

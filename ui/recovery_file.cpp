@@ -79,12 +79,13 @@ void RecoveryFile::Run() {
         lock.unlock();
         ReplacementFile file(target_);
         const bool written = file.IsOpen() && file.Commit(bytes);
+        const int error = file.Error();
         lock.lock();
         busy_ = false;
         changed_.notify_all();
         if (!written) {
             lock.unlock();
-            emit WriteFailed();
+            emit WriteFailed(error);
             lock.lock();
         }
     }

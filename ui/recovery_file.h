@@ -52,8 +52,9 @@ class RecoveryFile final : public QObject {
     static bool IsRunning(qint64 pid);
 
   signals:
-    // A write failed; sent from the writing thread, delivered in the receiver's.
-    void WriteFailed();
+    // A write failed with `error` (an errno value, or ReplacementFile::kNotRegularFile); sent
+    // from the writing thread, delivered in the receiver's.
+    void WriteFailed(int error);
 
   private:
     void Run();

@@ -239,7 +239,8 @@ void SimulationWindow::WriteFile(const QString& path, const QByteArray& bytes) {
     ReplacementFile file(LocalPath(path));
     if (!file.IsOpen() ||
         !file.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        desktop_.ShowError(this, ui_texts::ExportFailed(), ui_texts::ExportFailedCaption());
+        desktop_.ShowError(this, ui_texts::ExportFailed(), ui_texts::ExportFailedCaption(),
+                           FailureDetail(path, file.Error()));
 }
 
 void SimulationWindow::ExportPngClick() {

@@ -1,6 +1,7 @@
 #include "text_edge.h"
 
 #include "cp1252.h"
+#include "texts.h"
 #include "visible_text.h"
 
 #include <QFile>
@@ -32,6 +33,22 @@ std::optional<std::string> ToCp1252(const QString& text) {
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+QString FailureDetail(const UserMessage& message) {
+    QString detail;
+    if (!message.file.empty()) detail = QFile::decodeName(QByteArray::fromStdString(message.file));
+    if (!message.cause.empty())
+        detail +=
+            (detail.isEmpty() ? QString() : QStringLiteral(" : ")) + FromCp1252(message.cause);
+    return detail;
+}
+
+QString FailureDetail(const QString& path, int error) {
+    UserMessage failure;
+    failure.file = LocalPath(path);
+    if (error != 0) failure.cause = FileCause(error);
+    return FailureDetail(failure);
 }
 
 } // namespace zunavrex

@@ -1,6 +1,8 @@
 #pragma once
 // The windows' side of the one codec: core texts are Windows-1252 bytes, widgets hold QString.
 
+#include "user_message.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,5 +19,9 @@ QString ShownCp1252(std::string_view text);
 std::optional<std::string> ToCp1252(const QString& text);
 // A file name as the operating system spells it.
 std::string LocalPath(const QString& path);
+// The detailed text of a failure's box: its file, then " : " and its cause, each when known.
+QString FailureDetail(const UserMessage& message);
+// The same for `path` and an errno value (or ReplacementFile::kNotRegularFile; 0: no cause).
+QString FailureDetail(const QString& path, int error);
 
 } // namespace zunavrex

@@ -277,6 +277,8 @@ class RecoveryTest : public QObject {
         QCOMPARE(e.desktop.Errors().size(), 1);
         QVERIFY(e.desktop.Errors()[0].contains(
             QStringLiteral("Impossible d'écrire le fichier de récupération")));
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Error).back().detail,
+                 recovery.Path() + QStringLiteral(" : un élément du chemin n'est pas un dossier"));
         QCOMPARE(e.programs.Count(0), 3);
     }
 

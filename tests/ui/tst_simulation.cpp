@@ -225,6 +225,9 @@ class SimulationTest : public QObject {
         QCOMPARE(e.desktop.Errors(),
                  QStringList{QStringLiteral(
                      "Erreur d'ouverture du fichier: Impossible de créer le fichier demandé")});
+        // The box keeps its text; the file and its cause are the detailed text.
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Error).back().detail,
+                 e.Path("missing/t.csv") + QStringLiteral(" : fichier ou dossier introuvable"));
     }
 
     // With ZUNAVREX_SIM_SCREENSHOT set (under a real X server), the window after a run of a
