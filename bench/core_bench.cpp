@@ -195,7 +195,7 @@ void BM_Verify(benchmark::State& state) {
 BENCHMARK(BM_Verify)->Unit(benchmark::kMicrosecond);
 
 // Look-ups among n labels, every name defined twice, so each must find the first definition.
-void BM_FindLabel(benchmark::State& state) {
+void BM_LabelTableFind(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     LabelTable labels;
     for (int copy = 0; copy < 2; ++copy)
@@ -215,7 +215,7 @@ void BM_FindLabel(benchmark::State& state) {
     if (!first) state.SkipWithError("a look-up missed the first definition");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
 }
-BENCHMARK(BM_FindLabel)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelTableFind)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zunavrex::bench
