@@ -21,20 +21,9 @@ namespace zunavrex {
 namespace {
 
 std::optional<int> ProgramNumber(const std::string& s) {
-    if (s.empty() || s.size() > 2) return std::nullopt;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n >= kProgramCount) return std::nullopt;
-    return n;
-}
-
-// One line on the terminal: a control byte in it (a label may hold any) is shown as an escape
-// instead of acting.
-void Line(std::ostream& out, const std::string& cp1252) {
-    out << Cp1252ToUtf8(EscapedControls(cp1252)) << '\n';
+    const auto n = Decimal(s, kProgramCount - 1, 2);
+    if (!n) return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 void Message(std::ostream& out, const UserMessage& m) {
@@ -50,13 +39,13 @@ bool Load(const std::string& path, ProgramSet& programs, std::ostream& err) {
 int RunVerify(const ProgramSet& programs, std::ostream& out) {
     const VerifyResult result = Verify(programs);
     for (const std::string& line : result.lines)
-        Line(out, line);
+        TerminalLine(out, line);
     return result.ErrorCount == 0 ? 0 : 1;
 }
 
 using Print = std::function<void(std::string_view)>;
 
-void Line(const Print& print, const std::string& cp1252) {
+void PrintLine(const Print& print, const std::string& cp1252) {
     print(Cp1252ToUtf8(EscapedControls(cp1252)) + '\n');
 }
 
@@ -73,10 +62,10 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
         return 2;
     }
     if (SameFile(*a.output, a.file)) {
-        Line(err, OutputIsInputMessage(*a.output, InputKind::ProgramFile).text);
+        PrintLine(err, OutputIsInputMessage(*a.output, InputKind::ProgramFile).text);
         return 2;
     }
-    const Report report = [&err](const std::string& line) { Line(err, line); };
+    const Report report = [&err](const std::string& line) { PrintLine(err, line); };
     const Compilation compiled = CompilePrograms(programs, report);
     if (!compiled.ok) return 1;
     const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
@@ -94,15 +83,15 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
 int RunCheck(const ProgramSet& programs, std::ostream& out) {
     const std::vector<Finding> findings = AnalysePrograms(programs);
     for (const Finding& f : findings)
-        Line(out, FindingLine(f));
-    Line(out, AnalysisSummary(findings));
+        TerminalLine(out, FindingLine(f));
+    TerminalLine(out, AnalysisSummary(findings));
     return HasError(findings) ? 1 : 0;
 }
 
 // Nothing is written unless the whole HEX file decodes.
 int RunImport(const CliArguments& a, std::ostream& err) {
     if (SameFile(*a.output, a.file)) {
-        Line(err, OutputIsInputMessage(*a.output, InputKind::HexFile).text);
+        TerminalLine(err, OutputIsInputMessage(*a.output, InputKind::HexFile).text);
         return 2;
     }
     const DecodeResult imported = ImportHexFile(a.file);
@@ -118,7 +107,7 @@ int RunImport(const CliArguments& a, std::ostream& err) {
 void ListProgram(const ProgramSet& programs, int p, std::ostream& out) {
     int n = 0;
     for (const item& it : programs.Items(p))
-        Line(out, ListingLine(++n, it));
+        TerminalLine(out, ListingLine(++n, it));
 }
 
 int RunList(const ProgramSet& programs, const CliArguments& a, std::ostream& out) {
@@ -128,7 +117,7 @@ int RunList(const ProgramSet& programs, const CliArguments& a, std::ostream& out
     }
     for (int p = 0; p < kProgramCount; ++p) {
         if (programs.Count(p) == 0) continue;
-        Line(out, ProgramTitle(p));
+        TerminalLine(out, ProgramTitle(p));
         ListProgram(programs, p, out);
     }
     return 0;
@@ -250,6 +239,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (a->command == "check") return RunCheck(programs, out);
     if (a->command == "verify") return RunVerify(programs, out);
     return RunList(programs, *a, out);
+}
+
+void TerminalLine(std::ostream& out, const std::string& cp1252) {
+    out << Cp1252ToUtf8(EscapedControls(cp1252)) << '\n';
+}
+
+std::optional<long long> Decimal(const std::string& s, long long max, std::size_t digits) {
+    if (s.empty() || s.size() > digits) return std::nullopt;
+    long long n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n > max) return std::nullopt;
+    return n;
 }
 
 } // namespace zunavrex

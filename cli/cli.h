@@ -50,4 +50,11 @@ std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
 // file it is about as given and the cause, each after " : ". Control bytes show as escapes.
 std::string MessageLine(const UserMessage& message);
 
+// One Windows-1252 line on the terminal, in UTF-8 with its line end: a control byte in it (a
+// label may hold any) is shown as an escape instead of acting.
+void TerminalLine(std::ostream& out, const std::string& cp1252);
+
+// A decimal number of at most `digits` digits and at most `max`, no sign, no blanks.
+std::optional<long long> Decimal(const std::string& s, long long max, std::size_t digits = 15);
+
 } // namespace zunavrex

@@ -13,27 +13,11 @@
 #include "texts.h"
 #include "timeline_export.h"
 
-#include <charconv>
 #include <memory>
 
 namespace zunavrex {
 
 namespace {
-
-std::optional<std::int64_t> Decimal(const std::string& s, std::int64_t max) {
-    if (s.empty() || s.size() > 15) return std::nullopt;
-    std::int64_t n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n > max) return std::nullopt;
-    return n;
-}
-
-void Line(std::ostream& out, const std::string& cp1252) {
-    out << Cp1252ToUtf8(cp1252) << '\n';
-}
 
 bool IsHexFile(const std::string& path) {
     if (path.size() < 4) return false;
@@ -57,7 +41,7 @@ int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, st
     Simulator sim(*l.image, *l.starts, *l.origins, a.program, a.options);
     sim.Run();
     for (const SimEvent& e : sim.Events())
-        Line(out, EventLine(e));
+        TerminalLine(out, EventLine(e));
     if (a.csv) {
         ReplacementFile file(*a.csv);
         // Worded as compile words its output: the text, the file as given and the cause.
@@ -84,8 +68,8 @@ std::optional<SimulateArguments> ParseSimulateArguments(const std::vector<std::s
         const bool valued = arg == "-p" || arg == "--until" || arg == "--stack" || arg == "--csv";
         if (valued && i + 1 >= args.size()) return std::nullopt;
         if (arg == "-p") {
-            const auto n = Decimal(args[++i], kProgramCount - 1);
-            if (haveProgram || !n || args[i].size() > 2) return std::nullopt;
+            const auto n = Decimal(args[++i], kProgramCount - 1, 2);
+            if (haveProgram || !n) return std::nullopt;
             a.program = static_cast<int>(*n);
             haveProgram = true;
         } else if (arg == "--until") {
@@ -135,7 +119,8 @@ int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err
         err << MessageLine(loaded.errors.front()) << '\n';
         return 2;
     }
-    l.compiled = CompilePrograms(l.programs, [&err](const std::string& line) { Line(err, line); });
+    l.compiled =
+        CompilePrograms(l.programs, [&err](const std::string& line) { TerminalLine(err, line); });
     if (!l.compiled.ok) return 1;
     l.image = l.compiled.image.get();
     l.starts = &l.compiled.starts;

@@ -59,6 +59,22 @@ TEST_F(SimulateTest, WorkedExampleEndsNormally) {
     EXPECT_EQ(r.err, "");
 }
 
+// A label may hold any byte; on the terminal its control bytes show as escapes, as list shows
+// them, so an event stays one line and no escape sequence acts.
+TEST_F(SimulateTest, ControlBytesInALabelShowAsEscapes) {
+    ProgramSet set;
+    set.Append(0, Call("A\x1B[31mB\rC\nD"));
+    set.Append(0, End());
+    set.Append(0, Label("A\x1B[31mB\rC\nD"));
+    set.Append(0, Return());
+    const Outcome r = Exec({"simulate", Save("a.pgm", set)});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("t=0 ms pgm:0 ligne:1 ->Appel sous pgm :A\\x1B[31mB\\x0DC\\x0AD\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find_first_of("\x1B\r"), std::string::npos) << r.out;
+}
+
 TEST_F(SimulateTest, LoopStopsAtTheTimeLimitAndWritesTheCsv) {
     const Outcome r =
         Exec({"simulate", Save("a.pgm", Loop()), "--until", "50", "--csv", dir.File("t.csv")});
