@@ -67,6 +67,14 @@ int RunCompile(const CliArguments& a, const Print& err, const CliContext& contex
     }
     const Report report = [&err](const std::string& line) { PrintLine(err, line); };
     const Compilation compiled = CompilePrograms(programs, report);
+    // A file cut short or written to during the compile gave bytes that may be neither its
+    // old content nor its new one: nothing is written from them.
+    if (programs.Changed()) {
+        UserMessage changed = LoadChangedMessage();
+        changed.file = a.file;
+        Message(err, changed);
+        return 2;
+    }
     if (!compiled.ok) return 1;
     const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
     const Result written = WriteHexFile(*a.output, templ, compiled.starts, *compiled.image);

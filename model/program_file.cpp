@@ -1,9 +1,11 @@
 #include "program_file.h"
 
+#include "mapped_file.h"
 #include "replacement_file.h"
 #include "texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -102,6 +104,33 @@ class FileStart {
     std::size_t filled_ = 0;
 };
 
+// A mapped file's bytes, which hold the first `n` bytes when it is that long.
+struct MappedBytes {
+    const std::uint8_t* data;
+    std::size_t size;
+    bool Holds(std::uint64_t n) const { return n <= size; }
+    const std::uint8_t* At(std::size_t offset) const { return data + offset; }
+};
+
+// Where each of the sixteen blocks' records start and how many there are; false when the
+// blocks are not in order or the file ends before their records do.
+template <class Bytes> bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& blocks) {
+    std::uint64_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))
+            return false;
+        const auto count =
+            static_cast<std::int32_t>(Get32(file.At(static_cast<std::size_t>(at) + 4)));
+        at += 8;
+        const std::uint64_t lines = count > 0 ? static_cast<std::uint64_t>(count) : 0;
+        if (!file.Holds(at + lines * kItemBytes)) return false;
+        blocks[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(at),
+                                               static_cast<std::size_t>(lines)};
+        at += lines * kItemBytes;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string EncodeProgramFile(const ProgramSet& programs) {
@@ -177,22 +206,19 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     if (::fstat(fd, &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
     if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
 
-    FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
     ProgramFileView read;
-    std::uint64_t at = 0;
-    for (int i = 0; i < kProgramCount; ++i) {
-        if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))
-            return Failure(LoadIncoherentMessage(), path);
-        const auto count =
-            static_cast<std::int32_t>(Get32(file.At(static_cast<std::size_t>(at) + 4)));
-        at += 8;
-        const std::uint64_t lines = count > 0 ? static_cast<std::uint64_t>(count) : 0;
-        if (!file.Holds(at + lines * kItemBytes)) return Failure(LoadIncoherentMessage(), path);
-        read.blocks_[static_cast<std::size_t>(i)] = {static_cast<std::size_t>(at),
-                                                     static_cast<std::size_t>(lines)};
-        at += lines * kItemBytes;
+    MappedFile mapped;
+    if (mapped.Map(fd)) {
+        const MappedBytes bytes{mapped.Data(), mapped.Size()};
+        if (!FindBlocks(bytes, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.bytes_ = mapped.Data();
+        read.mapping_ = std::move(mapped);
+    } else {
+        FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+        if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.buffer_ = file.Take();
+        read.bytes_ = read.buffer_.get();
     }
-    read.bytes_ = file.Take();
     view = std::move(read);
     return {true, {}};
 }

@@ -1,10 +1,12 @@
 #pragma once
-// A program file read whole into one buffer, its sixteen blocks found but its records left as
-// the file's bytes: for a reader that goes over every line once, in order (the compile
-// command), which thus neither copies the records into a ProgramSet nor allocates per line.
-// Each line is decoded where it lies, as it is reached.
+// A program file's bytes, mapped (or, where it cannot be mapped, read whole into one buffer),
+// its sixteen blocks found but its records left as the file's bytes: for a reader that goes
+// over every line once, in order (the compile command), which thus neither copies the records
+// into a ProgramSet nor allocates per line. Each line is decoded where it lies, as it is
+// reached.
 
 #include "item.h"
+#include "mapped_file.h"
 #include "program_set.h"
 #include "user_message.h"
 
@@ -64,8 +66,11 @@ class ProgramFileView {
     int Count(int program) const { return static_cast<int>(blocks_.at(program).count); }
     Lines Items(int program) const {
         const Block& b = blocks_.at(program);
-        return {bytes_.get() + b.offset, b.count};
+        return {bytes_ + b.offset, b.count};
     }
+    // True when the file was cut short or written to since it was read, so that what was read
+    // from it may be neither the old content nor the new.
+    bool Changed() const { return mapping_.Changed(); }
     std::size_t TotalLines() const {
         std::size_t n = 0;
         for (const Block& b : blocks_)
@@ -73,13 +78,17 @@ class ProgramFileView {
         return n;
     }
 
-  private:
-    friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
+    // Where a program's records start in the file's bytes, and how many there are.
     struct Block {
-        std::size_t offset = 0; // of the block's first record in bytes_
+        std::size_t offset = 0; // of the block's first record
         std::size_t count = 0;
     };
-    std::unique_ptr<std::uint8_t[]> bytes_;
+
+  private:
+    friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
+    MappedFile mapping_;                      // the file's bytes, where it could be mapped
+    std::unique_ptr<std::uint8_t[]> buffer_; // else the file's bytes as read
+    const std::uint8_t* bytes_ = nullptr;     // whichever of the two holds them
     std::array<Block, kProgramCount> blocks_{};
 };
 

@@ -228,6 +228,12 @@ UserMessage LoadIncoherentMessage() {
     return m;
 }
 
+UserMessage LoadChangedMessage() {
+    static const UserMessage m =
+        Message("Le fichier a été modifié pendant la lecture", LoadCaption());
+    return m;
+}
+
 std::string FileCause(int error) {
     const char* utf8 = nullptr;
     switch (error) {

@@ -43,6 +43,9 @@ UserMessage SaveCannotCreateMessage(); // "Impossible de créer le fichier"
 UserMessage SaveWriteFailedMessage();  // "Impossible d'écrire le fichier en entier"
 UserMessage LoadCannotOpenMessage();   // "Impossible d'ouvrir le fichier"
 UserMessage LoadIncoherentMessage();   // "Le contenu du fichier n'est pas cohérent"
+// "Le fichier a été modifié pendant la lecture": another program cut it short or wrote to it
+// while it was being read.
+UserMessage LoadChangedMessage();
 
 // Why a file could not be read or written, from an errno value (or
 // ReplacementFile::kNotRegularFile): "fichier ou dossier introuvable", "permission refusée",

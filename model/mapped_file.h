@@ -1,0 +1,48 @@
+#pragma once
+// A regular file's bytes mapped into memory for reading, so that a reader sees the file system's
+// cached pages themselves instead of a copy (for an 800 KB program file that saves the copy and
+// the faulting-in of as much fresh memory).
+//
+// A mapped file that another program cuts short would end this process (SIGBUS) when a page
+// past its new end is read. Instead, zeros are mapped in place of such a page and the mapping
+// counts as changed, so the reader finishes what it does and can then refuse the result.
+// Changed() also tells a file written to in place while it was mapped.
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+
+namespace zunavrex {
+
+class MappedFile {
+  public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Maps the open regular file `fd` whole; false, with nothing mapped, where that cannot be
+    // done (an empty file, a file system without mappings, no guard left), and the file is
+    // then to be read instead. `fd` stays the caller's.
+    bool Map(int fd);
+
+    const std::uint8_t* Data() const { return static_cast<const std::uint8_t*>(data_); }
+    std::size_t Size() const { return size_; }
+    // True when the file was cut short or written to since Map (its size or its modification
+    // time differs). A file replaced by a rename is not: the old one stays mapped, unchanged.
+    bool Changed() const;
+
+  private:
+    void Release();
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+    int fd_ = -1;   // a duplicate of the file's descriptor, to see its later state
+    int slot_ = -1; // this mapping's guard against SIGBUS
+    std::int64_t fileSize_ = 0;
+    timespec modified_{};
+};
+
+} // namespace zunavrex
