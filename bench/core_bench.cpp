@@ -9,6 +9,8 @@
 #include "verify.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
 
 #include <string>
 
@@ -127,7 +129,11 @@ void BM_CompileFileToHexText(benchmark::State& state) {
     for (auto _ : state) {
         const Compilation compiled = CompilePrograms(view, [](const std::string&) {});
         ok = compiled.ok && ok;
-        benchmark::DoNotOptimize(templ + HexRecords(compiled.starts, *compiled.image));
+        // As WriteHexFile builds the text: the template's copy and the records in one buffer.
+        const auto text = std::make_unique_for_overwrite<char[]>(templ.size() + kHexRecordsMaxSize);
+        std::memcpy(text.get(), templ.data(), templ.size());
+        benchmark::DoNotOptimize(PutHexRecords(text.get() + templ.size(), compiled.starts,
+                                               *compiled.image));
     }
     if (!ok) state.SkipWithError("compile failed");
 }

@@ -8,9 +8,11 @@
 #include "texts.h"
 #include "zunavrex_version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,29 +71,30 @@ char* PutRecord(char* out, std::uint16_t address, const std::uint8_t* data) {
     return out;
 }
 
-void AppendHexRecords(std::string& out, const StartTable& starts, const Image& image) {
+} // namespace
+
+char* PutHexRecords(char* p, const StartTable& starts, const Image& image) {
     std::uint8_t table[32];
     for (int i = 0; i < kProgramCount; ++i) {
         table[2 * i] = static_cast<std::uint8_t>(starts[i] >> 8);
         table[2 * i + 1] = static_cast<std::uint8_t>(starts[i]);
     }
     static constexpr char kEnd[] = ":00000001FF\r\n";
-    const std::size_t start = out.size();
-    out.resize(start + kRecordChars * (2 + kImageSize / 16) + sizeof kEnd - 1);
-    char* p = out.data() + start;
+    static_assert(kHexRecordsMaxSize == kRecordChars * (2 + kImageSize / 16) + sizeof kEnd - 1);
     p = PutRecord(p, 0x7F00, table);
     p = PutRecord(p, 0x7F10, table + 16);
     for (int k = 0; k < kImageSize / 16; ++k)
         p = PutRecord(p, static_cast<std::uint16_t>(0x8000 + 16 * k), image.bytes.data() + 16 * k);
     std::memcpy(p, kEnd, sizeof kEnd - 1);
-    p += sizeof kEnd - 1;
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return p + sizeof kEnd - 1;
 }
+
+namespace {
 
 // Only a regular file is read: a FIFO would block the compile, a directory has no content.
 // Opening does not wait for a FIFO's writer, so that it can be refused. -1 with `error` set
 // when it cannot be read.
-int OpenTemplate(const std::string& path, int& error) {
+int OpenTemplate(const std::string& path, int& error, std::size_t& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
@@ -103,6 +106,7 @@ int OpenTemplate(const std::string& path, int& error) {
         ::close(fd);
         return -1;
     }
+    size = static_cast<std::size_t>(st.st_size);
     return fd;
 }
 
@@ -151,8 +155,8 @@ std::string CopyTemplate(std::string_view text) {
 }
 
 std::string HexRecords(const StartTable& starts, const Image& image) {
-    std::string out;
-    AppendHexRecords(out, starts, image);
+    std::string out(kHexRecordsMaxSize, '\0');
+    out.resize(static_cast<std::size_t>(PutHexRecords(out.data(), starts, image) - out.data()));
     return out;
 }
 
@@ -164,7 +168,8 @@ Result WriteHexFile(const std::string& outputPath, const std::string& templatePa
         return result;
     }
     int templateError = 0;
-    const int templ = OpenTemplate(templatePath, templateError);
+    std::size_t templateSize = 0;
+    const int templ = OpenTemplate(templatePath, templateError, templateSize);
     ReplacementFile output(outputPath);
     if (templ < 0) result.errors.push_back(NoTemplate(templatePath, templateError));
     if (!output.IsOpen())
@@ -175,26 +180,31 @@ Result WriteHexFile(const std::string& outputPath, const std::string& templatePa
     }
 
     // The template is copied a piece at a time, so a template of any size takes the same
-    // memory; a fault in it is found before anything takes the output's place.
+    // memory; a fault in it is found before anything takes the output's place. Its copy is
+    // written out only once it outgrows a piece, so a template of usual size goes out with the
+    // records in one write.
     constexpr std::size_t kPiece = 1 << 16;
-    std::string piece(kPiece, '\0');
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
     std::string text;
+    text.reserve(2 * std::min(templateSize, kPiece) + 2);
     TemplateCopy copy;
     int readError = 0;
     bool writeFailed = false;
     for (;;) {
-        const ssize_t n = ::read(templ, piece.data(), piece.size());
+        const ssize_t n = ::read(templ, piece.get(), kPiece);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n < 0) readError = errno;
             break;
         }
-        text.clear();
-        copy.Copy(std::string_view(piece.data(), static_cast<std::size_t>(n)), text);
+        copy.Copy(std::string_view(piece.get(), static_cast<std::size_t>(n)), text);
         if (copy.FirstFault() != TemplateCopy::Fault::None) break;
-        if (!output.Write(text)) {
-            writeFailed = true;
-            break;
+        if (text.size() >= kPiece) {
+            if (!output.Write(text)) {
+                writeFailed = true;
+                break;
+            }
+            text.clear();
         }
     }
     ::close(templ);
@@ -202,14 +212,17 @@ Result WriteHexFile(const std::string& outputPath, const std::string& templatePa
         result.errors.push_back(NoTemplate(templatePath, readError));
         return result;
     }
-    text.clear();
     if (!writeFailed) copy.Finish(text);
     if (copy.FirstFault() != TemplateCopy::Fault::None) {
         result.errors.push_back(TemplateFault(templatePath, copy));
         return result;
     }
-    AppendHexRecords(text, starts, image);
-    if (writeFailed || !output.Commit(text)) {
+    // The rest of the template's copy and the records, in one buffer that nothing fills first.
+    const auto out = std::make_unique_for_overwrite<char[]>(text.size() + kHexRecordsMaxSize);
+    std::memcpy(out.get(), text.data(), text.size());
+    const char* end = PutHexRecords(out.get() + text.size(), starts, image);
+    const std::string_view bytes(out.get(), static_cast<std::size_t>(end - out.get()));
+    if (writeFailed || !output.Commit(bytes)) {
         result.errors.push_back(WithFile(HexWriteFailedMessage(), outputPath, output.Error()));
         return result;
     }

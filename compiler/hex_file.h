@@ -5,6 +5,7 @@
 #include "image.h"
 #include "user_message.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ std::string CopyTemplate(std::string_view templateText);
 // The records that follow the template, end-of-file record included. A record whose sixteen
 // bytes are all 0xFF is left out.
 std::string HexRecords(const StartTable& starts, const Image& image);
+// The most bytes those records take: the start table's two records, one for each 16 bytes of
+// the image (45 characters each) and the end-of-file record.
+inline constexpr std::size_t kHexRecordsMaxSize = 45 * (2 + kImageSize / 16) + 13;
+// Writes the same records at `out`, which has room for kHexRecordsMaxSize bytes, and returns
+// their end.
+char* PutHexRecords(char* out, const StartTable& starts, const Image& image);
 
 // Replaces the file at outputPath only once the whole text has been written.
 Result WriteHexFile(const std::string& outputPath, const std::string& templatePath,
