@@ -107,7 +107,8 @@ TEST(MappedFileTest, EmptyFileIsNotMapped) {
 }
 
 // The handler takes only faults in a mapping of its own: any other SIGBUS still ends the
-// process as it would without it.
+// process as it would without it (or through the handler that was there before, such as a
+// sanitizer's).
 TEST(MappedFileDeathTest, OtherBusErrorsStillEndTheProcess) {
     TempDir dir;
     const std::string path = dir.File("f");
@@ -115,7 +116,7 @@ TEST(MappedFileDeathTest, OtherBusErrorsStillEndTheProcess) {
     const OpenFile open(path);
     MappedFile file;
     ASSERT_TRUE(file.Map(open.fd));
-    EXPECT_EXIT(::raise(SIGBUS), testing::KilledBySignal(SIGBUS), "");
+    EXPECT_DEATH(::raise(SIGBUS), "");
 }
 
 // A program file with `lines` lines in program 0, every one a wait of 1 ms.
