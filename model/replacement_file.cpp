@@ -139,36 +139,9 @@ __attribute__((no_sanitize("address", "undefined"))) int RunLinkJob(LinkJob* job
     return -1;
 }
 
-// Keeps this thread, and a child it makes, on the processor it runs on, for as long as it
-// lives. A child that shares this process's memory and runs on another processor leaves that
-// memory marked in use there, and each later unmapping then interrupts that processor to flush
-// it from its address cache: in a virtual machine that costs more than the child itself.
-class OnThisProcessor {
-  public:
-    OnThisProcessor() {
-        const int cpu = ::sched_getcpu();
-        if (cpu < 0 || cpu >= CPU_SETSIZE || ::sched_getaffinity(0, sizeof before_, &before_) != 0)
-            return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu, &one);
-        pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    ~OnThisProcessor() {
-        if (pinned_) ::sched_setaffinity(0, sizeof before_, &before_);
-    }
-    OnThisProcessor(const OnThisProcessor&) = delete;
-    OnThisProcessor& operator=(const OnThisProcessor&) = delete;
-
-  private:
-    cpu_set_t before_{};
-    bool pinned_ = false;
-};
-
 // Runs the job in a child that shares this process's memory while this process waits for it
 // to end (vfork); where no child can be made, here.
 int RunLinkJobInChild(LinkJob& job) {
-    const OnThisProcessor pinned;
     const pid_t child = ::vfork();
     if (child == 0) {
         if (RunLinkJob(&job) != 0 && job.error == 0) job.error = EIO;
