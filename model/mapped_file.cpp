@@ -13,8 +13,9 @@ namespace zunavrex {
 namespace {
 
 // The address ranges of the mappings alive, where the SIGBUS handler looks for a faulting
-// address: a fixed table, since a handler may only read memory already laid out. A free slot
-// has begin 0.
+// address. Process-wide, as the pending files' list is, since a handler has no other way to
+// find them; a fixed table, since it may only read memory already laid out. A free slot has
+// begin 0.
 struct Guard {
     std::atomic<std::uintptr_t> begin{0};
     std::atomic<std::uintptr_t> end{0};

@@ -1,8 +1,9 @@
 #pragma once
 // The named temporary files this process is writing at the moment, so that a signal that ends
-// the process can remove them first. The list is the one piece of process-wide state in the
-// core: a signal handler has no other way to find them, and it may only read memory that is
-// already laid out, so the list is a fixed table of fixed-size paths.
+// the process can remove them first. The list is one of the two pieces of process-wide state
+// in the core, with the table of mapped files (mapped_file.cpp), and for the same reason: a
+// signal handler has no other way to find them, and it may only read memory that is already
+// laid out, so the list is a fixed table of fixed-size paths.
 
 #include <string>
 
