@@ -1,6 +1,7 @@
 #include "mapped_file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
@@ -40,9 +41,11 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
         // Zeros in place of the page the file no longer has; the read that faulted is then
         // made again and goes on.
         void* page = reinterpret_cast<void*>(address & ~(pageSize - 1));
-        if (::mmap(page, pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
-            MAP_FAILED)
-            break;
+        const int savedErrno = errno;
+        const bool zeroed = ::mmap(page, pageSize, PROT_READ,
+                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED;
+        errno = savedErrno;
+        if (!zeroed) break;
         g.cut.store(true, std::memory_order_relaxed);
         return;
     }
