@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -71,13 +72,125 @@ bool ImagePass(const Programs& programs, const LabelTable& labels, Image& image,
     return true;
 }
 
-// A line's label field where it stays for the whole compile: in the item the editor holds, or
-// in the file's bytes.
-const char* LabelField(std::vector<item>::const_iterator line) {
-    return line->labelText.data();
+// What a line's bytes are made of, read where the line stays for the whole compile: from the
+// item the editor holds, or straight from the file's record, never through a copy on the stack
+// (bytes stored one by one and loaded again as a word would wait for each other).
+struct LineFields {
+    std::uint32_t code;
+    // steps, speed, dc1, dc1Plus, dc2, dc2Plus, stepper and the reserved byte, the first in the
+    // low byte: the record's bytes 8 to 15.
+    std::uint64_t flags;
+    std::uint32_t delay;
+    std::uint8_t debugOn;
+    const char* label; // the 41-byte label field
+};
+
+std::uint32_t LoadLe32(const std::uint8_t* p) {
+    std::uint32_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, 4);
+    } else {
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | p[i];
+    }
+    return v;
 }
-const char* LabelField(ProgramFileView::Lines::Iterator line) {
-    return line.LabelField();
+
+std::uint64_t LoadLe64(const std::uint8_t* p) {
+    return LoadLe32(p) | std::uint64_t{LoadLe32(p + 4)} << 32;
+}
+
+LineFields FieldsOf(std::vector<item>::const_iterator line) {
+    const item& it = *line;
+    const std::uint64_t flags =
+        std::uint64_t{static_cast<std::uint8_t>(it.steps)} | std::uint64_t{it.speed} << 8 |
+        std::uint64_t{it.dc1} << 16 | std::uint64_t{it.dc1Plus} << 24 |
+        std::uint64_t{it.dc2} << 32 | std::uint64_t{it.dc2Plus} << 40 |
+        std::uint64_t{it.stepper} << 48 | std::uint64_t{it.reserved15} << 56;
+    return {static_cast<std::uint32_t>(it.code), flags, it.delay, it.debugOn,
+            it.labelText.data()};
+}
+
+// The record at the offsets DecodeItem reads; the view hands out the label field, which lies
+// kLabelOffset bytes into the record.
+LineFields FieldsOf(ProgramFileView::Lines::Iterator line) {
+    const char* label = line.LabelField();
+    const auto* record = reinterpret_cast<const std::uint8_t*>(label) - kLabelOffset;
+    return {LoadLe32(record), LoadLe64(record + 8), LoadLe32(record + 16), record[61], label};
+}
+
+// The candidates for a line's second and third bytes, one per byte of a word, so that each
+// code picks its two with a shift from its row below rather than a branch: codes in a real
+// program follow no pattern a branch can predict.
+enum Candidate : std::uint8_t {
+    kSteps,
+    kSpeed,
+    kMotorMask,
+    kDcMask,
+    kDelayLow,
+    kDelayHigh,
+    kDebugFlag,
+    kFiller, // 0xFF
+};
+
+std::uint64_t Candidates(const LineFields& f) {
+    // 0x01 in each byte of `set` whose flag byte is not zero.
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t set = ((((f.flags & kLow7) + kLow7) | f.flags) >> 7) & 0x0101010101010101ULL;
+    // The masks' bits gathered by one multiply each: every product of a kept flag bit and a
+    // multiplier bit lands on its own bit, so nothing carries into bits 48 and up, where the
+    // flags land in mask order (as byte_code::MotorMask and DcMask put them).
+    // Motor: dc1 (bit 16), dc2 (32), stepper (48) to bits 48, 49, 50.
+    const std::uint64_t motor = ((set & 0x0001000100010000ULL) * 0x0000000100020004ULL) >> 48 & 0x7;
+    // DC: dc1 (bit 16), dc1Plus (24), dc2 (32), dc2Plus (40) to bits 48 to 51.
+    const std::uint64_t dc = ((set & 0x0000010101010000ULL) * 0x0000000102040800ULL) >> 48 & 0xF;
+    return (f.flags & 0xFFFF) | motor << (8 * kMotorMask) | dc << (8 * kDcMask) |
+           std::uint64_t{f.delay & 0xFFFF} << (8 * kDelayLow) |
+           std::uint64_t{f.debugOn != 0 ? 1u : 0u} << (8 * kDebugFlag) |
+           std::uint64_t{0xFF} << (8 * kFiller);
+}
+
+// A code's row, by the code's low four bits (acEnd is 255): its size, its first byte and the
+// shifts that bring its second and third bytes down from the candidates.
+struct CodeRow {
+    std::uint8_t size;
+    std::uint8_t first;
+    std::uint8_t second; // shift, 8 times a Candidate
+    std::uint8_t third;
+};
+constexpr CodeRow Row(int size, int first, Candidate second, Candidate third) {
+    return {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(first),
+            static_cast<std::uint8_t>(8 * second), static_cast<std::uint8_t>(8 * third)};
+}
+constexpr CodeRow kNoCode = Row(0, 0xFF, kFiller, kFiller); // never reached
+constexpr CodeRow kRows[16] = {
+    Row(2, acStop, kMotorMask, kFiller),      Row(3, acStepper, kSteps, kSpeed),
+    Row(2, acDcStart, kDcMask, kFiller),      Row(3, acWait, kDelayHigh, kDelayLow),
+    Row(3, acCall, kFiller, kFiller),         Row(1, acReturn, kFiller, kFiller),
+    Row(3, acJump, kFiller, kFiller),         Row(2, acDebug, kDebugFlag, kFiller),
+    Row(2, acFreewheel, kMotorMask, kFiller), Row(0, 0xFF, kFiller, kFiller), // acLabel
+    kNoCode,                                  kNoCode,
+    kNoCode,                                  kNoCode,
+    kNoCode,                                  Row(1, 0xFF, kFiller, kFiller), // acEnd
+};
+
+// The first four bytes the image gets at a line's offset, the first in the low byte: its code
+// and operands, bytes past its size 0xFF (so that writing them changes nothing yet), a call's
+// or jump's target left 0xFF 0xFF.
+std::uint32_t LineWord(const LineFields& f, const CodeRow& row) {
+    const std::uint64_t candidates = Candidates(f);
+    return std::uint32_t{row.first} |
+           static_cast<std::uint32_t>(candidates >> row.second & 0xFF) << 8 |
+           static_cast<std::uint32_t>(candidates >> row.third & 0xFF) << 16 | 0xFF000000u;
+}
+
+void StoreLe32(std::uint8_t* out, std::uint32_t word) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &word, 4);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<std::uint8_t>(word >> (8 * i));
+    }
 }
 
 // Where a call's or jump's target goes, and the line's label field.
@@ -86,29 +199,11 @@ struct Target {
     const char* field;
 };
 
-// The bytes of a line of known code, as the image gets them: its code and operands, bytes past
-// its size 0xFF (so that writing them changes nothing yet), a call's or jump's target left
-// 0xFF 0xFF. Worked out without a branch on the code, which in a real program follows no
-// pattern a branch can predict; `k` is the code's row: the code itself, 10 for acEnd.
-struct LineBytes {
-    std::uint8_t b[3];
+// A label line's field and offset.
+struct LabelAt {
+    const char* field;
+    int offset;
 };
-LineBytes BytesOf(const item& it, std::size_t k) {
-    using namespace byte_code;
-    const std::uint8_t motor = MotorMask(it);
-    const std::uint8_t first[11] = {acStop, acStepper, acDcStart,   acWait, acCall, acReturn,
-                                    acJump, acDebug,   acFreewheel, 0xFF,   0xFF};
-    const std::uint8_t second[11] = {
-        motor,      Low(static_cast<std::uint8_t>(it.steps)),
-        DcMask(it), High(it.delay),
-        0xFF,       0xFF,
-        0xFF,       static_cast<std::uint8_t>(it.debugOn ? 0x01 : 0x00),
-        motor,      0xFF,
-        0xFF};
-    const std::uint8_t third[11] = {0xFF, it.speed, 0xFF, Low(it.delay), 0xFF, 0xFF,
-                                    0xFF, 0xFF,     0xFF, 0xFF,          0xFF};
-    return {{first[k], second[k], third[k]}};
-}
 
 // Both passes in one scan, for lines that compile without a report line: every code known,
 // every line within the image, every label found. Labels and bytes are taken as each line
@@ -117,7 +212,6 @@ LineBytes BytesOf(const item& it, std::size_t k) {
 // and the two passes run as written, with their reports.
 template <class Programs>
 bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sources) {
-    static constexpr std::int8_t kSize[11] = {2, 3, 2, 3, 3, 1, 3, 2, 2, 0, 1};
     c.labels.Clear();
     // No more calls and jumps than lines, nor than fit in the image; each line writes its slot
     // and only a call or jump keeps it, so the slots are only touched as far as they are used.
@@ -125,6 +219,10 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
     const std::size_t room = std::min<std::size_t>(lines, kImageSize / 3) + 1;
     const auto targets = std::make_unique_for_overwrite<Target[]>(room);
     std::size_t calls = 0;
+    // The labels likewise, added once the scan is done: a call in the scan would make it keep
+    // its values in memory across the call.
+    const auto labels = std::make_unique_for_overwrite<LabelAt[]>(lines + 1);
+    std::size_t labelCount = 0;
     if (sources) {
         sources->Clear();
         sources->Reserve(std::min<std::size_t>(lines, kImageSize));
@@ -137,25 +235,30 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
         int lineNumber = 0;
         for (auto line = items.begin(); line != items.end(); ++line) {
             ++lineNumber;
-            const item& it = *line;
-            if (static_cast<std::uint32_t>(it.code) > acLabel && it.code != acEnd) return false;
-            const std::size_t k = it.code == acEnd ? 10 : static_cast<std::size_t>(it.code);
-            const int size = kSize[k];
+            const LineFields f = FieldsOf(line);
+            if (f.code > acLabel && f.code != acEnd) return false;
+            const CodeRow& row = kRows[f.code & 0xF];
+            const int size = row.size;
             // A line that starts at the image's end is refused even when it takes no byte.
             if (offset + std::max(size, 1) > kImageSize) return false;
-            if (it.code == acLabel) c.labels.Add(LabelKey::OfField(LabelField(line)), offset);
-            const LineBytes bytes = BytesOf(it, k);
-            if (offset + 3 <= kImageSize) {
-                std::memcpy(out + offset, bytes.b, 3);
+            labels[labelCount] = {f.label, offset};
+            labelCount += f.code == acLabel ? 1 : 0;
+            const std::uint32_t word = LineWord(f, row);
+            if (offset + 4 <= kImageSize) {
+                StoreLe32(out + offset, word);
             } else {
-                std::memcpy(out + offset, bytes.b, static_cast<std::size_t>(size));
+                // The image's last bytes: only the line's own.
+                for (int i = 0; i < size; ++i)
+                    out[offset + i] = static_cast<std::uint8_t>(word >> (8 * i));
             }
-            targets[calls] = {out + offset + 1, LabelField(line)};
-            calls += it.code == acCall || it.code == acJump ? 1 : 0;
+            targets[calls] = {out + offset + 1, f.label};
+            calls += f.code == acCall || f.code == acJump ? 1 : 0;
             if (sources && size > 0) sources->Add(offset, size, p, lineNumber);
             offset += size;
         }
     }
+    for (std::size_t i = 0; i < labelCount; ++i)
+        c.labels.Add(LabelKey::OfField(labels[i].field), labels[i].offset);
     for (std::size_t i = 0; i < calls; ++i) {
         int target = 0;
         if (!c.labels.Find(LabelKey::OfField(targets[i].field), target)) return false;
