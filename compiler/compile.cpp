@@ -257,6 +257,7 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
             offset += size;
         }
     }
+    c.labels.Reserve(labelCount);
     for (std::size_t i = 0; i < labelCount; ++i)
         c.labels.Add(LabelKey::OfField(labels[i].field), labels[i].offset);
     for (std::size_t i = 0; i < calls; ++i) {

@@ -43,6 +43,10 @@ void LabelTable::Reserve(std::size_t labels) {
     entries_.reserve(labels);
     keys_.reserve(labels);
     names_.reserve(labels * kMaxLabelLength);
+    std::size_t slots = std::max<std::size_t>(slots_.size(), kFirstSlots);
+    while (slots < 2 * labels)
+        slots *= 2;
+    if (slots != slots_.size()) Grow(slots);
 }
 
 void LabelTable::Grow(std::size_t size) {
@@ -59,7 +63,7 @@ void LabelTable::Grow(std::size_t size) {
 }
 
 void LabelTable::Add(const LabelKey& key, int offset) {
-    if (2 * (keys_.size() + 1) > slots_.size()) Grow(slots_.empty() ? 64 : 2 * slots_.size());
+    if (2 * (keys_.size() + 1) > slots_.size()) Grow(slots_.empty() ? kFirstSlots : 2 * slots_.size());
     const auto name = static_cast<std::uint32_t>(names_.size());
     names_.append(key.name);
     entries_.push_back({name, key.length, offset});

@@ -95,7 +95,8 @@ class LabelTable {
   public:
     void Clear();
     // Room for up to `labels` entries with names from label fields, taken at once: the
-    // storage is only touched as entries come, and the index still grows with the names.
+    // storage is only touched as entries come, and the index is sized for that many names, so
+    // that adding them never rebuilds it.
     void Reserve(std::size_t labels);
     void Add(std::string_view name, int offset) { Add(LabelKey::Of(name), offset); }
     void Add(const LabelKey& key, int offset);
@@ -149,6 +150,7 @@ class LabelTable {
                std::string_view(names_).substr(k.name, key.length) == key.name;
     }
     void Grow(std::size_t slots);
+    static constexpr std::size_t kFirstSlots = 64;
 
     std::vector<Entry> entries_;
     std::vector<Key> keys_;   // one per distinct name, in order of first definition
