@@ -3,10 +3,13 @@
 #include "compile.h"
 #include "cp1252.h"
 #include "program_file.h"
+#include "random_programs.h"
 #include "test_lines.h"
 #include "texts.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace zunavrex {
 namespace {
@@ -371,9 +374,25 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"ThreeBytesOverlappingTheEnd", 0x7FFE, {Wait(5)}, false, {}, {kSize}},
         BoundaryCase{"TwoBytesOverlappingTheEnd", 0x7FFF, {Debug(true)}, false, {}, {kSize}},
         BoundaryCase{"LastByteFree", 0x7FFF, {End()}, true, {}, {}},
+        BoundaryCase{"ExactlyFullEndingInATwoByteLine", 0x7FFE, {Debug(true)}, true, {}, {}},
+        BoundaryCase{"TwoByteLineLeavingTheLastByte", 0x7FFD, {Stop(true, true, true)}, true,
+                     {}, {}},
+        BoundaryCase{"LabelInTheLastThreeBytes", 0x7FFC, {Return(), Label("Fin")}, true, {}, {}},
         BoundaryCase{"UnknownCodePastTheEnd", 0x8000, {Line(12)}, false, {kSize}, {kSize}},
         BoundaryCase{"FarPastTheEnd", 0x8003, {}, false, {kSize}, {kSize}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Sets whose fields hold any byte, some ending at the image's end or just before it: the one
+// compile call, from the editor's lines and from the file's records, gives what the two passes
+// give (Compile compares them).
+TEST(CompileTest, RandomSetsCompileAsTheTwoPassesDo) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 rng(seed);
+        const ProgramSet set = RandomCompilableSet([&](std::uint32_t n) { return rng() % n; });
+        SCOPED_TRACE(seed);
+        EXPECT_TRUE(Compile(set).ok);
+    }
+}
 
 TEST(FullImageTest, LastBytesOfAFullImageAreWritten) {
     ProgramSet set = Filled(0x7FFD, {Call("Ici")});
