@@ -119,18 +119,16 @@ LineFields FieldsOf(ProgramFileView::Lines::Iterator line) {
     return {LoadLe32(record), LoadLe64(record + 8), LoadLe32(record + 16), record[61], label};
 }
 
-// The candidates for a line's second and third bytes, one per byte of a word, so that each
-// code picks its two with a shift from its row below rather than a branch: codes in a real
-// program follow no pattern a branch can predict.
+// The candidates for a line's operand bytes, in pairs that follow each other in one word, so
+// that each code takes its pair with one shift from its row below rather than a branch: codes
+// in a real program follow no pattern a branch can predict. A pair's second byte only counts
+// for a three-byte line; for a shorter one it is whatever follows in the word.
 enum Candidate : std::uint8_t {
-    kSteps,
-    kSpeed,
-    kMotorMask,
-    kDcMask,
-    kDelayLow,
-    kDelayHigh,
-    kDebugFlag,
-    kFiller, // 0xFF
+    kSteps = 0,     // then the speed: a stepper's pair
+    kDelayHigh = 2, // then the delay's low byte: a wait's pair
+    kMotorMask = 4, // a stop's and a freewheel's
+    kDcMask = 5,    // a DC start's
+    kDebugFlag = 6, // a debug line's
 };
 
 std::uint64_t Candidates(const LineFields& f) {
@@ -144,44 +142,54 @@ std::uint64_t Candidates(const LineFields& f) {
     const std::uint64_t motor = ((set & 0x0001000100010000ULL) * 0x0000000100020004ULL) >> 48 & 0x7;
     // DC: dc1 (bit 16), dc1Plus (24), dc2 (32), dc2Plus (40) to bits 48 to 51.
     const std::uint64_t dc = ((set & 0x0000010101010000ULL) * 0x0000000102040800ULL) >> 48 & 0xF;
-    return (f.flags & 0xFFFF) | motor << (8 * kMotorMask) | dc << (8 * kDcMask) |
-           std::uint64_t{f.delay & 0xFFFF} << (8 * kDelayLow) |
-           std::uint64_t{f.debugOn != 0 ? 1u : 0u} << (8 * kDebugFlag) |
-           std::uint64_t{0xFF} << (8 * kFiller);
+    // The delay's two low bytes, high byte first.
+    const auto delay = static_cast<std::uint16_t>(f.delay);
+    const auto delayHighFirst = static_cast<std::uint16_t>(delay >> 8 | delay << 8);
+    return (f.flags & 0xFFFF) | std::uint64_t{delayHighFirst} << (8 * kDelayHigh) |
+           motor << (8 * kMotorMask) | dc << (8 * kDcMask) |
+           std::uint64_t{f.debugOn != 0 ? 1u : 0u} << (8 * kDebugFlag);
 }
 
-// A code's row, by the code's low four bits (acEnd is 255): its size, its first byte and the
-// shifts that bring its second and third bytes down from the candidates.
+// A code's row, by the code's low four bits (acEnd is 255): its size, the bytes it needs left
+// in the image to start (a label takes none but still needs one), its first byte and the shift
+// that brings its operand pair down from the candidates.
 struct CodeRow {
     std::uint8_t size;
+    std::uint8_t reach;
     std::uint8_t first;
-    std::uint8_t second; // shift, 8 times a Candidate
-    std::uint8_t third;
+    std::uint8_t shift; // 8 times a Candidate
 };
-constexpr CodeRow Row(int size, int first, Candidate second, Candidate third) {
-    return {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(first),
-            static_cast<std::uint8_t>(8 * second), static_cast<std::uint8_t>(8 * third)};
+constexpr CodeRow Row(int size, int first, Candidate pair) {
+    return {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(std::max(size, 1)),
+            static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(8 * pair)};
 }
-constexpr CodeRow kNoCode = Row(0, 0xFF, kFiller, kFiller); // never reached
+constexpr CodeRow kNoCode = Row(0, 0xFF, kSteps); // never reached
+// A call's and a jump's operand is their target, written after the scan; a return, a label
+// and an end take no operand, so their pair does not matter.
 constexpr CodeRow kRows[16] = {
-    Row(2, acStop, kMotorMask, kFiller),      Row(3, acStepper, kSteps, kSpeed),
-    Row(2, acDcStart, kDcMask, kFiller),      Row(3, acWait, kDelayHigh, kDelayLow),
-    Row(3, acCall, kFiller, kFiller),         Row(1, acReturn, kFiller, kFiller),
-    Row(3, acJump, kFiller, kFiller),         Row(2, acDebug, kDebugFlag, kFiller),
-    Row(2, acFreewheel, kMotorMask, kFiller), Row(0, 0xFF, kFiller, kFiller), // acLabel
-    kNoCode,                                  kNoCode,
-    kNoCode,                                  kNoCode,
-    kNoCode,                                  Row(1, 0xFF, kFiller, kFiller), // acEnd
+    Row(2, acStop, kMotorMask),
+    Row(3, acStepper, kSteps),
+    Row(2, acDcStart, kDcMask),
+    Row(3, acWait, kDelayHigh),
+    Row(3, acCall, kSteps),
+    Row(1, acReturn, kSteps),
+    Row(3, acJump, kSteps),
+    Row(2, acDebug, kDebugFlag),
+    Row(2, acFreewheel, kMotorMask),
+    Row(0, 0xFF, kSteps), // acLabel
+    kNoCode,
+    kNoCode,
+    kNoCode,
+    kNoCode,
+    kNoCode,
+    Row(1, 0xFF, kSteps), // acEnd
 };
 
 // The first four bytes the image gets at a line's offset, the first in the low byte: its code
-// and operands, bytes past its size 0xFF (so that writing them changes nothing yet), a call's
-// or jump's target left 0xFF 0xFF.
+// and operands, then whatever the candidates hold. The next line's bytes cover what lies past
+// this line's size, and a call's or jump's target is written once the labels are known.
 std::uint32_t LineWord(const LineFields& f, const CodeRow& row) {
-    const std::uint64_t candidates = Candidates(f);
-    return std::uint32_t{row.first} |
-           static_cast<std::uint32_t>(candidates >> row.second & 0xFF) << 8 |
-           static_cast<std::uint32_t>(candidates >> row.third & 0xFF) << 16 | 0xFF000000u;
+    return std::uint32_t{row.first} | static_cast<std::uint32_t>(Candidates(f) >> row.shift) << 8;
 }
 
 void StoreLe32(std::uint8_t* out, std::uint32_t word) {
@@ -240,7 +248,7 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
             const CodeRow& row = kRows[f.code & 0xF];
             const int size = row.size;
             // A line that starts at the image's end is refused even when it takes no byte.
-            if (offset + std::max(size, 1) > kImageSize) return false;
+            if (offset + row.reach > kImageSize) return false;
             labels[labelCount] = {f.label, offset};
             labelCount += f.code == acLabel ? 1 : 0;
             const std::uint32_t word = LineWord(f, row);
@@ -256,6 +264,13 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
             if (sources && size > 0) sources->Add(offset, size, p, lineNumber);
             offset += size;
         }
+    }
+    // The bytes past the last line back to 0xFF: each line's word may have written up to
+    // three past its own, and only the lines after it cover them.
+    if (offset + 4 <= kImageSize) {
+        StoreLe32(out + offset, 0xFFFFFFFFu);
+    } else {
+        std::fill(out + offset, out + kImageSize, std::uint8_t{0xFF});
     }
     c.labels.Reserve(labelCount);
     for (std::size_t i = 0; i < labelCount; ++i)
