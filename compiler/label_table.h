@@ -58,8 +58,8 @@ struct LabelKey {
         std::uint64_t a = length;
         std::uint64_t b = 0;
         for (std::size_t w = 0; w < words.size(); w += 2) {
-            a += (words[w] ^ (words[w] >> 29)) * kMul[w];
-            b += (words[w + 1] ^ (words[w + 1] >> 31)) * kMul[w + 1];
+            a += words[w] * kMul[w];
+            b += words[w + 1] * kMul[w + 1];
         }
         std::uint64_t h = a ^ ((b << 27) | (b >> 37));
         h ^= h >> 33;
