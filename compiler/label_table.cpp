@@ -73,8 +73,8 @@ void LabelTable::Add(const LabelKey& key, int offset) {
     for (; slots_[i].first != 0; i = (i + 1) & mask)
         if (slots_[i].hash == hash && Holds(slots_[i], key))
             return; // a later duplicate: the first definition keeps the slot
-    keys_.push_back({key.words, name});
-    slots_[i] = {hash, key.length, static_cast<std::uint32_t>(keys_.size()), offset};
+    keys_.push_back({key.words, key.length, name, offset});
+    slots_[i] = {hash, static_cast<std::uint32_t>(keys_.size())};
 }
 
 std::vector<label> LabelTable::Entries() const {

@@ -113,7 +113,7 @@ class LabelTable {
             const Slot& s = slots_[i];
             if (s.first == 0) return false;
             if (s.hash == hash && Holds(s, key)) {
-                offset = s.offset;
+                offset = keys_[s.first - 1].offset;
                 return true;
             }
         }
@@ -121,28 +121,29 @@ class LabelTable {
 
   private:
     // The index: open addressing with linear probing, at most half full. A slot holds the
-    // name's hash and length, 1 + the index of the first entry with that name in `keys_` (0 for
-    // a free slot) and that entry's offset; a later duplicate gets no slot, so a look-up always
-    // lands on the first definition. Every entry's name lies in `names_`, back to back.
+    // name's hash and 1 + the index of the first entry with that name in `keys_` (0 for a free
+    // slot); a later duplicate gets no slot, so a look-up always lands on the first definition.
+    // Slots are small so that the index stays in the nearest cache; a key takes one cache line.
+    // Every entry's name lies in `names_`, back to back.
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t length = 0;
         std::uint32_t first = 0;
-        std::int32_t offset = 0;
     };
     struct Entry {
         std::uint32_t name = 0; // position in names_
         std::uint32_t length = 0;
         std::int32_t offset = 0;
     };
-    // A first definition's name as the index compares it.
-    struct Key {
+    // A first definition's name as the index compares it, and its offset.
+    struct alignas(64) Key {
         std::array<std::uint64_t, LabelKey::kWordBytes / 8> words;
+        std::uint32_t length;
         std::uint32_t name; // position of the whole name in names_
+        std::int32_t offset;
     };
     bool Holds(const Slot& s, const LabelKey& key) const {
         const Key& k = keys_[s.first - 1];
-        std::uint64_t differ = s.length ^ key.length;
+        std::uint64_t differ = k.length ^ key.length;
         for (std::size_t w = 0; w < key.words.size(); ++w)
             differ |= k.words[w] ^ key.words[w];
         if (differ != 0) return false;
