@@ -102,13 +102,12 @@ std::uint64_t LoadLe64(const std::uint8_t* p) {
 
 LineFields FieldsOf(std::vector<item>::const_iterator line) {
     const item& it = *line;
-    const std::uint64_t flags =
-        std::uint64_t{static_cast<std::uint8_t>(it.steps)} | std::uint64_t{it.speed} << 8 |
-        std::uint64_t{it.dc1} << 16 | std::uint64_t{it.dc1Plus} << 24 |
-        std::uint64_t{it.dc2} << 32 | std::uint64_t{it.dc2Plus} << 40 |
-        std::uint64_t{it.stepper} << 48 | std::uint64_t{it.reserved15} << 56;
-    return {static_cast<std::uint32_t>(it.code), flags, it.delay, it.debugOn,
-            it.labelText.data()};
+    const std::uint64_t flags = std::uint64_t{static_cast<std::uint8_t>(it.steps)} |
+                                std::uint64_t{it.speed} << 8 | std::uint64_t{it.dc1} << 16 |
+                                std::uint64_t{it.dc1Plus} << 24 | std::uint64_t{it.dc2} << 32 |
+                                std::uint64_t{it.dc2Plus} << 40 | std::uint64_t{it.stepper} << 48 |
+                                std::uint64_t{it.reserved15} << 56;
+    return {static_cast<std::uint32_t>(it.code), flags, it.delay, it.debugOn, it.labelText.data()};
 }
 
 // The record at the offsets DecodeItem reads; the view hands out the label field, which lies
@@ -134,7 +133,8 @@ enum Candidate : std::uint8_t {
 std::uint64_t Candidates(const LineFields& f) {
     // 0x01 in each byte of `set` whose flag byte is not zero.
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t set = ((((f.flags & kLow7) + kLow7) | f.flags) >> 7) & 0x0101010101010101ULL;
+    const std::uint64_t set =
+        ((((f.flags & kLow7) + kLow7) | f.flags) >> 7) & 0x0101010101010101ULL;
     // The masks' bits gathered by one multiply each: every product of a kept flag bit and a
     // multiplier bit lands on its own bit, so nothing carries into bits 48 and up, where the
     // flags land in mask order (as byte_code::MotorMask and DcMask put them).
@@ -214,9 +214,9 @@ struct LabelAt {
 };
 
 // Both passes in one scan, for lines that compile without a report line: every code known,
-// every line within the image, every label found. Labels and bytes are taken as each line
-// comes, and the calls' and jumps' targets once all labels are known, so each line is read
-// once. False as soon as a line would need a report line; what was done then does not count,
+// every line within the image, every label found. Bytes are taken as each line comes, the
+// labels once the scan is done, and the calls' and jumps' targets once all labels are known,
+// so each line's record is scanned once. False as soon as a line would need a report line; what was done then does not count,
 // and the two passes run as written, with their reports.
 template <class Programs>
 bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sources) {

@@ -63,7 +63,8 @@ void LabelTable::Grow(std::size_t size) {
 }
 
 void LabelTable::Add(const LabelKey& key, int offset) {
-    if (2 * (keys_.size() + 1) > slots_.size()) Grow(slots_.empty() ? kFirstSlots : 2 * slots_.size());
+    if (2 * (keys_.size() + 1) > slots_.size())
+        Grow(slots_.empty() ? kFirstSlots : 2 * slots_.size());
     const auto name = static_cast<std::uint32_t>(names_.size());
     names_.append(key.name);
     entries_.push_back({name, key.length, offset});

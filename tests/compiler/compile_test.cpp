@@ -375,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"TwoBytesOverlappingTheEnd", 0x7FFF, {Debug(true)}, false, {}, {kSize}},
         BoundaryCase{"LastByteFree", 0x7FFF, {End()}, true, {}, {}},
         BoundaryCase{"ExactlyFullEndingInATwoByteLine", 0x7FFE, {Debug(true)}, true, {}, {}},
-        BoundaryCase{"TwoByteLineLeavingTheLastByte", 0x7FFD, {Stop(true, true, true)}, true,
-                     {}, {}},
+        BoundaryCase{
+            "TwoByteLineLeavingTheLastByte", 0x7FFD, {Stop(true, true, true)}, true, {}, {}},
         BoundaryCase{"LabelInTheLastThreeBytes", 0x7FFC, {Return(), Label("Fin")}, true, {}, {}},
         BoundaryCase{"UnknownCodePastTheEnd", 0x8000, {Line(12)}, false, {kSize}, {kSize}},
         BoundaryCase{"FarPastTheEnd", 0x8003, {}, false, {kSize}, {kSize}}),
