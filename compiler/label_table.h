@@ -143,15 +143,22 @@ class LabelTable {
     };
     bool Holds(const Slot& s, const LabelKey& key) const {
         const Key& k = keys_[s.first - 1];
+        // Past its length a key's words are zero, so that names of up to kShortBytes bytes,
+        // as most are, compare in their first words only.
         std::uint64_t differ = k.length ^ key.length;
-        for (std::size_t w = 0; w < key.words.size(); ++w)
+        for (std::size_t w = 0; w < kShortBytes / 8; ++w)
             differ |= k.words[w] ^ key.words[w];
+        if (key.length > kShortBytes) {
+            for (std::size_t w = kShortBytes / 8; w < key.words.size(); ++w)
+                differ |= k.words[w] ^ key.words[w];
+        }
         if (differ != 0) return false;
         return key.length <= LabelKey::kWordBytes ||
                std::string_view(names_).substr(k.name, key.length) == key.name;
     }
     void Grow(std::size_t slots);
     static constexpr std::size_t kFirstSlots = 64;
+    static constexpr std::size_t kShortBytes = 24;
 
     std::vector<Entry> entries_;
     std::vector<Key> keys_;   // one per distinct name, in order of first definition
