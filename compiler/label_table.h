@@ -23,6 +23,8 @@ struct label {
 // measures the name with a call nor compares it byte by byte.
 struct LabelKey {
     static constexpr std::size_t kWordBytes = 48;
+    // Most names are no longer: the look-up takes the words past it only for longer names.
+    static constexpr std::size_t kShortBytes = 24;
     std::array<std::uint64_t, kWordBytes / 8> words{};
     std::uint32_t length = 0;
     std::string_view name; // the whole name, for the bytes past the words
@@ -55,11 +57,15 @@ struct LabelKey {
         constexpr std::uint64_t kMul[6] = {0x9E3779B97F4A7C15ULL, 0xC2B2AE3D27D4EB4FULL,
                                            0x165667B19E3779F9ULL, 0xD6E8FEB86659FD93ULL,
                                            0xFF51AFD7ED558CCDULL, 0xC4CEB9FE1A85EC53ULL};
-        std::uint64_t a = length;
-        std::uint64_t b = 0;
-        for (std::size_t w = 0; w < words.size(); w += 2) {
-            a += words[w] * kMul[w];
-            b += words[w + 1] * kMul[w + 1];
+        // Words past the length are zero and add nothing: a short name takes its first three
+        // only.
+        static_assert(kShortBytes == 24);
+        std::uint64_t a = length + words[0] * kMul[0] + words[2] * kMul[2];
+        std::uint64_t b = words[1] * kMul[1];
+        if (length > kShortBytes) {
+            b += words[3] * kMul[3];
+            a += words[4] * kMul[4];
+            b += words[5] * kMul[5];
         }
         std::uint64_t h = a ^ ((b << 27) | (b >> 37));
         h ^= h >> 33;
@@ -143,13 +149,13 @@ class LabelTable {
     };
     bool Holds(const Slot& s, const LabelKey& key) const {
         const Key& k = keys_[s.first - 1];
-        // Past its length a key's words are zero, so that names of up to kShortBytes bytes,
-        // as most are, compare in their first words only.
+        // Past its length a key's words are zero, so that a short name compares in its first
+        // words only.
         std::uint64_t differ = k.length ^ key.length;
-        for (std::size_t w = 0; w < kShortBytes / 8; ++w)
+        for (std::size_t w = 0; w < LabelKey::kShortBytes / 8; ++w)
             differ |= k.words[w] ^ key.words[w];
-        if (key.length > kShortBytes) {
-            for (std::size_t w = kShortBytes / 8; w < key.words.size(); ++w)
+        if (key.length > LabelKey::kShortBytes) {
+            for (std::size_t w = LabelKey::kShortBytes / 8; w < key.words.size(); ++w)
                 differ |= k.words[w] ^ key.words[w];
         }
         if (differ != 0) return false;
@@ -158,7 +164,6 @@ class LabelTable {
     }
     void Grow(std::size_t slots);
     static constexpr std::size_t kFirstSlots = 64;
-    static constexpr std::size_t kShortBytes = 24;
 
     std::vector<Entry> entries_;
     std::vector<Key> keys_;   // one per distinct name, in order of first definition
