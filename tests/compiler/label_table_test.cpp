@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace zunavrex {
@@ -53,6 +55,30 @@ TEST(LabelTableTest, NamesAreComparedByteForByte) {
     int offset = -1;
     EXPECT_FALSE(table.Find("a", offset));
     EXPECT_FALSE(table.Find("BOUCLE", offset));
+}
+
+// A label field's key is the name's, whatever the field holds past the name's terminator, for
+// names ending in each of the field's words and filling it whole.
+TEST(LabelKeyTest, FieldKeyIsTheNamesKey) {
+    for (const std::size_t length : {0, 1, 7, 8, 15, 16, 23, 24, 25, 31, 32, 39, 40, 41}) {
+        SCOPED_TRACE(length);
+        const std::string name = Name(static_cast<int>(length), length).substr(0, length);
+        std::array<char, kLabelField> field;
+        field.fill('\xAA');
+        std::copy(name.begin(), name.end(), field.begin());
+        if (length < kLabelField) field[length] = '\0';
+        const LabelKey fromField = LabelKey::OfField(field.data());
+        const LabelKey fromName = LabelKey::Of(name);
+        EXPECT_EQ(fromField.length, length);
+        EXPECT_EQ(fromField.name, name);
+        EXPECT_EQ(fromField.words, fromName.words);
+        EXPECT_EQ(fromField.Hash(), fromName.Hash());
+        LabelTable table;
+        table.Add(name, 7);
+        int offset = -1;
+        EXPECT_TRUE(table.Find(fromField, offset));
+        EXPECT_EQ(offset, 7);
+    }
 }
 
 TEST(LabelTableTest, ClearForgetsEverything) {
