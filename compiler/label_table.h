@@ -35,21 +35,25 @@ struct LabelKey {
     // The same from the 41 bytes of a label field.
     static LabelKey OfField(const char* field) {
         // Word by word from the field, never through a copy in memory: a word loaded from
-        // bytes just stored in pieces would wait for them.
+        // bytes just stored in pieces would wait for them. The name mostly ends within the
+        // first kShortBytes bytes, and the words after those are then left zero unread.
+        constexpr std::size_t kShort = kShortBytes / 8;
         LabelKey key;
-        for (std::size_t w = 0; w < 5; ++w)
+        for (std::size_t w = 0; w < kShort; ++w)
             std::memcpy(&key.words[w], field + 8 * w, 8);
-        key.words[5] = static_cast<unsigned char>(field[40]);
-        // The first zero byte, found a word at a time; the last word always holds one, since
-        // the field's 41 bytes leave its last seven bytes zero.
-        std::size_t length = kLabelField;
-        for (std::size_t w = key.words.size(); w-- > 0;) {
-            const std::uint64_t x = key.words[w];
-            const std::uint64_t zeros = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
-            if (zeros != 0) length = 8 * w + FirstByte(zeros);
+        std::size_t length = FirstZeroByte(key.words, 0, kShort);
+        std::size_t loaded = kShort;
+        if (length == kNoZero) {
+            for (std::size_t w = kShort; w < 5; ++w)
+                std::memcpy(&key.words[w], field + 8 * w, 8);
+            // The field's 41st byte: the last word's other seven bytes are zero, so a zero is
+            // always found by then.
+            key.words[5] = static_cast<unsigned char>(field[40]);
+            length = FirstZeroByte(key.words, kShort, key.words.size());
+            loaded = key.words.size();
         }
         key.length = static_cast<std::uint32_t>(length);
-        key.ClearPastLength();
+        key.ClearPastLength(loaded);
         key.name = std::string_view(field, length);
         return key;
     }
@@ -82,9 +86,22 @@ struct LabelKey {
         else
             return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
     }
-    // Zeros in place of the field's bytes after the name.
-    void ClearPastLength() {
-        for (std::size_t w = 0; w < words.size(); ++w) {
+    static constexpr std::size_t kNoZero = ~std::size_t{0};
+    // The index of the first zero byte in words [from, to), kNoZero without one.
+    static std::size_t FirstZeroByte(const std::array<std::uint64_t, kWordBytes / 8>& words,
+                                     std::size_t from, std::size_t to) {
+        std::size_t at = kNoZero;
+        for (std::size_t w = to; w-- > from;) {
+            const std::uint64_t x = words[w];
+            const std::uint64_t zeros = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+            if (zeros != 0) at = 8 * w + FirstByte(zeros);
+        }
+        return at;
+    }
+    // Zeros in place of the field's bytes after the name, in the first `loaded` words (the
+    // others are zero).
+    void ClearPastLength(std::size_t loaded) {
+        for (std::size_t w = 0; w < loaded; ++w) {
             const std::size_t kept = length > 8 * w ? length - 8 * w : 0;
             if (kept >= 8) continue;
             const std::uint64_t all = ~std::uint64_t{0};
