@@ -6,6 +6,7 @@
 #include "pending_files.h"
 
 #include <csignal>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -38,6 +39,13 @@ int RunPrinter(const std::string& dir, const std::vector<std::string>& args, std
 } // namespace
 
 int main(int argc, char** argv) {
+    // A run is short: the heap grows in large steps, takes even large buffers (a compile's
+    // label and target tables) and gives nothing back before exit, so that each buffer costs
+    // neither a system call nor a flush of the address cache. Pages are still only taken as
+    // they are touched.
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    ::mallopt(M_TOP_PAD, 4 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // A file size limit makes a write fail with an error we report, instead of killing us.
     std::signal(SIGXFSZ, SIG_IGN);
     // A temporary file being written is removed when the user or a supervisor ends the run.
