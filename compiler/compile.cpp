@@ -110,12 +110,11 @@ LineFields FieldsOf(std::vector<item>::const_iterator line) {
     return {static_cast<std::uint32_t>(it.code), flags, it.delay, it.debugOn, it.labelText.data()};
 }
 
-// The record at the offsets DecodeItem reads; the view hands out the label field, which lies
-// kLabelOffset bytes into the record.
+// The record, read at the offsets DecodeItem reads.
 LineFields FieldsOf(ProgramFileView::Lines::Iterator line) {
-    const char* label = line.LabelField();
-    const auto* record = reinterpret_cast<const std::uint8_t*>(label) - kLabelOffset;
-    return {LoadLe32(record), LoadLe64(record + 8), LoadLe32(record + 16), record[61], label};
+    const std::uint8_t* record = line.Record();
+    return {LoadLe32(record), LoadLe64(record + 8), LoadLe32(record + 16), record[61],
+            line.LabelField()};
 }
 
 // The candidates for a line's operand bytes, in pairs that follow each other in one word, so

@@ -38,6 +38,8 @@ class ProgramFileView {
             const char* LabelField() const {
                 return reinterpret_cast<const char*>(record_ + kLabelOffset);
             }
+            // The line's kItemBytes bytes, where they lie for as long as the view.
+            const std::uint8_t* Record() const { return record_; }
             Iterator& operator++() {
                 record_ += kItemBytes;
                 return *this;
