@@ -7,6 +7,8 @@
 #   bench/compare_floor.sh [BUILD_DIR] [INPUT_DIR]
 # BUILD_DIR defaults to build-bench; INPUT_DIR to a fresh temporary directory filled by
 # zunavrex_bench_inputs_write. The outputs go in INPUT_DIR, so its file system is the one timed.
+# With FLOOR_READ=map the floor maps its input instead of reading it (`--map`), as zunavrexc
+# does: the comparison then shows what the compile costs beyond its own way of reading.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
@@ -23,8 +25,10 @@ fi
 
 "$bin/zunavrexc" compile "$inputs/full.pgm" -o "$inputs/floor-zunavrexc.hex"
 size=$(stat -c %s "$inputs/floor-zunavrexc.hex")
-"$bin/zunavrex_bench_io_floor" "$inputs/full.pgm" "$inputs/floor.hex" "$size"
+floor=("$bin/zunavrex_bench_io_floor")
+[ "${FLOOR_READ:-read}" = map ] && floor+=(--map)
+"${floor[@]}" "$inputs/full.pgm" "$inputs/floor.hex" "$size"
 
 "$bin/zunavrex_bench_alternate" "$runs" \
   zunavrexc "$bin/zunavrexc" compile "$inputs/full.pgm" -o "$inputs/floor-zunavrexc.hex" -- \
-  floor "$bin/zunavrex_bench_io_floor" "$inputs/full.pgm" "$inputs/floor.hex" "$size"
+  floor "${floor[@]}" "$inputs/full.pgm" "$inputs/floor.hex" "$size"

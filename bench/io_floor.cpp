@@ -2,7 +2,9 @@
 // SIZE bytes to a new file beside OUTPUT, flushes it to disk with fsync and renames it over
 // OUTPUT. That is what any compile that keeps its output safe must pay, so `zunavrexc compile`
 // is timed against it.
-//   zunavrex_bench_io_floor INPUT OUTPUT SIZE
+//   zunavrex_bench_io_floor [--map] INPUT OUTPUT SIZE
+// With --map the input is mapped into memory instead of read into a buffer, as
+// `zunavrexc compile` reads it: the floor of a compile that reads the way it does.
 // Only the C library is used (no C++ runtime is loaded), so start-up is as small as a
 // program's can be.
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +36,10 @@ int Fail(const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s INPUT OUTPUT SIZE\n", argv[0]);
+    const bool map = argc == 5 && std::strcmp(argv[1], "--map") == 0;
+    if (map) ++argv;
+    if (argc != (map ? 5 : 4)) {
+        std::fprintf(stderr, "usage: %s [--map] INPUT OUTPUT SIZE\n", argv[0]);
         return 2;
     }
     const std::size_t size = std::strtoul(argv[3], nullptr, 10);
@@ -43,21 +48,35 @@ int main(int argc, char** argv) {
     struct stat st {};
     if (in < 0 || ::fstat(in, &st) != 0) return Fail(argv[1]);
     const auto inputSize = static_cast<std::size_t>(st.st_size);
-    char* input = static_cast<char*>(std::malloc(inputSize + 1));
-    if (!input) return Fail(argv[1]);
-    std::size_t got = 0;
-    while (got < inputSize) {
-        const ssize_t n = ::read(in, input + got, inputSize - got);
-        if (n <= 0) return Fail(argv[1]);
-        got += static_cast<std::size_t>(n);
+    const char* input = nullptr;
+    if (map) {
+        void* mapped = ::mmap(nullptr, inputSize, PROT_READ, MAP_PRIVATE, in, 0);
+        if (mapped == MAP_FAILED) return Fail(argv[1]);
+        input = static_cast<const char*>(mapped);
+    } else {
+        char* buffer = static_cast<char*>(std::malloc(inputSize + 1));
+        if (!buffer) return Fail(argv[1]);
+        std::size_t got = 0;
+        while (got < inputSize) {
+            const ssize_t n = ::read(in, buffer + got, inputSize - got);
+            if (n <= 0) return Fail(argv[1]);
+            got += static_cast<std::size_t>(n);
+        }
+        input = buffer;
     }
     ::close(in);
 
     // The output's bytes: any text of the right size; the input's first byte keeps the read
-    // from being dropped as unused.
+    // from being dropped as unused. A mapped input is read too, a byte of each 64, so that
+    // every page of it is brought in as a compile brings it in.
+    unsigned char seen = inputSize > 0 ? static_cast<unsigned char>(input[0]) : 0;
+    if (map) {
+        for (std::size_t i = 0; i < inputSize; i += 64)
+            seen = static_cast<unsigned char>(seen + *(static_cast<const volatile char*>(input + i)));
+    }
     char* output = static_cast<char*>(std::malloc(size + 1));
     if (!output) return Fail(argv[2]);
-    std::memset(output, inputSize > 0 ? '0' + (input[0] & 7) : '0', size);
+    std::memset(output, '0' + (seen & 7), size);
     const std::size_t nameLength = std::strlen(argv[2]);
     char* temp = static_cast<char*>(std::malloc(nameLength + 8));
     if (!temp) return Fail(argv[2]);
