@@ -132,8 +132,8 @@ void BM_CompileFileToHexText(benchmark::State& state) {
         // As WriteHexFile builds the text: the template's copy and the records in one buffer.
         const auto text = std::make_unique_for_overwrite<char[]>(templ.size() + kHexRecordsMaxSize);
         std::memcpy(text.get(), templ.data(), templ.size());
-        benchmark::DoNotOptimize(PutHexRecords(text.get() + templ.size(), compiled.starts,
-                                               *compiled.image));
+        benchmark::DoNotOptimize(
+            PutHexRecords(text.get() + templ.size(), compiled.starts, *compiled.image));
     }
     if (!ok) state.SkipWithError("compile failed");
 }

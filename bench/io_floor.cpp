@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     unsigned char seen = inputSize > 0 ? static_cast<unsigned char>(input[0]) : 0;
     if (map) {
         for (std::size_t i = 0; i < inputSize; i += 64)
-            seen = static_cast<unsigned char>(seen + *(static_cast<const volatile char*>(input + i)));
+            seen =
+                static_cast<unsigned char>(seen + *(static_cast<const volatile char*>(input + i)));
     }
     char* output = static_cast<char*>(std::malloc(size + 1));
     if (!output) return Fail(argv[2]);

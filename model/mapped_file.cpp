@@ -36,7 +36,8 @@ void OnBusError(int signal, siginfo_t* info, void* context) {
     const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
     for (Guard& g : guards) {
         const std::uintptr_t begin = g.begin.load(std::memory_order_acquire);
-        if (begin <= kReserved || address < begin || address >= g.end.load(std::memory_order_acquire))
+        if (begin <= kReserved || address < begin ||
+            address >= g.end.load(std::memory_order_acquire))
             continue;
         // Zeros in place of the page the file no longer has; the read that faulted is then
         // made again and goes on.

@@ -114,7 +114,8 @@ struct MappedBytes {
 
 // Where each of the sixteen blocks' records start and how many there are; false when the
 // blocks are not in order or the file ends before their records do.
-template <class Bytes> bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& blocks) {
+template <class Bytes>
+bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& blocks) {
     std::uint64_t at = 0;
     for (int i = 0; i < kProgramCount; ++i) {
         if (!file.Holds(at + 8) || Get32(file.At(static_cast<std::size_t>(at))) != std::uint32_t(i))

@@ -88,9 +88,9 @@ class ProgramFileView {
 
   private:
     friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
-    MappedFile mapping_;                      // the file's bytes, where it could be mapped
+    MappedFile mapping_;                     // the file's bytes, where it could be mapped
     std::unique_ptr<std::uint8_t[]> buffer_; // else the file's bytes as read
-    const std::uint8_t* bytes_ = nullptr;     // whichever of the two holds them
+    const std::uint8_t* bytes_ = nullptr;    // whichever of the two holds them
     std::array<Block, kProgramCount> blocks_{};
 };
 
