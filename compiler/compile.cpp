@@ -4,7 +4,6 @@
 #include "texts.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -85,19 +84,8 @@ struct LineFields {
     const char* label; // the 41-byte label field
 };
 
-std::uint32_t LoadLe32(const std::uint8_t* p) {
-    std::uint32_t v = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&v, p, 4);
-    } else {
-        for (int i = 3; i >= 0; --i)
-            v = v << 8 | p[i];
-    }
-    return v;
-}
-
-std::uint64_t LoadLe64(const std::uint8_t* p) {
-    return LoadLe32(p) | std::uint64_t{LoadLe32(p + 4)} << 32;
+std::uint64_t Get64(const std::uint8_t* p) {
+    return Get32(p) | std::uint64_t{Get32(p + 4)} << 32;
 }
 
 LineFields FieldsOf(std::vector<item>::const_iterator line) {
@@ -113,8 +101,7 @@ LineFields FieldsOf(std::vector<item>::const_iterator line) {
 // The record, read at the offsets DecodeItem reads.
 LineFields FieldsOf(ProgramFileView::Lines::Iterator line) {
     const std::uint8_t* record = line.Record();
-    return {LoadLe32(record), LoadLe64(record + 8), LoadLe32(record + 16), record[61],
-            line.LabelField()};
+    return {Get32(record), Get64(record + 8), Get32(record + 16), record[61], line.LabelField()};
 }
 
 // The candidates for a line's operand bytes, in pairs that follow each other in one word, so
@@ -191,15 +178,6 @@ std::uint32_t LineWord(const LineFields& f, const CodeRow& row) {
     return std::uint32_t{row.first} | static_cast<std::uint32_t>(Candidates(f) >> row.shift) << 8;
 }
 
-void StoreLe32(std::uint8_t* out, std::uint32_t word) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &word, 4);
-    } else {
-        for (int i = 0; i < 4; ++i)
-            out[i] = static_cast<std::uint8_t>(word >> (8 * i));
-    }
-}
-
 // Where a call's or jump's target goes, and the line's label field.
 struct Target {
     std::uint8_t* operand;
@@ -215,8 +193,8 @@ struct LabelAt {
 // Both passes in one scan, for lines that compile without a report line: every code known,
 // every line within the image, every label found. Bytes are taken as each line comes, the
 // labels once the scan is done, and the calls' and jumps' targets once all labels are known,
-// so each line's record is scanned once. False as soon as a line would need a report line; what was done then does not count,
-// and the two passes run as written, with their reports.
+// so each line's record is scanned once. False as soon as a line would need a report line;
+// what was done then does not count, and the two passes run as written, with their reports.
 template <class Programs>
 bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sources) {
     c.labels.Clear();
@@ -252,7 +230,7 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
             labelCount += f.code == acLabel ? 1 : 0;
             const std::uint32_t word = LineWord(f, row);
             if (offset + 4 <= kImageSize) {
-                StoreLe32(out + offset, word);
+                Put32(out + offset, word);
             } else {
                 // The image's last bytes: only the line's own.
                 for (int i = 0; i < size; ++i)
@@ -267,7 +245,7 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
     // The bytes past the last line back to 0xFF: each line's word may have written up to
     // three past its own, and only the lines after it cover them.
     if (offset + 4 <= kImageSize) {
-        StoreLe32(out + offset, 0xFFFFFFFFu);
+        Put32(out + offset, 0xFFFFFFFFu);
     } else {
         std::fill(out + offset, out + kImageSize, std::uint8_t{0xFF});
     }

@@ -9,17 +9,6 @@ bool IsKnownCode(std::int32_t code) {
     return (code >= acStop && code <= acLabel) || code == acEnd;
 }
 
-namespace {
-
-void Put32(std::uint8_t* p, std::uint32_t v) {
-    p[0] = static_cast<std::uint8_t>(v);
-    p[1] = static_cast<std::uint8_t>(v >> 8);
-    p[2] = static_cast<std::uint8_t>(v >> 16);
-    p[3] = static_cast<std::uint8_t>(v >> 24);
-}
-
-} // namespace
-
 ItemBytes EncodeItem(const item& it) {
     ItemBytes b{};
     Put32(&b[0], static_cast<std::uint32_t>(it.code));

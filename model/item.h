@@ -55,14 +55,24 @@ struct item {
 
 using ItemBytes = std::array<std::uint8_t, kItemBytes>;
 
+// The file's 32-bit values, little-endian, byte by byte (compilers make one load or store of
+// each where the machine is little-endian).
+inline std::uint32_t Get32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+}
+inline void Put32(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+    p[2] = static_cast<std::uint8_t>(v >> 16);
+    p[3] = static_cast<std::uint8_t>(v >> 24);
+}
+
 ItemBytes EncodeItem(const item& it);
 // Reads exactly kItemBytes bytes. Inline, since the compile command decodes each line of the
 // file where it lies, once per pass.
 inline item DecodeItem(const std::uint8_t* b) {
-    const auto get32 = [b](int at) {
-        return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 |
-               std::uint32_t{b[at + 2]} << 16 | std::uint32_t{b[at + 3]} << 24;
-    };
+    const auto get32 = [b](int at) { return Get32(b + at); };
     item it;
     it.code = static_cast<std::int32_t>(get32(0));
     it.number = static_cast<std::int32_t>(get32(4));

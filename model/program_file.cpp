@@ -50,11 +50,6 @@ int NotRegular(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
 }
 
-std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
 struct Descriptor {
     int fd;
     ~Descriptor() { ::close(fd); }
