@@ -1,8 +1,8 @@
-#include "analyse.h"
+#include "analysis/analyse.h"
 
-#include "analysis_texts.h"
-#include "control_flow.h"
-#include "line_checks.h"
+#include "analysis/analysis_texts.h"
+#include "analysis/control_flow.h"
+#include "analysis/line_checks.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // flow of the programs and by reading each line's fields. Unknown codes and undefined labels
 // are left to the verifier; the analysis goes past them without a finding.
 
-#include "finding.h"
-#include "program_set.h"
+#include "analysis/finding.h"
+#include "model/program_set.h"
 
 #include <string>
 #include <vector>

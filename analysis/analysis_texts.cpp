@@ -1,7 +1,7 @@
-#include "analysis_texts.h"
+#include "analysis/analysis_texts.h"
 
-#include "compiler_texts.h"
-#include "cp1252.h"
+#include "compiler/compiler_texts.h"
+#include "model/cp1252.h"
 
 namespace zunavrex::analysis_texts {
 

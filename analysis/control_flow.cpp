@@ -1,4 +1,4 @@
-#include "control_flow.h"
+#include "analysis/control_flow.h"
 
 #include <string_view>
 #include <unordered_map>

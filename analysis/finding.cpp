@@ -1,6 +1,6 @@
-#include "finding.h"
+#include "analysis/finding.h"
 
-#include "analysis_texts.h"
+#include "analysis/analysis_texts.h"
 
 namespace zunavrex {
 

@@ -1,6 +1,6 @@
-#include "line_checks.h"
+#include "analysis/line_checks.h"
 
-#include "analysis_texts.h"
+#include "analysis/analysis_texts.h"
 
 #include <algorithm>
 #include <cstring>

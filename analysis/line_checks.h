@@ -2,8 +2,8 @@
 // Findings about one line alone: motor actions that name no motor, a stepper move of no step,
 // and fields holding values the action panel cannot produce (a file can hold them).
 
-#include "finding.h"
-#include "item.h"
+#include "analysis/finding.h"
+#include "model/item.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // The behaviour analysis and the import at full size: the set that fills the whole image
 // (12,500 lines, 1,000 labels), analysed, and its HEX file read back into programs.
 
-#include "analyse.h"
-#include "compile.h"
-#include "hex_file.h"
-#include "hex_reader.h"
-#include "image_decoder.h"
+#include "analysis/analyse.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "compiler/hex_reader.h"
+#include "compiler/image_decoder.h"
 #include "inputs.h"
 #include "test_lines.h"
 

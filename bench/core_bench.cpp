@@ -1,12 +1,12 @@
 // The core at full size: both compiler passes over a set that fills the whole image, the HEX
 // writer, the program file both ways and the verifier.
 
-#include "compile.h"
-#include "hex_file.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "compiler/verify.h"
 #include "inputs.h"
-#include "program_file.h"
+#include "model/program_file.h"
 #include "test_lines.h"
-#include "verify.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

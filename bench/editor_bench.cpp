@@ -3,13 +3,13 @@
 // opening a 30,000-line file with its listing shown. Each iteration also runs the pending
 // events, so the list box's layout and painting are part of the figure.
 
-#include "editor_windows.h"
 #include "inputs.h"
-#include "listing_box.h"
-#include "program_file.h"
-#include "recovery_file.h"
+#include "model/program_file.h"
 #include "scripted_desktop.h"
 #include "test_lines.h"
+#include "ui/editor_windows.h"
+#include "ui/listing_box.h"
+#include "ui/recovery_file.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 // the time from start to the listing shown and the process's peak resident memory.
 //   zunavrex_bench_editor_open FILE.pgm
 
-#include "editor_windows.h"
-#include "listing_box.h"
-#include "qt_desktop.h"
+#include "ui/editor_windows.h"
+#include "ui/listing_box.h"
+#include "ui/qt_desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // Generated program sets at the sizes the file format and the device memory allow. Every set is
 // built from a fixed seed, so each run measures the same bytes.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The simulator's speed: a loop that waits 1 ms per turn, run to one hour of robot time, with
 // events off (the interpreter alone) and on (every instruction recorded, over one minute).
 
-#include "compile.h"
-#include "image_origins.h"
-#include "simulator.h"
+#include "compiler/compile.h"
+#include "sim/image_origins.h"
+#include "sim/simulator.h"
 #include "test_lines.h"
 
 #include <benchmark/benchmark.h>

@@ -2,13 +2,13 @@
 // paint of the whole run, one zoom step with its paint, one paint zoomed in to a second in the
 // middle, and the window running the program to its end with the list and the plot shown.
 
-#include "compile.h"
-#include "image_origins.h"
+#include "compiler/compile.h"
 #include "scripted_desktop.h"
-#include "simulation_window.h"
-#include "simulator.h"
+#include "sim/image_origins.h"
+#include "sim/simulator.h"
 #include "test_lines.h"
-#include "timeline_view.h"
+#include "ui/simulation_window.h"
+#include "ui/timeline_view.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -5,9 +5,9 @@
 //   p10k.pgm   10,000 lines in program 0
 //   p30k.pgm   30,000 lines in program 0
 
-#include "compile.h"
+#include "compiler/compile.h"
 #include "inputs.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <cstdio>
 #include <iostream>

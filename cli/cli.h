@@ -4,8 +4,8 @@
 // when the programs hold errors, 2 for bad arguments and file errors; simulate exits 3 when the
 // run stopped on an error or a limit.
 
-#include "cli_texts.h"
-#include "user_message.h"
+#include "cli/cli_texts.h"
+#include "model/user_message.h"
 
 #include <functional>
 #include <optional>

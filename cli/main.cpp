@@ -1,9 +1,9 @@
 // zunavrexc: wires the command line to the core. Printing runs in a companion executable next
 // to this one, so that verify, compile and list never load the graphics libraries.
 
-#include "cli.h"
-#include "fd_stream.h"
-#include "pending_files.h"
+#include "cli/cli.h"
+#include "cli/fd_stream.h"
+#include "posix/pending_files.h"
 
 #include <csignal>
 #include <malloc.h>

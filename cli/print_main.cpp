@@ -2,14 +2,14 @@
 // arguments. All programs in the print-all layout, or one with -p N in the current-program
 // layout. Exit 0 when the PDF is written, 2 for bad arguments, load and print errors.
 
-#include "cli.h"
-#include "cp1252.h"
-#include "pending_files.h"
-#include "printout.h"
-#include "program_file.h"
-#include "replacement_file.h"
-#include "same_file.h"
-#include "texts.h"
+#include "cli/cli.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
+#include "model/texts.h"
+#include "posix/pending_files.h"
+#include "posix/replacement_file.h"
+#include "posix/same_file.h"
+#include "print/printout.h"
 
 #include <QGuiApplication>
 #include <QPageSize>

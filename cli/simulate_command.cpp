@@ -1,17 +1,17 @@
-#include "simulate_command.h"
+#include "cli/simulate_command.h"
 
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "compile.h"
-#include "compiler_texts.h"
-#include "cp1252.h"
-#include "hex_reader.h"
-#include "image_origins.h"
-#include "program_file.h"
-#include "replacement_file.h"
-#include "simulator.h"
-#include "texts.h"
-#include "timeline_export.h"
+#include "compiler/compile.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/hex_reader.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
+#include "model/texts.h"
+#include "posix/replacement_file.h"
+#include "sim/image_origins.h"
+#include "sim/simulator.h"
+#include "sim/timeline_export.h"
 
 #include <memory>
 

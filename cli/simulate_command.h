@@ -5,7 +5,7 @@
 // Exit 0 when the program ends normally, 1 when the programs do not compile, 2 for bad
 // arguments and file errors, 3 when the run stopped on an error or a limit.
 
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
 #include <optional>
 #include <ostream>

@@ -2,8 +2,8 @@
 // The byte code of one line: what each code writes into the image, a call or jump's target
 // taken from pass 1's labels. Inline, since pass 2 calls it for every line.
 
-#include "item.h"
-#include "label_table.h"
+#include "compiler/label_table.h"
+#include "model/item.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "compile.h"
+#include "compiler/compile.h"
 
-#include "byte_code.h"
-#include "texts.h"
+#include "compiler/byte_code.h"
+#include "model/texts.h"
 
 #include <algorithm>
 #include <cstring>

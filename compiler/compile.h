@@ -2,13 +2,13 @@
 // The two-pass compiler: pass 1 measures the code and records every label's offset, pass 2
 // emits the byte code and resolves calls and jumps through the labels.
 
-#include "compiler_texts.h"
-#include "image.h"
-#include "label_table.h"
-#include "program_file_view.h"
-#include "program_set.h"
-#include "report.h"
-#include "source_map.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/image.h"
+#include "compiler/label_table.h"
+#include "compiler/report.h"
+#include "compiler/source_map.h"
+#include "model/program_file_view.h"
+#include "model/program_set.h"
 
 #include <memory>
 

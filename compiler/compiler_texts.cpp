@@ -1,6 +1,6 @@
-#include "compiler_texts.h"
+#include "compiler/compiler_texts.h"
 
-#include "cp1252.h"
+#include "model/cp1252.h"
 
 #include <initializer_list>
 

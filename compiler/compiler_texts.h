@@ -4,7 +4,7 @@
 // place that holds them. Positions read "(pgm:P ligne:L)", P the 0-based program and L the
 // 1-based line.
 
-#include "user_message.h"
+#include "model/user_message.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,11 +1,11 @@
-#include "hex_file.h"
+#include "compiler/hex_file.h"
 
-#include "compiler_texts.h"
-#include "cp1252.h"
-#include "replacement_file.h"
-#include "same_file.h"
-#include "template_copy.h"
-#include "texts.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/template_copy.h"
+#include "model/cp1252.h"
+#include "model/texts.h"
+#include "posix/replacement_file.h"
+#include "posix/same_file.h"
 #include "zunavrex_version.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // The Intel HEX output: the template copied line by line, the start table at 0x7F00 and
 // 0x7F10, the image at 0x8000 to 0xFFFF, and the end-of-file record, every line ending CR LF.
 
-#include "image.h"
-#include "user_message.h"
+#include "compiler/image.h"
+#include "model/user_message.h"
 
 #include <cstddef>
 #include <string>

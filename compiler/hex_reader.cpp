@@ -1,6 +1,6 @@
-#include "hex_reader.h"
+#include "compiler/hex_reader.h"
 
-#include "compiler_texts.h"
+#include "compiler/compiler_texts.h"
 
 #include <bitset>
 #include <cstdint>

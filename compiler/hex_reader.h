@@ -5,8 +5,8 @@
 // and 04 (extended linear address) are understood; 03 and 05 (start address) are accepted and
 // ignored.
 
-#include "image.h"
-#include "user_message.h"
+#include "compiler/image.h"
+#include "model/user_message.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // What one compile produces: the device's 32768-byte program memory and where each program
 // starts in it.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <array>
 #include <cstdint>

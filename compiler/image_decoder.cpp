@@ -1,7 +1,7 @@
-#include "image_decoder.h"
+#include "compiler/image_decoder.h"
 
-#include "compiler_texts.h"
-#include "hex_reader.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/hex_reader.h"
 
 #include <algorithm>
 #include <bitset>

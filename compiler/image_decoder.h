@@ -4,9 +4,9 @@
 // ("L0123") is put in front of every call or jump target, so that compiling the lines again
 // gives the same image and start table byte for byte.
 
-#include "image.h"
-#include "program_set.h"
-#include "user_message.h"
+#include "compiler/image.h"
+#include "model/program_set.h"
+#include "model/user_message.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "label_table.h"
+#include "compiler/label_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The labels that pass 1 found, in program and line order.
 
-#include "item.h"
+#include "model/item.h"
 
 #include <array>
 #include <bit>

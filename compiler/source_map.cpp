@@ -1,4 +1,4 @@
-#include "source_map.h"
+#include "compiler/source_map.h"
 
 #include <algorithm>
 

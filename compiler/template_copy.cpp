@@ -1,4 +1,4 @@
-#include "template_copy.h"
+#include "compiler/template_copy.h"
 
 #include <array>
 

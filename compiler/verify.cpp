@@ -1,8 +1,8 @@
-#include "verify.h"
+#include "compiler/verify.h"
 
-#include "compiler_texts.h"
-#include "image.h"
-#include "texts.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/image.h"
+#include "model/texts.h"
 
 #include <functional>
 #include <unordered_map>

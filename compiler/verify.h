@@ -2,7 +2,7 @@
 // The verifier: undefined and doubly defined labels, unknown codes and the total size, as a
 // French report. It changes nothing.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <string>
 #include <string_view>

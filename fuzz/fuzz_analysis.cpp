@@ -5,9 +5,9 @@
 // high nibble (known codes, unknown ones among them), then a label name and one field value, so
 // that calls, jumps and labels meet often enough to make loops and recursions.
 
-#include "analyse.h"
+#include "analysis/analyse.h"
 #include "fuzz_support.h"
-#include "program_set.h"
+#include "model/program_set.h"
 
 using namespace zunavrex;
 

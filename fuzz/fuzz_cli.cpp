@@ -6,7 +6,7 @@
 // Each argument is one byte choosing a word (commands, options, numbers, names of the files
 // below) or, from 0xC0 up, that many following bytes taken as they are.
 
-#include "cli.h"
+#include "cli/cli.h"
 #include "fuzz_support.h"
 
 #include <algorithm>

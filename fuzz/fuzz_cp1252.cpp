@@ -3,8 +3,8 @@
 // string has a UTF-8 form that decodes back to it; a UTF-8 text decodes exactly when it is
 // valid UTF-8 made of characters the code page has, and then encodes back to itself.
 
-#include "cp1252.h"
 #include "fuzz_support.h"
+#include "model/cp1252.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,11 +7,11 @@
 //   1  a HEX text, imported as the editor and zunavrexc import it
 //   2  a start table (32 bytes, high byte first) and the image's first bytes, decoded directly
 
-#include "compile.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "compiler/hex_reader.h"
+#include "compiler/image_decoder.h"
 #include "fuzz_support.h"
-#include "hex_file.h"
-#include "hex_reader.h"
-#include "image_decoder.h"
 #include "random_programs.h"
 
 #include <string_view>

@@ -12,16 +12,16 @@
 // An input that starts like a program file (a first word of 0) is loaded as one instead, by
 // LoadPrograms, with whatever it loads before a fault.
 
-#include "compile.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "compiler/verify.h"
 #include "fuzz_support.h"
-#include "hex_file.h"
 #include "intel_hex_reader.h"
-#include "item.h"
 #include "label_count.h"
-#include "program_file.h"
-#include "program_set.h"
-#include "texts.h"
-#include "verify.h"
+#include "model/item.h"
+#include "model/program_file.h"
+#include "model/program_set.h"
+#include "model/texts.h"
 
 #include <map>
 #include <memory>

@@ -10,8 +10,8 @@
 // program byte % 16); then pairs of a program (low nibble) and a count of lines to add to it.
 
 #include "fuzz_support.h"
-#include "page_layout.h"
-#include "program_set.h"
+#include "model/program_set.h"
+#include "print/page_layout.h"
 
 #include <cstdint>
 #include <string>

@@ -4,9 +4,9 @@
 // compile command's reader, which keeps the records as the file's bytes, must agree with it.
 
 #include "fuzz_support.h"
-#include "item.h"
-#include "program_file.h"
-#include "program_set.h"
+#include "model/item.h"
+#include "model/program_file.h"
+#include "model/program_set.h"
 
 #include <array>
 #include <cstdint>

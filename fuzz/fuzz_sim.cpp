@@ -5,9 +5,9 @@
 // hold: the run must end with a reason, its events in time order, stepping or not.
 
 #include "fuzz_support.h"
-#include "image_origins.h"
 #include "random_sets.h"
 #include "reference_robot.h"
+#include "sim/image_origins.h"
 #include "sim_fixture.h"
 #include "timeline_text.h"
 

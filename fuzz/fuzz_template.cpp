@@ -6,11 +6,11 @@
 // address extension in force) is refused at its first such line and the output left as it
 // was; copying in pieces of any size gives the same text and the same verdict.
 
+#include "compiler/hex_file.h"
+#include "compiler/image.h"
+#include "compiler/template_copy.h"
 #include "fuzz_support.h"
-#include "hex_file.h"
-#include "image.h"
 #include "intel_hex_reader.h"
-#include "template_copy.h"
 
 #include <cctype>
 #include <string>

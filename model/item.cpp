@@ -1,4 +1,4 @@
-#include "item.h"
+#include "model/item.h"
 
 #include <algorithm>
 #include <cstring>

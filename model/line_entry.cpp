@@ -1,6 +1,6 @@
-#include "line_entry.h"
+#include "model/line_entry.h"
 
-#include "texts.h"
+#include "model/texts.h"
 
 #include <array>
 #include <limits>

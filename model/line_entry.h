@@ -3,8 +3,8 @@
 // action uses, how the typed values are read, and the checks a new line must pass, in the order
 // the user meets their messages.
 
-#include "item.h"
-#include "user_message.h"
+#include "model/item.h"
+#include "model/user_message.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "line_panel.h"
+#include "model/line_panel.h"
 
 #include <string>
 

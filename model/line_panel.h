@@ -2,9 +2,9 @@
 // The way back from a line to the action panel: which action made it and the values its
 // controls show, so that a line can be loaded, changed and put back in place.
 
-#include "item.h"
-#include "line_entry.h"
-#include "user_message.h"
+#include "model/item.h"
+#include "model/line_entry.h"
+#include "model/user_message.h"
 
 #include <cstdint>
 

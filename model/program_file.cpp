@@ -1,8 +1,8 @@
-#include "program_file.h"
+#include "model/program_file.h"
 
-#include "mapped_file.h"
-#include "replacement_file.h"
-#include "texts.h"
+#include "model/texts.h"
+#include "posix/mapped_file.h"
+#include "posix/replacement_file.h"
 
 #include <algorithm>
 #include <array>

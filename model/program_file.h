@@ -2,9 +2,9 @@
 // The program file: sixteen blocks of program index, line count and 64-byte records, in
 // program order, little-endian, with no header.
 
-#include "program_file_view.h"
-#include "program_set.h"
-#include "user_message.h"
+#include "model/program_file_view.h"
+#include "model/program_set.h"
+#include "model/user_message.h"
 
 #include <string>
 

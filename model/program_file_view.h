@@ -5,10 +5,10 @@
 // into a ProgramSet nor allocates per line. Each line is decoded where it lies, as it is
 // reached.
 
-#include "item.h"
-#include "mapped_file.h"
-#include "program_set.h"
-#include "user_message.h"
+#include "model/item.h"
+#include "model/program_set.h"
+#include "model/user_message.h"
+#include "posix/mapped_file.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sixteen programs and the editor state that goes with them.
 
-#include "item.h"
+#include "model/item.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "texts.h"
+#include "model/texts.h"
 
-#include "cp1252.h"
-#include "replacement_file.h"
+#include "model/cp1252.h"
+#include "posix/replacement_file.h"
 
 #include <cerrno>
 

@@ -3,8 +3,8 @@
 // printout, the compiler and the verifier show it, and the messages of the line entry and of
 // the program file. They are written as they read in texts.cpp, the one place that holds them.
 
-#include "item.h"
-#include "user_message.h"
+#include "model/item.h"
+#include "model/user_message.h"
 
 #include <string>
 

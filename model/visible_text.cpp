@@ -1,6 +1,6 @@
-#include "visible_text.h"
+#include "model/visible_text.h"
 
-#include "cp1252.h"
+#include "model/cp1252.h"
 
 namespace zunavrex {
 

@@ -1,6 +1,6 @@
-#include "page_layout.h"
+#include "print/page_layout.h"
 
-#include "texts.h"
+#include "model/texts.h"
 
 namespace zunavrex {
 

@@ -3,7 +3,7 @@
 // height that is turned into device units just before the line is drawn. It draws through a
 // small surface so that the arithmetic is the same on a printer, a PDF file and in tests.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <string>
 

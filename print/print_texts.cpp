@@ -1,6 +1,6 @@
-#include "print_texts.h"
+#include "print/print_texts.h"
 
-#include "cp1252.h"
+#include "model/cp1252.h"
 
 namespace zunavrex {
 

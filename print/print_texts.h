@@ -2,7 +2,7 @@
 // The printout's user texts, Windows-1252, written as they read in print_texts.cpp, the one
 // place that holds them.
 
-#include "user_message.h"
+#include "model/user_message.h"
 
 #include <QString>
 

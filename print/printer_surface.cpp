@@ -1,6 +1,6 @@
-#include "printer_surface.h"
+#include "print/printer_surface.h"
 
-#include "visible_text.h"
+#include "model/visible_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // The print surface over a QPainter that is active on a QPrinter.
 
-#include "page_layout.h"
+#include "print/page_layout.h"
 
 #include <QFont>
 

@@ -1,9 +1,9 @@
-#include "printout.h"
+#include "print/printout.h"
 
-#include "page_layout.h"
-#include "print_texts.h"
-#include "printer_surface.h"
-#include "texts.h"
+#include "model/texts.h"
+#include "print/page_layout.h"
+#include "print/print_texts.h"
+#include "print/printer_surface.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -4,8 +4,8 @@
 // Every job starts at the top of its page, and a line that would not fit on the page starts a
 // new one, so nothing falls below the printable area.
 
-#include "program_set.h"
-#include "user_message.h"
+#include "model/program_set.h"
+#include "model/user_message.h"
 
 class QPrinter;
 

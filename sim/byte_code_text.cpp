@@ -1,7 +1,7 @@
-#include "byte_code_text.h"
+#include "sim/byte_code_text.h"
 
-#include "image_decoder.h"
-#include "texts.h"
+#include "compiler/image_decoder.h"
+#include "model/texts.h"
 
 namespace zunavrex {
 

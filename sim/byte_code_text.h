@@ -1,7 +1,7 @@
 #pragma once
 // The description of the instruction at an image offset, read from its bytes.
 
-#include "image.h"
+#include "compiler/image.h"
 
 #include <string>
 

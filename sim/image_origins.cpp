@@ -1,7 +1,7 @@
-#include "image_origins.h"
+#include "sim/image_origins.h"
 
-#include "byte_code_text.h"
-#include "texts.h"
+#include "model/texts.h"
+#include "sim/byte_code_text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // belongs to (from the start table, as the robot lays programs out back to back) and, when the
 // compile's source map is at hand, the line and listing text of each instruction.
 
-#include "image.h"
-#include "program_set.h"
-#include "source_map.h"
+#include "compiler/image.h"
+#include "compiler/source_map.h"
+#include "model/program_set.h"
 
 #include <array>
 #include <cstdint>

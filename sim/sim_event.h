@@ -2,7 +2,7 @@
 // One thing that happened in a run, with the robot's state just after it and the line that
 // caused it.
 
-#include "robot_state.h"
+#include "sim/robot_state.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "sim_texts.h"
+#include "sim/sim_texts.h"
 
-#include "cp1252.h"
+#include "model/cp1252.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // The simulator's user texts, Windows-1252. Each stop reason names where the run stopped:
 // the offset and, when known, "(pgm:P ligne:L)" as the verifier writes positions.
 
-#include "sim_options.h"
+#include "sim/sim_options.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "simulator.h"
+#include "sim/simulator.h"
 
-#include "item.h"
-#include "sim_texts.h"
+#include "model/item.h"
+#include "sim/sim_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -2,12 +2,12 @@
 // The virtual robot running the compiled bytes: the interpreter over an Image from one
 // program's entry in the StartTable, recording what happens as events tied to lines.
 
-#include "image.h"
-#include "image_origins.h"
-#include "robot_state.h"
-#include "sim_event.h"
-#include "sim_options.h"
-#include "sim_stop.h"
+#include "compiler/image.h"
+#include "sim/image_origins.h"
+#include "sim/robot_state.h"
+#include "sim/sim_event.h"
+#include "sim/sim_options.h"
+#include "sim/sim_stop.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,6 +1,6 @@
-#include "timeline_export.h"
+#include "sim/timeline_export.h"
 
-#include "sim_texts.h"
+#include "sim/sim_texts.h"
 
 namespace zunavrex {
 

@@ -2,8 +2,8 @@
 // A run written out: one text line per event for reading, and the timeline as CSV for
 // spreadsheets and plots.
 
-#include "sim_event.h"
-#include "sim_stop.h"
+#include "sim/sim_event.h"
+#include "sim/sim_stop.h"
 
 #include <string>
 #include <vector>

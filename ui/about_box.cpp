@@ -1,8 +1,8 @@
-#include "about_box.h"
+#include "ui/about_box.h"
 
-#include "static_text.h"
-#include "ui_texts.h"
-#include "window_font.h"
+#include "ui/static_text.h"
+#include "ui/ui_texts.h"
+#include "ui/window_font.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // The editor's three windows, created in the order the application creates them: the main
 // window, then the about box and the verification window, which it owns and opens.
 
-#include "desktop.h"
-#include "program_set.h"
-#include "main_window.h"
-#include "about_box.h"
-#include "verification_window.h"
+#include "model/program_set.h"
+#include "ui/about_box.h"
+#include "ui/desktop.h"
+#include "ui/main_window.h"
+#include "ui/verification_window.h"
 
 namespace zunavrex {
 

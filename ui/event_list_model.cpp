@@ -1,7 +1,7 @@
-#include "event_list_model.h"
+#include "ui/event_list_model.h"
 
-#include "text_edge.h"
-#include "timeline_export.h"
+#include "sim/timeline_export.h"
+#include "ui/text_edge.h"
 
 namespace zunavrex {
 

@@ -2,7 +2,7 @@
 // The events of a run as list rows, one text line each, made only when a row is shown: a run
 // of 100,000 events costs nothing until it is scrolled through.
 
-#include "sim_event.h"
+#include "sim/sim_event.h"
 
 #include <QAbstractListModel>
 

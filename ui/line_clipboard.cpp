@@ -1,4 +1,4 @@
-#include "line_clipboard.h"
+#include "ui/line_clipboard.h"
 
 #include <QByteArray>
 #include <QMimeData>

@@ -2,7 +2,7 @@
 // A program line on the clipboard: its 64-byte record under a type of our own, so that any
 // running editor can paste it, and its listing text as plain text for everything else.
 
-#include "item.h"
+#include "model/item.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "listing_box.h"
+#include "ui/listing_box.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -2,11 +2,11 @@
 // order; a program file named on the command line is opened as Open does. --version answers
 // without opening a window.
 
-#include "editor_windows.h"
-#include "qt_desktop.h"
-#include "qt_translations.h"
-#include "recovery_file.h"
-#include "ui_texts.h"
+#include "ui/editor_windows.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_translations.h"
+#include "ui/recovery_file.h"
+#include "ui/ui_texts.h"
 #include "zunavrex_version.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The main window: start-up, closing, the program selector, the listing and line editing.
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "listing_box.h"
-#include "recovery_file.h"
-#include "text_edge.h"
-#include "texts.h"
-#include "ui_texts.h"
-#include "undo_commands.h"
-#include "window_font.h"
+#include "model/texts.h"
+#include "ui/listing_box.h"
+#include "ui/recovery_file.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
+#include "ui/undo_commands.h"
+#include "ui/window_font.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

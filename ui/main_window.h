@@ -34,11 +34,11 @@
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5, main_window_simulation.cpp):
 //                              compiles, then runs the current program in the simulation window
 
-#include "desktop.h"
-#include "line_entry.h"
-#include "program_set.h"
-#include "recent_files.h"
-#include "user_message.h"
+#include "model/line_entry.h"
+#include "model/program_set.h"
+#include "model/user_message.h"
+#include "ui/desktop.h"
+#include "ui/recent_files.h"
 
 #include <QMainWindow>
 

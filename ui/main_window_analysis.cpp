@@ -2,13 +2,13 @@
 // findings in the verification window, a chosen line there selects its program and line here,
 // and "Importer un fichier HEX ..." rebuilds the programs from a HEX file as one undoable step.
 
-#include "main_window.h"
-#include "verification_window.h"
+#include "ui/main_window.h"
+#include "ui/verification_window.h"
 
-#include "image_decoder.h"
-#include "text_edge.h"
-#include "ui_texts.h"
-#include "undo_commands.h"
+#include "compiler/image_decoder.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
+#include "ui/undo_commands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,19 +1,19 @@
 // The main window's commands: New, Open, Save As, the two print commands, Quit, Verify,
 // Compile and About.
 
-#include "about_box.h"
-#include "main_window.h"
-#include "verification_window.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/verification_window.h"
 
-#include "compile.h"
-#include "hex_file.h"
-#include "print_texts.h"
-#include "printout.h"
-#include "program_file.h"
-#include "same_file.h"
-#include "text_edge.h"
-#include "texts.h"
-#include "ui_texts.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/program_file.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
+#include "print/print_texts.h"
+#include "print/printout.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -2,15 +2,15 @@
 // line loaded into the panel and replaced in place, moved, cut, copied and pasted; and the
 // "&Edition" menu that holds them.
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "line_clipboard.h"
-#include "line_panel.h"
-#include "listing_box.h"
-#include "text_edge.h"
-#include "texts.h"
-#include "ui_texts.h"
-#include "undo_commands.h"
+#include "model/line_panel.h"
+#include "model/texts.h"
+#include "ui/line_clipboard.h"
+#include "ui/listing_box.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
+#include "ui/undo_commands.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,11 @@
 // The main window's file commands beside Open and Save As: Save to the current file, the
 // recent files, and where the file dialogs open.
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "program_file.h"
-#include "text_edge.h"
-#include "ui_texts.h"
+#include "model/program_file.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,14 +1,14 @@
 // The main window's actions, menus, tool bar and controls, placed at their given pixel
 // positions on a fixed-size client area.
 
-#include "listing_box.h"
-#include "main_window.h"
-#include "menu_accessibility.h"
-#include "static_text.h"
-#include "text_edge.h"
-#include "texts.h"
-#include "tool_icons.h"
-#include "wheel_needs_focus.h"
+#include "model/texts.h"
+#include "ui/listing_box.h"
+#include "ui/main_window.h"
+#include "ui/menu_accessibility.h"
+#include "ui/static_text.h"
+#include "ui/text_edge.h"
+#include "ui/tool_icons.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,12 +1,12 @@
 // The main window's recovery file: written after each change, removed once nothing is left
 // unsaved, and offered back at start-up when an editor was killed with work unsaved.
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "program_file.h"
-#include "recovery_file.h"
-#include "text_edge.h"
-#include "ui_texts.h"
+#include "model/program_file.h"
+#include "ui/recovery_file.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
 
 #include <QFile>
 

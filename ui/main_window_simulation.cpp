@@ -1,11 +1,11 @@
 // The simulation command: "&Simuler le programme en cours" (F5) in "&Compilation".
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "compile.h"
-#include "listing_box.h"
-#include "simulation_window.h"
-#include "ui_texts.h"
+#include "compiler/compile.h"
+#include "ui/listing_box.h"
+#include "ui/simulation_window.h"
+#include "ui/ui_texts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "menu_accessibility.h"
+#include "ui/menu_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,4 +1,4 @@
-#include "qt_desktop.h"
+#include "ui/qt_desktop.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop layer on Qt: QMessageBox, QFileDialog, QApplication::beep, QPrinterInfo.
 
-#include "desktop.h"
+#include "ui/desktop.h"
 
 #include <QFileDialog>
 #include <QStringList>

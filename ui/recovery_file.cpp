@@ -1,6 +1,6 @@
-#include "recovery_file.h"
+#include "ui/recovery_file.h"
 
-#include "replacement_file.h"
+#include "posix/replacement_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

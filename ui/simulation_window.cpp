@@ -1,12 +1,12 @@
-#include "simulation_window.h"
+#include "ui/simulation_window.h"
 
-#include "event_list_model.h"
-#include "replacement_file.h"
-#include "sim_texts.h"
-#include "text_edge.h"
-#include "timeline_export.h"
-#include "timeline_view.h"
-#include "ui_texts.h"
+#include "posix/replacement_file.h"
+#include "sim/sim_texts.h"
+#include "sim/timeline_export.h"
+#include "ui/event_list_model.h"
+#include "ui/text_edge.h"
+#include "ui/timeline_view.h"
+#include "ui/ui_texts.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -15,11 +15,11 @@
 // TimeClick          the plot clicked: the event at that time is chosen
 // ExportPngClick, ExportSvgClick, ExportCsvClick   the timeline into a file
 
-#include "compile.h"
-#include "desktop.h"
-#include "image_origins.h"
-#include "program_set.h"
-#include "simulator.h"
+#include "compiler/compile.h"
+#include "model/program_set.h"
+#include "sim/image_origins.h"
+#include "sim/simulator.h"
+#include "ui/desktop.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "text_edge.h"
+#include "ui/text_edge.h"
 
-#include "cp1252.h"
-#include "texts.h"
-#include "visible_text.h"
+#include "model/cp1252.h"
+#include "model/texts.h"
+#include "model/visible_text.h"
 
 #include <QFile>
 

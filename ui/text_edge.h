@@ -1,7 +1,7 @@
 #pragma once
 // The windows' side of the one codec: core texts are Windows-1252 bytes, widgets hold QString.
 
-#include "user_message.h"
+#include "model/user_message.h"
 
 #include <QString>
 

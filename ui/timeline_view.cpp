@@ -1,6 +1,6 @@
-#include "timeline_view.h"
+#include "ui/timeline_view.h"
 
-#include "ui_texts.h"
+#include "ui/ui_texts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // pointer, a drag pans, a click moves the cursor. Drawing visits only the events in view and
 // draws at most a few shapes per pixel column, so a run of 100,000 events draws at once.
 
-#include "sim_event.h"
+#include "sim/sim_event.h"
 
 #include <QWidget>
 

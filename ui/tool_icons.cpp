@@ -1,4 +1,4 @@
-#include "tool_icons.h"
+#include "ui/tool_icons.h"
 
 #include <QString>
 

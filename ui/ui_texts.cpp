@@ -1,4 +1,4 @@
-#include "ui_texts.h"
+#include "ui/ui_texts.h"
 
 namespace zunavrex::ui_texts {
 

@@ -1,6 +1,6 @@
-#include "undo_commands.h"
+#include "ui/undo_commands.h"
 
-#include "ui_texts.h"
+#include "ui/ui_texts.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // the handler that pushed it, which keeps the selection its command has always left. Each later
 // undo or redo shows the program it changed with the line it touched selected.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <QString>
 #include <QUndoCommand>

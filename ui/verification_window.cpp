@@ -1,11 +1,11 @@
-#include "verification_window.h"
+#include "ui/verification_window.h"
 
-#include "analyse.h"
-#include "listing_box.h"
-#include "text_edge.h"
-#include "ui_texts.h"
-#include "verify.h"
-#include "window_font.h"
+#include "analysis/analyse.h"
+#include "compiler/verify.h"
+#include "ui/listing_box.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
+#include "ui/window_font.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

@@ -10,7 +10,7 @@
 // ChooseLine         double-click or Enter on a line holding "(pgm:P ligne:L)": PositionChosen
 // (pointer on a line) its whole text as the tool tip, since long lines are cut short
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <QDialog>
 

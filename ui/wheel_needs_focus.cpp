@@ -1,4 +1,4 @@
-#include "wheel_needs_focus.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QApplication>
 #include <QEvent>

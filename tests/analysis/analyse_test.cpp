@@ -1,7 +1,7 @@
 // The behaviour analysis: one small fixture per finding, each with its exact report lines,
 // and a set with none of them that gives none.
 
-#include "analyse.h"
+#include "analysis/analyse.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // zunavrexc from the outside: the built executable run on real files, and RunCli in-process
 // for the argument rules.
 
-#include "cli.h"
-#include "cp1252.h"
-#include "hex_file.h"
-#include "program_file.h"
+#include "cli/cli.h"
+#include "compiler/hex_file.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
 #include "run_process.h"
 #include "test_lines.h"
 #include "zunavrex_version.h"

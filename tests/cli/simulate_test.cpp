@@ -1,7 +1,7 @@
 // zunavrexc simulate: the built executable on real program and HEX files.
 
-#include "cli.h"
-#include "program_file.h"
+#include "cli/cli.h"
+#include "model/program_file.h"
 #include "run_process.h"
 #include "test_lines.h"
 

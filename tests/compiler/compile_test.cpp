@@ -1,11 +1,11 @@
 // The two-pass compiler: byte code of every line, labels, unknown codes and the image limit.
 
-#include "compile.h"
-#include "cp1252.h"
-#include "program_file.h"
+#include "compiler/compile.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
+#include "model/texts.h"
 #include "random_programs.h"
 #include "test_lines.h"
-#include "texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The Intel HEX output: the records, the copied template and the file errors, and one full
 // image read back by srec_cat.
 
-#include "compile.h"
-#include "cp1252.h"
-#include "hex_file.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/cp1252.h"
 #include "run_process.h"
 #include "test_lines.h"
 #include "zunavrex_version.h"

@@ -1,8 +1,8 @@
 // Reading Intel HEX back: the writer's own output, files written by srec_cat, and a table of
 // faulty texts with the exact message each one gives.
 
-#include "hex_file.h"
-#include "hex_reader.h"
+#include "compiler/hex_file.h"
+#include "compiler/hex_reader.h"
 #include "run_process.h"
 #include "test_lines.h"
 

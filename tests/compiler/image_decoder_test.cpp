@@ -1,12 +1,12 @@
 // Decoding an image back to lines: the lines it gives, the faults it refuses with their exact
 // message, and the round trip through the HEX text over random program sets.
 
-#include "compile.h"
-#include "hex_file.h"
-#include "image_decoder.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "compiler/image_decoder.h"
+#include "model/texts.h"
 #include "random_programs.h"
 #include "test_lines.h"
-#include "texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The label table's index: the first definition of every name is found among thousands, across
 // the index's growth, for names of every length the label field can hold.
 
-#include "label_table.h"
+#include "compiler/label_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Random program sets that compile, for the round trip through the HEX file: the tests draw
 // from a seeded generator, the fuzz target from its input bytes.
 
-#include "image.h"
-#include "program_set.h"
+#include "compiler/image.h"
+#include "model/program_set.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The compile's source map: where each emitting line's bytes lie, and the look-up by offset.
 
-#include "compile.h"
+#include "compiler/compile.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

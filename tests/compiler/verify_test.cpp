@@ -1,9 +1,9 @@
 // The verifier's report: labels, size, unknown codes and the summary's plural.
 
-#include "cp1252.h"
+#include "compiler/verify.h"
 #include "label_count.h"
+#include "model/cp1252.h"
 #include "test_lines.h"
-#include "verify.h"
 
 #include <gtest/gtest.h>
 

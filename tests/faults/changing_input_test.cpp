@@ -5,7 +5,7 @@
 // a HEX from a mix of the two states.
 
 #include "fault_support.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,9 +3,9 @@
 // a child process, where a file size limit, an alarm that ends a hang, or a peak memory
 // measurement touch nothing of the test process.
 
-#include "cp1252.h"
-#include "item.h"
-#include "program_set.h"
+#include "model/cp1252.h"
+#include "model/item.h"
+#include "model/program_set.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // and no temporary file is left beside it or in the temporary folder.
 
 #include "fault_support.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 

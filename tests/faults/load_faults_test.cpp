@@ -4,7 +4,7 @@
 // value.
 
 #include "fault_support.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 

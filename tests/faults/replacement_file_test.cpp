@@ -5,8 +5,8 @@
 // or in the temporary folder.
 
 #include "fault_support.h"
-#include "pending_files.h"
-#include "replacement_file.h"
+#include "posix/pending_files.h"
+#include "posix/replacement_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // whether named as given, through a symbolic or a hard link, or by another path to a name that
 // does not exist yet, and write nothing; WriteHexFile refuses its template as the output.
 
-#include "compile.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
 #include "fault_support.h"
-#include "hex_file.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 

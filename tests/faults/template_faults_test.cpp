@@ -4,10 +4,10 @@
 // write nothing; the other templates are copied as they are. A template of 128 MB is copied
 // in constant memory.
 
-#include "compile.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
 #include "fault_support.h"
-#include "hex_file.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 // writers replace a file through a temporary file in the target's directory, so a device is
 // never written into: it is refused before anything is written, which is what is checked.
 
-#include "compile.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
 #include "fault_support.h"
-#include "hex_file.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Windows-1252 codec, both ways.
 
-#include "cp1252.h"
+#include "model/cp1252.h"
 
 #include <gtest/gtest.h>
 

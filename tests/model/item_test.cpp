@@ -1,6 +1,6 @@
 // The 64-byte record, byte for byte, and the sixteen programs' insert and delete positions.
 
-#include "program_set.h"
+#include "model/program_set.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

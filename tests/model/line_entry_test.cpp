@@ -1,6 +1,6 @@
 // The insertion rules without widgets: integer reading and the lines built from a panel.
 
-#include "line_entry.h"
+#include "model/line_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replacing a line in place and moving a line, the two operations beside insert and delete.
 
-#include "line_panel.h"
-#include "program_set.h"
+#include "model/line_panel.h"
+#include "model/program_set.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

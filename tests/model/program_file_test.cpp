@@ -1,8 +1,8 @@
 // The program file in a real temporary directory: round trip, the file's exact bytes, and
 // truncated, odd and missing files.
 
-#include "cp1252.h"
-#include "program_file.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

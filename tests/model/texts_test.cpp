@@ -1,9 +1,9 @@
 // The French text of every line, compared in UTF-8 so that every Windows-1252 escape in the
 // sources is checked too.
 
-#include "cp1252.h"
+#include "model/cp1252.h"
+#include "model/texts.h"
 #include "test_lines.h"
-#include "texts.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // no such server can run here.
 
 #include "pdf_text.h"
-#include "printout.h"
+#include "print/printout.h"
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <QDir>
 #include <QFile>

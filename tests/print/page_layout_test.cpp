@@ -1,8 +1,8 @@
 // The page layout on a recording surface: exact device positions, the page break that keeps a
 // long program whole, and a refused page.
 
-#include "page_layout.h"
-#include "texts.h"
+#include "model/texts.h"
+#include "print/page_layout.h"
 
 #include <gtest/gtest.h>
 

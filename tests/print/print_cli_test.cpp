@@ -2,9 +2,9 @@
 
 #include "pdf_text.h"
 
-#include "cli.h"
-#include "cp1252.h"
-#include "program_file.h"
+#include "cli/cli.h"
+#include "model/cp1252.h"
+#include "model/program_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

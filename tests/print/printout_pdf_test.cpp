@@ -1,10 +1,10 @@
 // The printout drawn into real PDF files and read back with pdftotext and pdffonts.
 
 #include "pdf_text.h"
-#include "printout.h"
+#include "print/printout.h"
 
-#include "cp1252.h"
-#include "program_set.h"
+#include "model/cp1252.h"
+#include "model/program_set.h"
 
 #include <QFile>
 #include <QGuiApplication>

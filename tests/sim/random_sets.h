@@ -3,8 +3,8 @@
 // defines. The choices come from a source of numbers, so that a seeded generator (the property
 // test) and a fuzzer's bytes (the fuzz target) drive the same builder.
 
-#include "program_set.h"
-#include "sim_options.h"
+#include "model/program_set.h"
+#include "sim/sim_options.h"
 #include "test_lines.h"
 
 #include <string>

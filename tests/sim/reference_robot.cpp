@@ -1,6 +1,6 @@
 #include "reference_robot.h"
 
-#include "robot_state.h"
+#include "sim/robot_state.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,10 +4,10 @@
 // program that has code, as the image's layout has it. Its events must match the simulator's
 // over the compiled image, which checks the compiler's bytes, jumps and calls as well.
 
-#include "program_set.h"
-#include "sim_event.h"
-#include "sim_options.h"
-#include "sim_stop.h"
+#include "model/program_set.h"
+#include "sim/sim_event.h"
+#include "sim/sim_options.h"
+#include "sim/sim_stop.h"
 
 #include <vector>
 

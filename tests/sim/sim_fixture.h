@@ -1,10 +1,10 @@
 #pragma once
 // A program set compiled for the simulator: image, start table and the origins of its bytes.
 
-#include "compile.h"
-#include "image_origins.h"
-#include "simulator.h"
-#include "source_map.h"
+#include "compiler/compile.h"
+#include "compiler/source_map.h"
+#include "sim/image_origins.h"
+#include "sim/simulator.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // blocking it, calls and returns, the limits, a program running into the next, bytes that are
 // no instruction, and a HEX file read back.
 
-#include "cp1252.h"
-#include "hex_file.h"
-#include "hex_reader.h"
+#include "compiler/hex_file.h"
+#include "compiler/hex_reader.h"
+#include "model/cp1252.h"
 #include "sim_fixture.h"
 #include "test_lines.h"
 #include "timeline_text.h"

@@ -1,9 +1,9 @@
 // The run written out as text lines and as CSV.
 
-#include "cp1252.h"
+#include "model/cp1252.h"
+#include "sim/timeline_export.h"
 #include "sim_fixture.h"
 #include "test_lines.h"
-#include "timeline_export.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // instruction, S a stepper move done, C into the next program, X the stop. Motors: 0 off,
 // + and - running, L freewheeling; an F after the position marks a freewheeling stepper.
 
-#include "sim_event.h"
+#include "sim/sim_event.h"
 
 #include <string>
 #include <vector>

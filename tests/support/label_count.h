@@ -1,7 +1,7 @@
 #pragma once
 // A reference count for the tests: the verifier keeps its own count of every name in one pass.
 
-#include "program_set.h"
+#include "model/program_set.h"
 
 #include <string_view>
 

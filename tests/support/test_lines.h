@@ -1,8 +1,8 @@
 #pragma once
 // Builders for program lines and a temporary directory, shared by the core's tests.
 
-#include "item.h"
-#include "program_set.h"
+#include "model/item.h"
+#include "model/program_set.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // The editor as it starts, on the offscreen platform: the three windows over one program set,
 // with the scripted desktop layer and a temporary directory for real files.
 
-#include "editor_windows.h"
-#include "listing_box.h"
 #include "scripted_desktop.h"
+#include "ui/editor_windows.h"
+#include "ui/listing_box.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,8 +3,8 @@
 
 #include "editor_fixture.h"
 
-#include "compile.h"
-#include "hex_file.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
 #include "test_lines.h"
 
 #include <QMenu>

@@ -2,7 +2,7 @@
 // commands' own checks.
 
 #include "editor_fixture.h"
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <QFileInfo>
 #include <QLabel>

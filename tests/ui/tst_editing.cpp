@@ -4,11 +4,11 @@
 
 #include "editor_fixture.h"
 
-#include "compile.h"
-#include "hex_file.h"
-#include "line_clipboard.h"
-#include "program_file.h"
-#include "text_edge.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/program_file.h"
+#include "ui/line_clipboard.h"
+#include "ui/text_edge.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

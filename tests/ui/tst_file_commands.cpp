@@ -2,7 +2,7 @@
 
 #include "editor_fixture.h"
 
-#include "program_file.h"
+#include "model/program_file.h"
 
 #include <QFileInfo>
 

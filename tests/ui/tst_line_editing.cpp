@@ -3,8 +3,8 @@
 
 #include "editor_fixture.h"
 
-#include "cp1252.h"
-#include "texts.h"
+#include "model/cp1252.h"
+#include "model/texts.h"
 
 using namespace zunavrex;
 

@@ -1,7 +1,7 @@
 // The Qt desktop layer's file dialogs: the editor's bar-separated filters shown as written, the
 // files each one lists, and the dialog's title.
 
-#include "qt_desktop.h"
+#include "ui/qt_desktop.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

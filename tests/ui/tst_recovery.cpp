@@ -4,9 +4,9 @@
 
 #include "editor_fixture.h"
 
-#include "program_file.h"
-#include "recovery_file.h"
-#include "text_edge.h"
+#include "model/program_file.h"
+#include "ui/recovery_file.h"
+#include "ui/text_edge.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 
 #include "editor_fixture.h"
 
-#include "program_file.h"
-#include "qt_desktop.h"
-#include "text_edge.h"
+#include "model/program_file.h"
+#include "ui/qt_desktop.h"
+#include "ui/text_edge.h"
 
 #include <QDir>
 #include <QFileDialog>

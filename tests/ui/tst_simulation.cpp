@@ -3,10 +3,10 @@
 // on the plot with the main listing's selection following, and the timeline exported.
 
 #include "editor_fixture.h"
-#include "event_list_model.h"
-#include "simulation_window.h"
 #include "test_lines.h"
-#include "timeline_view.h"
+#include "ui/event_list_model.h"
+#include "ui/simulation_window.h"
+#include "ui/timeline_view.h"
 
 #include <QGuiApplication>
 #include <QLabel>

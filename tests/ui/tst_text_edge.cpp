@@ -1,8 +1,8 @@
 // The windows' side of the codec: every Windows-1252 byte becomes the one character the core's
 // table gives it, and back.
 
-#include "cp1252.h"
-#include "text_edge.h"
+#include "model/cp1252.h"
+#include "ui/text_edge.h"
 
 #include <QTest>
 

@@ -1,8 +1,6 @@
 #pragma once
 // Whether an output would overwrite one of the inputs it is made from.
 
-#include "texts.h"
-
 #include <string>
 
 namespace zunavrex {
@@ -11,7 +9,5 @@ namespace zunavrex {
 // symbolic or hard link), or, when the output does not exist yet, the same path once both are
 // resolved.
 bool SameFile(const std::string& output, const std::string& input);
-
-// The message when an output would overwrite an input is OutputIsInputMessage (texts.h).
 
 } // namespace zunavrex

@@ -1,7 +1,7 @@
-#include "replacement_file.h"
+#include "posix/replacement_file.h"
 
-#include "file_attributes.h"
-#include "pending_files.h"
+#include "posix/file_attributes.h"
+#include "posix/pending_files.h"
 
 #include <cerrno>
 #include <csignal>

@@ -3,8 +3,8 @@
 // reads as zeros instead of ending the process. The program file's view, which maps the file,
 // shows the same, and reads the file instead when no mapping can be made.
 
-#include "mapped_file.h"
-#include "program_file.h"
+#include "model/program_file.h"
+#include "posix/mapped_file.h"
 #include "test_lines.h"
 
 #include <csignal>

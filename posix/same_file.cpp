@@ -1,4 +1,4 @@
-#include "same_file.h"
+#include "posix/same_file.h"
 
 #include <filesystem>
 #include <sys/stat.h>

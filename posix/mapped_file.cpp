@@ -1,4 +1,4 @@
-#include "mapped_file.h"
+#include "posix/mapped_file.h"
 
 #include <atomic>
 #include <cerrno>

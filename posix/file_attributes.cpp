@@ -1,4 +1,4 @@
-#include "file_attributes.h"
+#include "posix/file_attributes.h"
 
 #include <sys/types.h>
 #include <sys/xattr.h>

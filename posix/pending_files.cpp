@@ -1,4 +1,4 @@
-#include "pending_files.h"
+#include "posix/pending_files.h"
 
 #include <atomic>
 #include <csignal>
