@@ -1,6 +1,7 @@
 #include "analysis/analysis_texts.h"
 
 #include "compiler/compiler_texts.h"
+#include "model/fill_text.h"
 #include "model/cp1252.h"
 
 namespace zunavrex::analysis_texts {

@@ -4,6 +4,7 @@
 // place that holds them. Positions read "(pgm:P ligne:L)", P the 0-based program and L the
 // 1-based line.
 
+#include "model/fill_text.h"
 #include "model/user_message.h"
 
 #include <initializer_list>
@@ -11,10 +12,6 @@
 #include <string_view>
 
 namespace zunavrex {
-
-// `text` with %1, %2, ... replaced by the arguments, in one pass, so that an argument holding
-// a '%' is copied as it is; the catalogs fill their texts with it.
-std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments);
 
 // "La taille des programmes dépasse les capacités de la mémoire de l'appareil"
 const std::string& SizeMessage();
