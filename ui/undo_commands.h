@@ -84,7 +84,7 @@ class MoveLineCommand final : public LineCommand {
 };
 
 // All sixteen programs replaced at once, as an import does; `program` is the one shown.
-class ReplaceProgramsCommand final : public LineCommand {
+class ReplaceProgramsCommand : public LineCommand {
   public:
     ReplaceProgramsCommand(const QString& text, ProgramSet& programs, ProgramSet after, int program,
                            ShowLine show);
