@@ -68,9 +68,15 @@ void QtDesktop::ShowError(QWidget* owner, const QString& text, const QString& ca
     box.exec();
 }
 
+void SetUpConfirmation(QMessageBox& box) {
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
 bool QtDesktop::ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                     owner);
+    SetUpConfirmation(box);
     return box.exec() == QMessageBox::Ok;
 }
 

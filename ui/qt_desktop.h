@@ -4,6 +4,7 @@
 #include "ui/desktop.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace zunavrex {
@@ -21,6 +22,10 @@ QStringList QtNameFilters(const QString& barFilter);
 void StartFileDialogAt(QFileDialog& dialog, const QString& start);
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
                      const QString& defaultSuffix, const QString& filter);
+
+// The box of a question whose OK discards work (quit, New, Open, an import): Cancel is its
+// default button and its escape, so that Enter alone never throws anything away.
+void SetUpConfirmation(QMessageBox& box);
 
 class QtDesktop final : public Desktop {
   public:
