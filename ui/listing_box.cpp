@@ -105,8 +105,12 @@ ListingBox::ListingBox(QWidget* parent, const char* name)
 void ListingBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && SelectedRow() >= 0) {
-        emit LineChosen(SelectedRow());
+    if (enter && plain && CurrentRow() >= 0) {
+        emit LineChosen(CurrentRow());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && plain) {
+        emit DeletePressed();
         return;
     }
     QListView::keyPressEvent(event);
@@ -172,8 +176,13 @@ QItemSelectionModel::SelectionFlags ListingBox::selectionCommand(const QModelInd
                                                                  const QEvent* event) const {
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
-    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return QItemSelectionModel::NoUpdate;
+    if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
+    if (command & QItemSelectionModel::Toggle) {
+        // The only selected line stays.
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (selected.isEmpty() || (selected.size() == 1 && selected.constFirst() == index))
+            return selected.isEmpty() ? QItemSelectionModel::Select : QItemSelectionModel::NoUpdate;
+    }
     return command;
 }
 
@@ -186,15 +195,42 @@ QString ListingBox::Line(int row) const {
 }
 
 int ListingBox::SelectedRow() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.constFirst().row();
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+int ListingBox::CurrentRow() const {
+    if (!selectionModel()->hasSelection()) return -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : SelectedRow();
+}
+
+std::vector<int> ListingBox::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ListingBox::SelectRange(int first, int last, int current) {
+    if (first < 0 || last < first || last >= Count()) return;
+    selectionModel()->setCurrentIndex(lines_->index(current), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(lines_->index(first), lines_->index(last)),
+                             QItemSelectionModel::ClearAndSelect);
+    scrollTo(lines_->index(current));
 }
 
 void ListingBox::SelectRow(int row) {
-    if (row >= 0 && row < Count())
-        setCurrentIndex(lines_->index(row));
-    else
+    // Whatever keys are held: the command selects this line alone.
+    if (row >= 0 && row < Count()) {
+        selectionModel()->setCurrentIndex(lines_->index(row), QItemSelectionModel::ClearAndSelect);
+        scrollTo(lines_->index(row));
+    } else {
         selectionModel()->clear();
+    }
 }
 
 } // namespace zunavrex

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -71,6 +72,29 @@ void TForm1::ConnectControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ButtonReplace, &QPushButton::clicked, this, &TForm1::ReplaceLineClick);
     connect(ListBox1, &ListingBox::LineChosen, this, &TForm1::LoadLineIntoPanel);
+    connect(ListBox1, &ListingBox::DeletePressed, this, &TForm1::Button2Click);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::FollowSelection);
+    // Insert, and Enter in a parameter field, press ">>".
+    Button1->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QLineEdit* edit : {EditNbPas, EditSpeed, EditDelais, EditLabel})
+        connect(edit, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    FollowTheWayALineIsMade();
+}
+
+void TForm1::FollowTheWayALineIsMade() {
+    // Tab goes as a line is made: the program, the action, its parameters, ">>", the listing.
+    QList<QWidget*> chain{ComboPgm};
+    for (QAbstractButton* action : RadioActionItems->buttons())
+        chain << action;
+    chain << CheckStepper << EditNbPas << EditSpeed << CheckDC1 << RadioDC1Plus
+          << RadioDC1->findChild<QRadioButton*>(RadioDC1->objectName() + QLatin1String("Minus"))
+          << CheckDC2 << RadioDC2Plus
+          << RadioDC2->findChild<QRadioButton*>(RadioDC2->objectName() + QLatin1String("Minus"))
+          << EditDelais << EditLabel << RadioON << RadioOFF << Button1 << ListBox1 << Button2
+          << ButtonReplace;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void TForm1::ConnectSession() {

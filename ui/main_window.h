@@ -11,10 +11,12 @@
 // RadioActionClick             action chosen: enable its parameter controls main_window_panel.cpp
 // LoadLineIntoPanel            double-click or Enter on a line: the panel   main_window_panel.cpp
 // Button1Click                 ">>": insert a line after the selected one   main_window_editing.cpp
-// Button2Click                 "<<": delete the selected line               main_window_editing.cpp
+// Button2Click                 "<<" or Suppr: delete the selected lines     main_window_editing.cpp
 // ReplaceLineClick             "Remplacer la ligne": the panel's line       main_window_editing.cpp
-// MoveLineUpClick, ...Down     the selected line one place up or down       main_window_editing.cpp
-// CutLineClick, Copy.., Paste.. the selected line through the clipboard     main_window_editing.cpp
+// MoveLineUpClick, ...Down     the selected lines one place up or down      main_window_editing.cpp
+// CutLineClick, Copy.., Paste.. the selected lines through the clipboard    main_window_editing.cpp
+// DuplicateLinesClick          the selected lines once more below them      main_window_editing.cpp
+// SelectAllLinesClick          every line of the program selected           main_window_editing.cpp
 // Ouvrir1Click                 New                                          main_window_files.cpp
 // Ouvrir2Click                 Open                                         main_window_files.cpp
 // OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
@@ -42,6 +44,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -114,6 +117,8 @@ class TForm1 : public QMainWindow {
     void CutLineClick();
     void CopyLineClick();
     void PasteLineClick();
+    void DuplicateLinesClick();
+    void SelectAllLinesClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
@@ -142,6 +147,7 @@ class TForm1 : public QMainWindow {
     void BuildActionPanel();
     void ConnectControls();
     void ConnectSession();
+    void FollowTheWayALineIsMade();
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -155,10 +161,21 @@ class TForm1 : public QMainWindow {
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
     void ShowLine(int program, int row);
-    void MoveSelectedLine(int delta);
+    void MoveSelectedLines(int delta);
     // The selected program line, or -1 when none (a compiler report line is none either).
     int SelectedProgramLine() const;
+    // The selected lines of the program, ascending; report lines take part in no command.
+    std::vector<int> SelectedProgramRows() const;
+    std::vector<item> LinesAt(const std::vector<int>& rows) const;
+    // Inserts `lines` at `position`, renumbered as ">>" numbers, as one step: `oneStep` for one
+    // line, `blockStep(n)` for several; the inserted lines are selected afterwards.
+    void InsertLines(std::vector<item> lines, int position, const QString& oneStep,
+                     QString (*blockStep)(int));
+    void ShowRows(int program, const std::vector<int>& rows, int current);
+    // Commands that work on one line only follow the selection's size.
+    void FollowSelection();
     std::function<void(int, int)> LineShower();
+    std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
 
     EditorSession session_;
@@ -184,6 +201,8 @@ class TForm1 : public QMainWindow {
     QAction* Remplacerlaligne1 = nullptr;
     QAction* Monterlaligne1 = nullptr;
     QAction* Descendrelaligne1 = nullptr;
+    QAction* Dupliquer1 = nullptr;
+    QAction* Toutselectionner1 = nullptr;
     QAction* Verifier1 = nullptr;
     QAction* Compiler1 = nullptr;
     QAction* Analyserlesprogrammes1 = nullptr;

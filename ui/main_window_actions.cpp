@@ -71,7 +71,7 @@ void TForm1::BuildActions() {
         QMenu* TForm1::*submenu; // a submenu in place of an action
     };
     const QKeySequence none;
-    const std::array<ActionRow, 27> rows = {{
+    const std::array<ActionRow, 30> rows = {{
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
@@ -129,6 +129,14 @@ void TForm1::BuildActions() {
         {&TForm1::Descendrelaligne1, "Descendrelaligne1", "&Descendre la ligne", nullptr,
          QKeySequence(Qt::ALT | Qt::Key_Down), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
          &TForm1::MoveLineDownClick, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Dupliquer1, "Dupliquer1", "Dupli&quer", nullptr,
+         QKeySequence(Qt::CTRL | Qt::Key_D), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::DuplicateLinesClick, Make::Plain, nullptr},
+        {&TForm1::Toutselectionner1, "Toutselectionner1", "&Tout sélectionner", nullptr,
+         QKeySequence::SelectAll, none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::SelectAllLinesClick, Make::Plain, nullptr},
 
         {&TForm1::Verifier1, "Verifier1", "&Verifier", "Vérifier les programmes",
          QKeySequence(Qt::Key_F7), none, nullptr, "verify", Menu::Compilation, 2,

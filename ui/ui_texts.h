@@ -35,6 +35,13 @@ QString ReplacementStep(); // "le remplacement"
 QString MoveStep();        // "le déplacement"
 QString PasteStep();       // "le collage"
 QString ImportStep();      // "l'importation"
+QString DuplicateStep();
+// The steps of several lines at once, e.g. "Couper 10 lignes".
+QString DeleteBlockStep(int lines);
+QString CutBlockStep(int lines);
+QString PasteBlockStep(int lines);
+QString MoveBlockStep(int lines);
+QString DuplicateBlockStep(int lines);
 
 // "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?"
 QString RecoveryQuestion();
