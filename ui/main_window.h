@@ -17,6 +17,8 @@
 // CutLineClick, Copy.., Paste.. the selected lines through the clipboard    main_window_editing.cpp
 // DuplicateLinesClick          the selected lines once more below them      main_window_editing.cpp
 // SelectAllLinesClick          every line of the program selected           main_window_editing.cpp
+// FindClick, FindNext.., ..Previous  a text in every program's listing   main_window_find.cpp
+// RenameLabelClick             a label, its calls and its jumps renamed     main_window_find.cpp
 // Ouvrir1Click                 New                                          main_window_files.cpp
 // Ouvrir2Click                 Open                                         main_window_files.cpp
 // OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
@@ -119,6 +121,10 @@ class TForm1 : public QMainWindow {
     void PasteLineClick();
     void DuplicateLinesClick();
     void SelectAllLinesClick();
+    void FindClick();
+    void FindNextClick();
+    void FindPreviousClick();
+    void RenameLabelClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
@@ -174,6 +180,9 @@ class TForm1 : public QMainWindow {
     void ShowRows(int program, const std::vector<int>& rows, int current);
     // Commands that work on one line only follow the selection's size.
     void FollowSelection();
+    // The next line (`direction` 1) or the previous one (-1) whose listing text holds the text
+    // last looked for, in every program, wrapping round; a box says when there is none.
+    void FindFrom(int direction);
     std::function<void(int, int)> LineShower();
     std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
@@ -208,7 +217,12 @@ class TForm1 : public QMainWindow {
     QAction* Analyserlesprogrammes1 = nullptr;
     QAction* SimulerPgm1 = nullptr;
     QAction* Apropos1 = nullptr;
+    QAction* Rechercher1 = nullptr;
+    QAction* Rechercherlesuivant1 = nullptr;
+    QAction* Rechercherleprecedent1 = nullptr;
+    QAction* Renommerlelabel1 = nullptr;
     QMenu* Fichiersrecents1 = nullptr;
+    QString findText_; // the text "Rechercher ..." last looked for
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -71,7 +71,7 @@ void TForm1::BuildActions() {
         QMenu* TForm1::*submenu; // a submenu in place of an action
     };
     const QKeySequence none;
-    const std::array<ActionRow, 30> rows = {{
+    const std::array<ActionRow, 35> rows = {{
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
@@ -137,6 +137,19 @@ void TForm1::BuildActions() {
         {&TForm1::Toutselectionner1, "Toutselectionner1", "&Tout sélectionner", nullptr,
          QKeySequence::SelectAll, none, nullptr, nullptr, Menu::Edition, kNoToolBar,
          &TForm1::SelectAllLinesClick, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Rechercher1, "Rechercher1", "Rec&hercher ...", nullptr, QKeySequence::Find, none,
+         nullptr, nullptr, Menu::Edition, kNoToolBar, &TForm1::FindClick, Make::Plain, nullptr},
+        {&TForm1::Rechercherlesuivant1, "Rechercherlesuivant1", "Rechercher le &suivant", nullptr,
+         QKeySequence(Qt::Key_F3), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::FindNextClick, Make::Plain, nullptr},
+        {&TForm1::Rechercherleprecedent1, "Rechercherleprecedent1", "Rechercher le &précédent",
+         nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F3), none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, &TForm1::FindPreviousClick, Make::Plain, nullptr},
+        {&TForm1::Renommerlelabel1, "Renommerlelabel1", "Renommer le la&bel ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Edition, kNoToolBar, &TForm1::RenameLabelClick, Make::Plain,
+         nullptr},
 
         {&TForm1::Verifier1, "Verifier1", "&Verifier", "Vérifier les programmes",
          QKeySequence(Qt::Key_F7), none, nullptr, "verify", Menu::Compilation, 2,

@@ -334,4 +334,40 @@ QString Running(qint64 timeMs, const QString& offset) {
         .arg(offset);
 }
 
+QString FindTitle() {
+    return QStringLiteral("Rechercher");
+}
+
+QString FindLabel() {
+    return QStringLiteral("Texte à rechercher :");
+}
+
+QString NotFound(const QString& text) {
+    return Fill("Texte introuvable : « %1 »", {text});
+}
+
+QString RenameTitle() {
+    return QStringLiteral("Renommer le label");
+}
+
+QString RenameWhichLabel() {
+    return QStringLiteral("Label à renommer :");
+}
+
+QString RenameNewName(const QString& label) {
+    return Fill("Nouveau nom du label « %1 » :", {label});
+}
+
+QString LabelUnknown(const QString& label) {
+    return Fill("Aucune ligne ne définit, n'appelle ni ne saute vers le label « %1 »", {label});
+}
+
+QString LabelAlreadyDefined(const QString& label) {
+    return Fill("Le label « %1 » est déjà défini", {label});
+}
+
+QString RenameStep(const QString& from, const QString& to) {
+    return Fill("Renommer le label %1 en %2", {from, to});
+}
+
 } // namespace zunavrex::ui_texts

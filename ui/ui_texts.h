@@ -104,4 +104,15 @@ QString CsvFilter();           // "Fichier CSV (*.csv)|*.csv"
 // The timeline's row names.
 QString StepperRow(); // "Pas à pas"
 
+// "Rechercher ..." and "Renommer le label ...".
+QString FindTitle();
+QString FindLabel();
+QString NotFound(const QString& text);
+QString RenameTitle();
+QString RenameWhichLabel();
+QString RenameNewName(const QString& label);
+QString LabelUnknown(const QString& label);
+QString LabelAlreadyDefined(const QString& label);
+QString RenameStep(const QString& from, const QString& to);
+
 } // namespace zunavrex::ui_texts

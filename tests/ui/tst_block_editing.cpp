@@ -83,14 +83,14 @@ class BlockEditingTest : public QObject {
         const Command down = [](Editor& e) { Trigger(e, "Descendrelaligne1"); };
         const Command duplicate = [](Editor& e) { Trigger(e, "Dupliquer1"); };
         QTest::newRow("<< on a contiguous block")
-            << std::vector<int>{1, 2, 3} << del << std::vector<int>{1, 5, 6}
-            << std::vector<int>{2} << "&Annuler Supprimer 3 lignes";
+            << std::vector<int>{1, 2, 3} << del << std::vector<int>{1, 5, 6} << std::vector<int>{2}
+            << "&Annuler Supprimer 3 lignes";
         QTest::newRow("Suppr on scattered lines")
             << std::vector<int>{0, 2, 5} << deleteKey << std::vector<int>{2, 4, 5}
             << std::vector<int>{2} << "&Annuler Supprimer 3 lignes";
-        QTest::newRow("cut at the end") << std::vector<int>{4, 5} << cut
-                                        << std::vector<int>{1, 2, 3, 4} << std::vector<int>{3}
-                                        << "&Annuler Couper 2 lignes";
+        QTest::newRow("cut at the end")
+            << std::vector<int>{4, 5} << cut << std::vector<int>{1, 2, 3, 4} << std::vector<int>{3}
+            << "&Annuler Couper 2 lignes";
         QTest::newRow("move a block up")
             << std::vector<int>{2, 3} << up << std::vector<int>{1, 3, 4, 2, 5, 6}
             << std::vector<int>{1, 2} << "&Annuler Déplacer 2 lignes";
@@ -104,8 +104,8 @@ class BlockEditingTest : public QObject {
             << std::vector<int>{1, 2} << duplicate << std::vector<int>{1, 2, 3, 2, 3, 4, 5, 6}
             << std::vector<int>{3, 4} << "&Annuler Dupliquer 2 lignes";
         QTest::newRow("one line deleted as always")
-            << std::vector<int>{2} << del << std::vector<int>{1, 2, 4, 5, 6}
-            << std::vector<int>{4} << "&Annuler la suppression";
+            << std::vector<int>{2} << del << std::vector<int>{1, 2, 4, 5, 6} << std::vector<int>{4}
+            << "&Annuler la suppression";
     }
     void blockCommands() {
         QFETCH(std::vector<int>, rows);

@@ -148,8 +148,10 @@ class MainWindowTest : public QObject {
                               "Imprimer &tous les programmes", "-", "&Quitter"}));
         QCOMPARE(Texts(menus[1]->menu()->actions()),
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
-                              "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne",
-                              "-", "Dupli&quer", "&Tout sélectionner"}));
+                              "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne", "-",
+                              "Dupli&quer", "&Tout sélectionner", "-", "Rec&hercher ...",
+                              "Rechercher le &suivant", "Rechercher le &précédent",
+                              "Renommer le la&bel ..."}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
                  (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
                               "&Simuler le programme en cours"}));
