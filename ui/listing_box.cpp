@@ -1,9 +1,13 @@
 #include "ui/listing_box.h"
 
+#include "ui/tool_icons.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
@@ -16,15 +20,49 @@ namespace zunavrex {
 namespace {
 
 constexpr int kRowHeight = 13;
+constexpr int kMarkSize = 11;
 
-// The lines, each also its own tool tip.
-class ListingModel final : public QStringListModel {
+} // namespace
+
+// The lines, each also its own tool tip; with the mark margin on, each line's mark as its
+// decoration (a blank one where there is none, so that every text starts at the same place)
+// and the mark's note after the text in its tool tip and as its accessible description.
+class ListingBox::Model final : public QStringListModel {
   public:
     using QStringListModel::QStringListModel;
     QVariant data(const QModelIndex& index, int role) const override {
-        return QStringListModel::data(index, role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+        if (role == Qt::ToolTipRole) {
+            const QString text = QStringListModel::data(index, Qt::DisplayRole).toString();
+            const LineMark* mark = Mark(index.row());
+            return mark && !mark->note.isEmpty() ? text + QLatin1Char('\n') + mark->note : text;
+        }
+        if (role == Qt::DecorationRole && margin) {
+            const LineMark* mark = Mark(index.row());
+            if (!mark) return blank;
+            if (mark->finding == LineMark::Finding::Error) return error;
+            if (mark->finding == LineMark::Finding::Warning) return warning;
+            return mark->breakpoint ? breakpoint : blank;
+        }
+        if (role == Qt::AccessibleDescriptionRole) {
+            const LineMark* mark = Mark(index.row());
+            return mark ? mark->note : QString();
+        }
+        return QStringListModel::data(index, role);
     }
+    const LineMark* Mark(int row) const {
+        const auto found = marks.find(row);
+        return found == marks.end() ? nullptr : &found->second;
+    }
+
+    bool margin = false;
+    std::unordered_map<int, LineMark> marks;
+    QIcon blank;
+    QIcon error{OwnToolIcon("error")};
+    QIcon warning{OwnToolIcon("warning")};
+    QIcon breakpoint{OwnToolIcon("breakpoint")};
 };
+
+namespace {
 
 // Every row as high as the layout wants and as wide as the widest line, so that the view's
 // uniform row size (which it takes from one row) covers every line.
@@ -89,7 +127,7 @@ class ListingBox::AdvanceTable {
 };
 
 ListingBox::ListingBox(QWidget* parent, const char* name)
-    : QListView(parent), lines_(new ListingModel(this)) {
+    : QListView(parent), lines_(new Model(this)) {
     setObjectName(QLatin1String(name));
     setModel(lines_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -197,6 +235,24 @@ QString ListingBox::Line(int row) const {
 int ListingBox::SelectedRow() const {
     const std::vector<int> rows = SelectedRows();
     return rows.empty() ? -1 : rows.front();
+}
+
+void ListingBox::ShowMarkMargin() {
+    QPixmap none(kMarkSize, kMarkSize);
+    none.fill(Qt::transparent);
+    lines_->blank = QIcon(none);
+    lines_->margin = true;
+    setIconSize(QSize(kMarkSize, kMarkSize));
+    scheduleDelayedItemsLayout();
+}
+
+void ListingBox::SetMarks(std::unordered_map<int, LineMark> marks) {
+    lines_->marks = std::move(marks);
+    viewport()->update();
+}
+
+const LineMark* ListingBox::Mark(int row) const {
+    return lines_->Mark(row);
 }
 
 int ListingBox::CurrentRow() const {

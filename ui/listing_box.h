@@ -13,11 +13,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
-class QStringListModel;
-
 namespace zunavrex {
+
+// What the margin beside a line shows: the worst of its findings (information is not marked),
+// a breakpoint, and the findings' texts, one a line.
+struct LineMark {
+    enum class Finding { None, Warning, Error };
+    Finding finding = Finding::None;
+    bool breakpoint = false;
+    QString note;
+};
 
 class ListingBox final : public QListView {
     Q_OBJECT
@@ -47,6 +55,12 @@ class ListingBox final : public QListView {
     // Selects rows `first` to `last` (inside the listing), `current` the current one.
     void SelectRange(int first, int last, int current);
 
+    // A margin before every line for its mark; off until this is called.
+    void ShowMarkMargin();
+    // The marks, by row; rows without one show none.
+    void SetMarks(std::unordered_map<int, LineMark> marks);
+    const LineMark* Mark(int row) const;
+
     // The row whose text is the widest in the view's font, -1 when the listing is empty.
     int WidestRow() const { return widestRow_; }
 
@@ -71,7 +85,8 @@ class ListingBox final : public QListView {
 
     std::unique_ptr<AdvanceTable> advances_; // for the current font
 
-    QStringListModel* lines_;
+    class Model;
+    Model* lines_;
     int widestRow_ = -1;
     std::int64_t widestWidth_ = 0; // in 1/64 pixel
 };
