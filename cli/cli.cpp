@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "analysis/analyse.h"
+#include "cli/check_command.h"
 #include "cli/simulate_command.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
@@ -217,6 +218,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.size() == 1 && args[0] == "--version") {
         out << "zunavrexc " << kVersion << '\n';
         return 0;
+    }
+    if (!args.empty() && (args[0] == "check" || args[0] == "verify")) {
+        const std::optional<CheckArguments> c = ParseCheckArguments(args);
+        if (!c) {
+            err << CliUsage();
+            return 2;
+        }
+        return RunCheckCommand(*c, out, err);
     }
     if (!args.empty() && args[0] == "simulate") {
         const auto s = ParseSimulateArguments({args.begin() + 1, args.end()});

@@ -4,11 +4,11 @@ namespace zunavrex {
 
 const char* CliUsage() {
     return "Usage :\n"
-           "  zunavrexc verify FICHIER.pgm\n"
+           "  zunavrexc verify FICHIER.pgm... [--format=json]\n"
            "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
            "  zunavrexc list FICHIER.pgm [-p N]\n"
            "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-           "  zunavrexc check FICHIER.pgm\n"
+           "  zunavrexc check FICHIER.pgm... [--format=json|gcc]\n"
            "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
            "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
            "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
