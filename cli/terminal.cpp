@@ -110,8 +110,13 @@ void Terminal::ErrorText(const std::string& cp1252) {
 
 int Terminal::Finish(int code) {
     Flush();
-    out_.Close();
-    err_.Close();
+    if (!outFailed_ && !out_.Close()) outFailed_ = true;
+    if (outFailed_) {
+        Err(MessageLine({cli_texts::OutputFailed(), {}, {}, FileCause(out_.error)}) + '\n');
+        code = 2;
+    }
+    if (!errFailed_ && !err_.Close()) errFailed_ = true;
+    if (errFailed_ && code == 0) code = 2;
     return code;
 }
 
