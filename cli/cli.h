@@ -27,6 +27,11 @@ struct CliContext {
 // Every command of zunavrexc, with its options (command_table.cpp).
 const std::vector<CommandSpec>& CommandTable();
 
+// Runs the command `line` names. Memory running out ends it with OutOfMemoryMessage and 2.
+int RunCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// The command could not be carried out, for want of memory.
+UserMessage OutOfMemoryMessage();
+
 // `args` are the arguments after the program name. Everything the command says goes through
 // `terminal`; its streams are written out and checked at the end.
 int RunCli(const std::vector<std::string>& args, Terminal& terminal, const CliContext& context);

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -98,5 +99,11 @@ int main(int argc, char** argv) {
     FdChannel err(STDERR_FILENO);
     Terminal terminal(out, err);
     messages = &terminal;
-    return terminal.Finish(Print(argc, argv, args, terminal));
+    int code = 2;
+    try {
+        code = Print(argc, argv, args, terminal);
+    } catch (const std::bad_alloc&) {
+        terminal.Error(OutOfMemoryMessage());
+    }
+    return terminal.Finish(code);
 }

@@ -5,12 +5,15 @@
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
 #include "model/program_file.h"
+#include "posix/replacement_file.h"
 #include "run_zunavrexc.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <unistd.h>
 
 namespace zunavrex {
 namespace {
@@ -84,6 +87,66 @@ TEST_F(OutputTest, AFailedStandardOutputExitsTwo) {
     const CliRun whole = RunZunavrexc({"list", dir.File("big.pgm")});
     EXPECT_EQ(whole.code, 0);
     EXPECT_GT(whole.out.size(), 100000u);
+}
+
+const char kOutOfMemory[] = "Impossible de terminer la commande : mémoire insuffisante\n";
+
+// Memory running out inside a command: said in French, exit 2, and the output it had begun
+// is not left behind.
+TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
+    TempDir dir;
+    const std::string output = dir.File("sortie.hex");
+    WriteAll(output, "ancien contenu");
+    static std::string target;
+    target = output;
+    const CommandSpec spec{
+        .name = "epuise",
+        .run = [](const CommandLine&, Terminal& terminal, const CliContext&) -> int {
+            terminal.Line("avant");
+            ReplacementFile file(target);
+            file.Write("nouveau");
+            throw std::bad_alloc();
+        },
+        .minFiles = 0,
+        .maxFiles = 0};
+    const std::optional<CommandLine> line = ParseCommandLine({"epuise"}, {spec});
+    ASSERT_TRUE(line);
+    std::ostringstream out;
+    std::ostringstream err;
+    StreamChannel outChannel(out);
+    StreamChannel errChannel(err);
+    Terminal terminal(outChannel, errChannel);
+    EXPECT_EQ(terminal.Finish(RunCommand(*line, terminal, {})), 2);
+    EXPECT_EQ(out.str(), "avant\n");
+    EXPECT_EQ(err.str(), kOutOfMemory);
+    EXPECT_EQ(ReadAll(output), "ancien contenu");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sortie.hex"});
+}
+
+// The executable under a memory limit, on a HEX file larger than the limit: no abort, a
+// French message, exit 2, nothing written.
+TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+    ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"import", "@/h.hex", "-o", "@/sortie.pgm"},
+        {"simulate", "@/h.hex", "--csv", "@/sortie.csv"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        CliRunOptions limited;
+        limited.memoryLimit = 200 << 20;
+        const CliRun r = RunZunavrexc(In(args), limited);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.code, 2);
+        // A reader that keeps only what it needs finds the file bad instead.
+        if (r.err.rfind("Fichier HEX non valide", 0) != 0) {
+            EXPECT_EQ(r.err, kOutOfMemory);
+        }
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"h.hex", "p.pgm", "t.hxx"}));
+    }
 }
 
 // In-process, a stream that refuses its bytes is reported the same way.
