@@ -45,10 +45,10 @@ class Checker {
         const Result loaded = LoadPrograms(programs, file);
         if (!loaded.ok) {
             unreadable_ = true;
-            if (format_ != Format::Json) {
-                terminal_.Error(loaded.errors.front());
-                return;
-            }
+            // Said on the standard error in every format, so that a failed file shows on the
+            // terminal even when the JSON goes to another program.
+            terminal_.Error(loaded.errors.front());
+            if (format_ != Format::Json) return;
             terminal_.Utf8Text("{\"file\":" + JsonString(file) +
                                ",\"error\":" + JsonString(MessageLine(loaded.errors.front())) +
                                (verify_ ? ",\"errors\":null" : "") + ",\"findings\":[]}");

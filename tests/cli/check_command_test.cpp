@@ -148,7 +148,8 @@ TEST_F(CheckCommandTest, CheckAsJsonParsesBack) {
     const std::string missing = dir.File("absent.pgm");
     const Outcome r = Exec({"check", "--format=json", good, bad, missing});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.err.find(missing), std::string::npos); // said on the terminal too
+    EXPECT_EQ(r.err.find(good), std::string::npos);
     const Json::Value root = Parse(r.out);
     ASSERT_TRUE(root.isArray());
     ASSERT_EQ(root.size(), 3u);
