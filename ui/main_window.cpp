@@ -44,6 +44,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildActions();
     ConnectControls();
     ConnectSession();
+    BuildStatusBar();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,6 +103,9 @@ void TForm1::ConnectSession() {
     connect(&session_, &EditorSession::ShowLineAsked, this, &TForm1::ShowLine);
     connect(&session_, &EditorSession::RecentFilesChanged, this, &TForm1::RefreshRecentMenu);
     connect(&session_, &EditorSession::RecoveryWriteFailed, this, &TForm1::ShowRecoveryWriteFailed);
+    connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);
+    connect(&session_, &EditorSession::ModifiedChanged, this, &TForm1::ShowFileMark);
+    connect(&session_, &EditorSession::CurrentFileChanged, this, &TForm1::ShowFileMark);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -161,6 +165,7 @@ void TForm1::RefreshListing() {
     ListBox1->SetLines(texts);
     ListBox1->SelectRow(n - 1);
     state.NextNumber = n + 1;
+    ShowMarks();
 }
 
 void TForm1::AppendReportLine(const std::string& text) {

@@ -31,7 +31,8 @@
 // Quitter1Click                Quit                                         main_window_files.cpp
 // Verifier1Click               Verify (opens Form3)                         main_window_build.cpp
 // Compiler1Click               Compile to a HEX file                        main_window_build.cpp
-// AnalyseClick                 "Analyser les programmes": Form3             main_window_build.cpp
+// AnalyseClick                 "Analyser les programmes": the findings main_window_findings.cpp
+// NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
 // ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
 // Apropos1Click                About (opens OKRightDlg)                     main_window_build.cpp
@@ -60,11 +61,13 @@ class QSettings;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
+class QToolButton;
 
 namespace zunavrex {
 
 class ListingBox;
 class RecoveryFile;
+class FindingsWindow;
 class SimulationWindow;
 class TForm3;
 class TOKRightDlg;
@@ -125,6 +128,8 @@ class TForm1 : public QMainWindow {
     void FindNextClick();
     void FindPreviousClick();
     void RenameLabelClick();
+    void NextFindingClick();
+    void PreviousFindingClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
@@ -154,6 +159,16 @@ class TForm1 : public QMainWindow {
     void ConnectControls();
     void ConnectSession();
     void FollowTheWayALineIsMade();
+    // main_window_findings.cpp: the status bar, the marks and the findings window.
+    void BuildStatusBar();
+    void ShowFileMark();
+    void ShowFindings();
+    void ShowMarks();
+    void GoToFinding(bool forward);
+    // After a failed compile: the first report line in view, the line that stops it said.
+    void ShowCompileFailure();
+    // The last command's result, in the status bar.
+    void Say(const QString& result);
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -193,6 +208,7 @@ class TForm1 : public QMainWindow {
     TOKRightDlg* about_ = nullptr;
     TForm3* verification_ = nullptr;
     SimulationWindow* simulation_ = nullptr; // made on first use
+    FindingsWindow* findings_ = nullptr;     // made on first use
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
@@ -221,6 +237,8 @@ class TForm1 : public QMainWindow {
     QAction* Rechercherlesuivant1 = nullptr;
     QAction* Rechercherleprecedent1 = nullptr;
     QAction* Renommerlelabel1 = nullptr;
+    QAction* Erreursuivante1 = nullptr;
+    QAction* Erreurprecedente1 = nullptr;
     QMenu* Fichiersrecents1 = nullptr;
     QString findText_; // the text "Rechercher ..." last looked for
 
@@ -235,6 +253,9 @@ class TForm1 : public QMainWindow {
     QPushButton* Button2 = nullptr;
     QPushButton* ButtonReplace = nullptr;
     ListingBox* ListBox1 = nullptr;
+    QLabel* StatusFile = nullptr;
+    QToolButton* StatusCounts = nullptr;
+    QLabel* StatusResult = nullptr;
 
     QCheckBox* CheckStepper = nullptr;
     QLineEdit* EditNbPas = nullptr;

@@ -71,7 +71,7 @@ void TForm1::BuildActions() {
         QMenu* TForm1::*submenu; // a submenu in place of an action
     };
     const QKeySequence none;
-    const std::array<ActionRow, 35> rows = {{
+    const std::array<ActionRow, 38> rows = {{
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
@@ -162,6 +162,14 @@ void TForm1::BuildActions() {
         {&TForm1::SimulerPgm1, "SimulerPgm1", "&Simuler le programme en cours",
          "Simuler le programme en cours", QKeySequence(Qt::Key_F5), none, nullptr, nullptr,
          Menu::Compilation, kNoToolBar, &TForm1::SimulateCurrentProgram, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Compilation,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Erreursuivante1, "Erreursuivante1", "Erreur &suivante", nullptr,
+         QKeySequence(Qt::Key_F8), none, nullptr, nullptr, Menu::Compilation, kNoToolBar,
+         &TForm1::NextFindingClick, Make::Plain, nullptr},
+        {&TForm1::Erreurprecedente1, "Erreurprecedente1", "Erreur &précédente", nullptr,
+         QKeySequence(Qt::SHIFT | Qt::Key_F8), none, nullptr, nullptr, Menu::Compilation,
+         kNoToolBar, &TForm1::PreviousFindingClick, Make::Plain, nullptr},
 
         {&TForm1::Apropos1, "Apropos1", "A &propos", "A propos", none, none, "help-about", "about",
          Menu::Aide, 4, &TForm1::Apropos1Click, Make::Plain, nullptr},

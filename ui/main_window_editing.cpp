@@ -41,6 +41,7 @@ void TForm1::Button1Click() {
     RefreshListing();
     // The new line, so that a further insertion follows it.
     ListBox1->SelectRow(position);
+    Say(ui_texts::LineInserted());
 }
 
 void TForm1::Button2Click() {
@@ -62,6 +63,7 @@ void TForm1::Button2Click() {
         session_.MarkModified();
     }
     RefreshListing();
+    if (!rows.empty()) Say(ui_texts::LinesDeleted(static_cast<int>(rows.size())));
 }
 
 int TForm1::SelectedProgramLine() const {
@@ -131,6 +133,7 @@ void TForm1::ReplaceLineClick() {
                                          std::get<item>(line), LineShower()));
     RefreshListing();
     ListBox1->SelectRow(row);
+    Say(ui_texts::LineReplaced());
 }
 
 void TForm1::FollowSelection() {
@@ -158,6 +161,7 @@ void TForm1::MoveSelectedLines(int delta) {
             new MoveLineCommand(session_.Programs(), CurrentProgram(), row, to, LineShower()));
         RefreshListing();
         ListBox1->SelectRow(to);
+        Say(ui_texts::LinesMoved(1));
         return;
     }
     if (rows.empty()) return;
@@ -171,6 +175,7 @@ void TForm1::MoveSelectedLines(int delta) {
     session_.Push(command);
     RefreshListing();
     ListBox1->SelectRange(start, start + size - 1, start);
+    Say(ui_texts::LinesMoved(size));
 }
 
 void TForm1::CopyLineClick() {
@@ -180,6 +185,7 @@ void TForm1::CopyLineClick() {
     for (const int row : rows)
         texts << ListBox1->Line(row);
     QGuiApplication::clipboard()->setMimeData(LineMimeData(LinesAt(rows), texts).release());
+    Say(ui_texts::LinesCopied(static_cast<int>(rows.size())));
 }
 
 void TForm1::CutLineClick() {
@@ -195,14 +201,17 @@ void TForm1::CutLineClick() {
                                        RowsShower()));
     // As "<<" leaves it: the last line selected.
     RefreshListing();
+    Say(ui_texts::LinesCut(static_cast<int>(rows.size())));
 }
 
 void TForm1::PasteLineClick() {
     std::optional<std::vector<item>> lines =
         LinesFromMimeData(QGuiApplication::clipboard()->mimeData());
     if (!lines) return;
+    const int count = static_cast<int>(lines->size());
     InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, ui_texts::PasteStep(),
                 &ui_texts::PasteBlockStep);
+    Say(ui_texts::LinesPasted(count));
 }
 
 void TForm1::DuplicateLinesClick() {
@@ -210,6 +219,7 @@ void TForm1::DuplicateLinesClick() {
     if (rows.empty()) return;
     InsertLines(LinesAt(rows), rows.back() + 1, ui_texts::DuplicateStep(),
                 &ui_texts::DuplicateBlockStep);
+    Say(ui_texts::LinesDuplicated(static_cast<int>(rows.size())));
 }
 
 void TForm1::InsertLines(std::vector<item> lines, int position, const QString& oneStep,

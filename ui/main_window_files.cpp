@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include <memory>
@@ -51,7 +52,10 @@ void TForm1::Ouvrir2Click() {
 
 void TForm1::OpenFile(const QString& path) {
     const Result loaded = session_.Open(path);
-    if (!loaded.ok) ShowMessage(loaded.errors.front());
+    if (!loaded.ok)
+        ShowMessage(loaded.errors.front());
+    else
+        Say(ui_texts::Opened(QFileInfo(path).fileName()));
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
@@ -96,7 +100,10 @@ void TForm1::Enregistrersous1Click() {
 
 void TForm1::SaveTo(const QString& path) {
     const Result saved = session_.Save(path);
-    if (!saved.ok) ShowMessage(saved.errors.front());
+    if (!saved.ok)
+        ShowMessage(saved.errors.front());
+    else
+        Say(ui_texts::Saved(QFileInfo(path).fileName()));
 }
 
 void TForm1::Imprimerlepgmencours1Click() {

@@ -98,13 +98,14 @@ void TForm1::RenameLabelClick() {
         return;
     }
     ProgramSet renamed = programs;
-    RenameLabel(renamed, from, to);
+    const int changed = RenameLabel(renamed, from, to);
     const int shownRow = std::max(row, 0);
     session_.Push(new ReplaceProgramsCommand(ui_texts::RenameStep(FromCp1252(from), *answer),
                                              programs, std::move(renamed), CurrentProgram(),
                                              LineShower()));
     RefreshListing();
     if (row >= 0) ListBox1->SelectRow(shownRow);
+    Say(ui_texts::LabelRenamed(changed));
 }
 
 } // namespace zunavrex

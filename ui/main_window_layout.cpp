@@ -93,6 +93,7 @@ void TForm1::BuildControls() {
     ListBox1 = new ListingBox(client_, "ListBox1");
     ListBox1->setGeometry(480, 88, 265, 321);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->ShowMarkMargin();
 
     BuildParameterPanel();
     BuildActionPanel();

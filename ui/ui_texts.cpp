@@ -370,4 +370,99 @@ QString RenameStep(const QString& from, const QString& to) {
     return Fill("Renommer le label %1 en %2", {from, to});
 }
 
+QString FindingsTitle() {
+    return QStringLiteral("Remarques sur les programmes");
+}
+
+QString CloseButton() {
+    return QStringLiteral("Fermer");
+}
+
+QString NoFindings() {
+    return QStringLiteral("Aucune remarque");
+}
+
+QString UnsavedFile(const QString& name) {
+    return Fill("%1 (non enregistré)", {name});
+}
+
+QString NoFileName() {
+    return QStringLiteral("Sans nom");
+}
+
+QString CountsTip() {
+    return QStringLiteral("Afficher les remarques sur les programmes");
+}
+
+QString CompileFailsAt(int program, int line) {
+    return Fill("La compilation échoue : Programme n°%1, ligne %2",
+                {QString::number(program), QString::number(line)});
+}
+
+QString CompileFails() {
+    return QStringLiteral("La compilation échoue");
+}
+
+QString Compiled(const QString& file) {
+    return Fill("Compilé : %1", {file});
+}
+
+QString Saved(const QString& file) {
+    return Fill("Enregistré : %1", {file});
+}
+
+QString Opened(const QString& file) {
+    return Fill("Ouvert : %1", {file});
+}
+
+QString LineInserted() {
+    return QStringLiteral("Ligne insérée");
+}
+
+QString LineReplaced() {
+    return QStringLiteral("Ligne remplacée");
+}
+
+QString LinesDeleted(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne supprimée")
+                      : Fill("%1 lignes supprimées", {QString::number(lines)});
+}
+
+QString LinesCut(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne coupée")
+                      : Fill("%1 lignes coupées", {QString::number(lines)});
+}
+
+QString LinesCopied(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne copiée")
+                      : Fill("%1 lignes copiées", {QString::number(lines)});
+}
+
+QString LinesPasted(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne collée")
+                      : Fill("%1 lignes collées", {QString::number(lines)});
+}
+
+QString LinesMoved(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne déplacée")
+                      : Fill("%1 lignes déplacées", {QString::number(lines)});
+}
+
+QString LinesDuplicated(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne dupliquée")
+                      : Fill("%1 lignes dupliquées", {QString::number(lines)});
+}
+
+QString LabelRenamed(int lines) {
+    return Fill("Label renommé sur %1 lignes", {QString::number(lines)});
+}
+
+QString NoFindingToGoTo() {
+    return QStringLiteral("Aucune erreur ni aucun avertissement");
+}
+
+QString ProgramHoldsAnError() {
+    return QStringLiteral("contient une erreur");
+}
+
 } // namespace zunavrex::ui_texts

@@ -115,4 +115,28 @@ QString LabelUnknown(const QString& label);
 QString LabelAlreadyDefined(const QString& label);
 QString RenameStep(const QString& from, const QString& to);
 
+// "Remarques sur les programmes" and the status bar.
+QString FindingsTitle();
+QString CloseButton();
+QString NoFindings();
+QString UnsavedFile(const QString& name);
+QString NoFileName();
+QString CountsTip();
+QString CompileFailsAt(int program, int line);
+QString CompileFails();
+QString Compiled(const QString& file);
+QString Saved(const QString& file);
+QString Opened(const QString& file);
+QString LineInserted();
+QString LineReplaced();
+QString LinesDeleted(int lines);
+QString LinesCut(int lines);
+QString LinesCopied(int lines);
+QString LinesPasted(int lines);
+QString LinesMoved(int lines);
+QString LinesDuplicated(int lines);
+QString LabelRenamed(int lines);
+QString NoFindingToGoTo();
+QString ProgramHoldsAnError();
+
 } // namespace zunavrex::ui_texts

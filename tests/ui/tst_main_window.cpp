@@ -154,7 +154,8 @@ class MainWindowTest : public QObject {
                               "Renommer le la&bel ..."}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
                  (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
-                              "&Simuler le programme en cours"}));
+                              "&Simuler le programme en cours", "-", "Erreur &suivante",
+                              "Erreur &précédente"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
 
         QStringList hints;
