@@ -4,21 +4,17 @@
 #include "compiler/hex_file.h"
 #include "model/program_file.h"
 #include "model/texts.h"
-#include "posix/same_file.h"
 
 namespace zunavrex {
 
-// The program file's records are compiled where they were read, with no ProgramSet.
+// The program file's records are compiled where they were read, with no ProgramSet. The
+// output is neither the program file nor the template (RunCommand refused it).
 int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& context) {
     const std::string output = *line.Text("-o");
     ProgramFileView programs;
     const Result read = ReadProgramFile(line.File(), programs);
     if (!read.ok) {
         terminal.Error(read.errors.front());
-        return 2;
-    }
-    if (SameFile(output, line.File())) {
-        terminal.ErrorLine(OutputIsInputMessage(output, InputKind::ProgramFile).text);
         return 2;
     }
     const Report report = [&terminal](const std::string& text) { terminal.ErrorLine(text); };
