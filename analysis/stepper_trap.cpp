@@ -20,7 +20,10 @@ struct Walk {
 
 // Follows the path after the stepper line `from` until its move of `duration` ms is done or
 // something ends it.
-Walk Follow(const ControlFlow& flow, int from, std::int64_t duration, std::vector<int>& stack) {
+// Back at a line of the stepper line's own frame that this walk has passed, the path goes
+// round the same loop for ever, with no stepper line and no end in it: nothing cuts the move.
+Walk Follow(const ControlFlow& flow, int from, std::int64_t duration, std::vector<int>& stack,
+            std::vector<int>& seen) {
     stack.clear();
     Walk walk;
     int j = from + 1;
@@ -29,6 +32,10 @@ Walk Follow(const ControlFlow& flow, int from, std::int64_t duration, std::vecto
             // Past the last program the image's unused bytes read as an end.
             walk.outcome = Outcome::Ended;
             return walk;
+        }
+        if (stack.empty()) {
+            if (seen[static_cast<std::size_t>(j)] == from) return walk;
+            seen[static_cast<std::size_t>(j)] = from;
         }
         const item& it = flow.Item(j);
         switch (flow.Code(j)) {
@@ -86,6 +93,7 @@ std::vector<StepperTrap> FindStepperTraps(const ControlFlow& flow) {
     std::vector<StepperTrap> traps;
     std::vector<int> stack;
     stack.reserve(kStackLimit);
+    std::vector<int> seen(static_cast<std::size_t>(flow.Size()), -1); // the walk last here
     for (int i = 0; i < flow.Size(); ++i) {
         if (flow.Code(i) != acStepper || !flow.Reachable(i)) continue;
         const item& it = flow.Item(i);
@@ -93,7 +101,7 @@ std::vector<StepperTrap> FindStepperTraps(const ControlFlow& flow) {
         const int pace = it.speed; // ms per step; 0 makes every step at once
         if (steps == 0 || pace == 0) continue;
         const std::int64_t duration = std::int64_t{steps} * pace;
-        const Walk walk = Follow(flow, i, duration, stack);
+        const Walk walk = Follow(flow, i, duration, stack, seen);
         if (walk.outcome != Outcome::Replaced && walk.outcome != Outcome::Ended) continue;
         // A step falls every `pace` ms, the first `pace` ms after the line; one due at the very
         // moment the move is cut is made.

@@ -21,7 +21,8 @@ struct StepperTrap {
 
 // In line order. A path followed into a "Retour de sous programme" of the stepper line's own
 // frame goes back to a caller it does not know, and is given up without a finding; so is a path
-// of more than a few thousand lines without the move's end.
+// of more than a few thousand lines without the move's end (a loop inside a sub-program that
+// never returns). A loop of the line's own frame is seen as such after one round.
 std::vector<StepperTrap> FindStepperTraps(const ControlFlow& flow);
 
 } // namespace zunavrex
