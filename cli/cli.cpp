@@ -2,6 +2,7 @@
 
 #include "analysis/analyse.h"
 #include "cli/simulate_command.h"
+#include "cli/text_command.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_file.h"
@@ -226,6 +227,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         return RunSimulate(*s, out, err);
     }
+    if (const std::optional<int> code = RunTextCommand(args, out, err)) return *code;
     const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a) {
         err << CliUsage();

@@ -340,6 +340,7 @@ std::string FileCause(int error) {
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
     const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
                        : input == InputKind::Template  ? "le modèle"
+                       : input == InputKind::TextForm  ? "le texte lu"
                                                        : "le fichier HEX lu";
     return {CatalogText("Le fichier de sortie '") + Utf8ToCp1252(output).value_or(output) +
                 CatalogText(std::string("' est ") + what + " : rien n'est écrit"),

@@ -66,8 +66,9 @@ UserMessage LoadChangedMessage();
 // "système de fichiers en lecture seule", "disque plein", "nom trop long", "c'est un dossier", ...
 std::string FileCause(int error);
 
-enum class InputKind { ProgramFile, Template, HexFile };
-// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu) :
+enum class InputKind { ProgramFile, Template, HexFile, TextForm };
+// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu, le
+// texte lu) :
 // rien n'est écrit", caption "Erreur d'ouverture du fichier"; OUT as given.
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
 
