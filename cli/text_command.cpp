@@ -1,6 +1,8 @@
 #include "cli/text_command.h"
 
-#include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/terminal.h"
+#include "model/cp1252.h"
 #include "model/listing_text.h"
 #include "model/program_file.h"
 #include "model/text_form.h"
@@ -14,52 +16,8 @@ namespace zunavrex {
 
 namespace {
 
-struct TextArguments {
-    std::string command;
-    std::vector<std::string> files;
-    std::optional<std::string> output; // -o
-    std::optional<int> program;        // -p
-};
-
-// `text FILE [-o OUT]`, `diff A B [-p N]`, `import FILE -o OUT`; options anywhere after the
-// command, each at most once.
-std::optional<TextArguments> Parse(const std::vector<std::string>& args) {
-    TextArguments a;
-    a.command = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-o" || arg == "-p") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-            const std::string& value = args[++i];
-            if (arg == "-o") {
-                if (a.output) return std::nullopt;
-                a.output = value;
-            } else {
-                const auto n = Decimal(value, 15, 2);
-                if (a.program || !n) return std::nullopt;
-                a.program = static_cast<int>(*n);
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
-        } else {
-            if (arg.empty()) return std::nullopt;
-            a.files.push_back(arg);
-        }
-    }
-    const bool diff = a.command == "diff";
-    if (a.files.size() != (diff ? 2u : 1u)) return std::nullopt;
-    if (diff && a.output) return std::nullopt;
-    if (!diff && a.program) return std::nullopt;
-    if (a.command == "import" && !a.output) return std::nullopt;
-    return a;
-}
-
-void Message(std::ostream& err, const UserMessage& m) {
-    err << MessageLine(m) << '\n';
-}
-
 // A program file or, recognised by its content, a text form.
-bool LoadEither(const std::string& path, ProgramSet& programs, std::ostream& err) {
+bool LoadEither(const std::string& path, ProgramSet& programs, Terminal& terminal) {
     std::string bytes;
     Result r = ReadWholeFile(path, bytes);
     if (r.ok && LooksLikeTextForm(bytes)) {
@@ -68,49 +26,10 @@ bool LoadEither(const std::string& path, ProgramSet& programs, std::ostream& err
     } else if (r.ok) {
         r = LoadPrograms(programs, path);
     }
-    if (!r.ok) Message(err, r.errors.front());
+    if (!r.ok) terminal.Error(r.errors.front());
     return r.ok;
 }
 
-int RunText(const TextArguments& a, std::ostream& out, std::ostream& err) {
-    ProgramSet programs;
-    const Result loaded = LoadPrograms(programs, a.files[0]);
-    if (!loaded.ok) {
-        Message(err, loaded.errors.front());
-        return 2;
-    }
-    if (!a.output) {
-        out << WriteTextForm(programs);
-        return 0;
-    }
-    if (SameFile(*a.output, a.files[0])) {
-        TerminalLine(err, OutputIsInputMessage(*a.output, InputKind::ProgramFile).text);
-        return 2;
-    }
-    const Result saved = SaveTextForm(programs, *a.output);
-    if (!saved.ok) Message(err, saved.errors.front());
-    return saved.ok ? 0 : 2;
-}
-
-// Nothing is written unless the whole text reads.
-int RunImportText(const TextArguments& a, const std::string& bytes, std::ostream& err) {
-    if (SameFile(*a.output, a.files[0])) {
-        TerminalLine(err, OutputIsInputMessage(*a.output, InputKind::TextForm).text);
-        return 2;
-    }
-    ProgramSet programs;
-    Result read = ReadTextForm(bytes, programs);
-    if (!read.ok) {
-        read.errors.front().file = a.files[0];
-        Message(err, read.errors.front());
-        return 2;
-    }
-    const Result saved = SavePrograms(programs, *a.output);
-    if (!saved.ok) Message(err, saved.errors.front());
-    return saved.ok ? 0 : 2;
-}
-
-// Renumbered: the same line but for its `number`, which only the annotations show.
 enum class Op { Same, Removed, Added, Renumbered };
 struct Step {
     Op op;
@@ -188,7 +107,7 @@ std::string ShownLine(const item& it, std::size_t index, Shown shown) {
     return "ligne:" + std::to_string(n) + " ->" + ListingText(it, expected);
 }
 
-void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, std::ostream& out) {
+void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, Terminal& out) {
     constexpr std::size_t kContext = 3;
     const std::vector<Step> steps = EditSteps(a, b);
     std::size_t k = 0;
@@ -229,62 +148,86 @@ void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, std
         const auto has = [](const std::vector<std::string>& v, const std::string& s) {
             return std::find(v.begin(), v.end(), s) != v.end();
         };
-        out << "@@ -" << (aCount ? aFirst + 1 : aFirst) << ',' << aCount << " +"
-            << (bCount ? bFirst + 1 : bFirst) << ',' << bCount << " @@\n";
+        out.Line("@@ -" + std::to_string(aCount ? aFirst + 1 : aFirst) + ',' +
+                 std::to_string(aCount) + " +" + std::to_string(bCount ? bFirst + 1 : bFirst) +
+                 ',' + std::to_string(bCount) + " @@");
         for (std::size_t s = first; s < stop; ++s) {
             const Step& st = steps[s];
             const auto annotated = [&has](const std::vector<std::string>& other, const item& it) {
                 return has(other, Describe(it)) ? Shown::Annotated : Shown::Plain;
             };
             if (st.op == Op::Same) {
-                TerminalLine(out, " " + ShownLine(b[st.b], st.b, Shown::Plain));
+                out.Line(" " + ShownLine(b[st.b], st.b, Shown::Plain));
             } else if (st.op == Op::Renumbered) {
-                TerminalLine(out, "-" + ShownLine(a[st.a], st.a, Shown::WithNumber));
-                TerminalLine(out, "+" + ShownLine(b[st.b], st.b, Shown::WithNumber));
+                out.Line("-" + ShownLine(a[st.a], st.a, Shown::WithNumber));
+                out.Line("+" + ShownLine(b[st.b], st.b, Shown::WithNumber));
             } else if (st.op == Op::Removed) {
-                TerminalLine(out, "-" + ShownLine(a[st.a], st.a, annotated(addedTexts, a[st.a])));
+                out.Line("-" + ShownLine(a[st.a], st.a, annotated(addedTexts, a[st.a])));
             } else {
-                TerminalLine(out, "+" + ShownLine(b[st.b], st.b, annotated(removedTexts, b[st.b])));
+                out.Line("+" + ShownLine(b[st.b], st.b, annotated(removedTexts, b[st.b])));
             }
         }
         k = stop;
     }
 }
 
-int RunDiff(const TextArguments& a, std::ostream& out, std::ostream& err) {
-    ProgramSet first, second;
-    if (!LoadEither(a.files[0], first, err) || !LoadEither(a.files[1], second, err)) return 2;
-    bool differ = false;
-    for (int p = 0; p < kProgramCount; ++p) {
-        if (a.program && p != *a.program) continue;
-        if (first.Items(p) == second.Items(p)) continue;
-        differ = true;
-        TerminalLine(out, ProgramTitle(p));
-        DiffProgram(first.Items(p), second.Items(p), out);
-    }
-    return differ ? 1 : 0;
-}
-
 } // namespace
 
-std::optional<int> RunTextCommand(const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err) {
-    if (args.empty()) return std::nullopt;
-    const std::string& command = args[0];
-    if (command != "text" && command != "diff" && command != "import") return std::nullopt;
-    const std::optional<TextArguments> a = Parse(args);
-    if (command == "import") {
-        // A HEX file, or arguments that do not form an import, are the other import's.
-        std::string bytes;
-        if (!a || !ReadWholeFile(a->files[0], bytes).ok || !LooksLikeTextForm(bytes))
-            return std::nullopt;
-        return RunImportText(*a, bytes, err);
+bool IsTextFormFile(const std::string& path) {
+    std::string bytes;
+    return ReadWholeFile(path, bytes).ok && LooksLikeTextForm(bytes);
+}
+
+int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
+    ProgramSet programs;
+    if (!LoadCommandPrograms(line.File(), programs, terminal)) return 2;
+    const std::optional<std::string> output = line.Text("-o");
+    if (!output) {
+        // Every byte the text form holds came from Windows-1252.
+        terminal.Text(Utf8ToCp1252(WriteTextForm(programs)).value_or(""));
+        return 0;
     }
-    if (!a) {
-        err << CliUsage();
+    if (SameFile(*output, line.File())) {
+        terminal.ErrorLine(OutputIsInputMessage(*output, InputKind::ProgramFile).text);
         return 2;
     }
-    return command == "text" ? RunText(*a, out, err) : RunDiff(*a, out, err);
+    const Result saved = SaveTextForm(programs, *output);
+    if (!saved.ok) terminal.Error(saved.errors.front());
+    return saved.ok ? 0 : 2;
+}
+
+// Nothing is written unless the whole text reads.
+int RunImportText(const CommandLine& line, Terminal& terminal) {
+    const std::string output = *line.Text("-o");
+    if (SameFile(output, line.File())) {
+        terminal.ErrorLine(OutputIsInputMessage(output, InputKind::TextForm).text);
+        return 2;
+    }
+    ProgramSet programs;
+    const Result read = LoadTextForm(line.File(), programs);
+    if (!read.ok) {
+        terminal.Error(read.errors.front());
+        return 2;
+    }
+    const Result saved = SavePrograms(programs, output);
+    if (!saved.ok) terminal.Error(saved.errors.front());
+    return saved.ok ? 0 : 2;
+}
+
+int RunDiff(const CommandLine& line, Terminal& terminal, const CliContext&) {
+    ProgramSet first, second;
+    if (!LoadEither(line.files[0], first, terminal) || !LoadEither(line.files[1], second, terminal))
+        return 2;
+    const std::optional<long long> only = line.Number("-p");
+    bool differ = false;
+    for (int p = 0; p < kProgramCount; ++p) {
+        if (only && p != *only) continue;
+        if (first.Items(p) == second.Items(p)) continue;
+        differ = true;
+        terminal.Line(ProgramTitle(p));
+        DiffProgram(first.Items(p), second.Items(p), terminal);
+    }
+    return differ ? 1 : 0;
 }
 
 } // namespace zunavrex

@@ -1,18 +1,21 @@
 #pragma once
 // The text form on the command line: `text` writes a program file as text, `import` reads a
-// text form back into a program file (a HEX file is left to the import of cli.cpp), and `diff`
-// compares two program files or text forms program by program, line by line.
+// text form back into a program file (recognised by its content; a HEX file stays with the HEX
+// import), and `diff` compares two program files or text forms program by program, line by
+// line, and exits 0 when they are byte-identical, 1 when they differ, 2 on an error.
 
-#include <optional>
-#include <ostream>
+#include "cli/commands.h"
+
 #include <string>
-#include <vector>
 
 namespace zunavrex {
 
-// The exit status of `text`, `diff`, or `import` of a text form; nothing for any other
-// arguments (an import of a HEX file among them). Bad arguments print the usage and give 2.
-std::optional<int> RunTextCommand(const std::vector<std::string>& args, std::ostream& out,
-                                  std::ostream& err);
+int RunText(const CommandLine& line, Terminal& terminal, const CliContext& context);
+int RunDiff(const CommandLine& line, Terminal& terminal, const CliContext& context);
+
+// True when the file reads as a text form rather than as a HEX file.
+bool IsTextFormFile(const std::string& path);
+// The import of a text form: nothing is written unless the whole text reads.
+int RunImportText(const CommandLine& line, Terminal& terminal);
 
 } // namespace zunavrex
