@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/text_command.h"
 #include "model/item.h"
 
 namespace zunavrex {
@@ -25,8 +26,8 @@ bool EndsWithHex(const std::string& path) {
     return ext == ".hex";
 }
 
-InputKind HexFileKind(const std::string&) {
-    return InputKind::HexFile;
+InputKind ImportedFileKind(const std::string& path) {
+    return IsTextFormFile(path) ? InputKind::TextForm : InputKind::HexFile;
 }
 
 InputKind SimulatedFileKind(const std::string& path) {
@@ -60,7 +61,7 @@ const std::vector<CommandSpec>& CommandTable() {
         {.name = "import",
          .options = {{.name = "-o", .required = true, .output = true}},
          .run = RunImport,
-         .fileKind = HexFileKind},
+         .fileKind = ImportedFileKind},
         {.name = "simulate",
          .options = {kProgram,
                      {.name = "--until", .kind = OptionKind::Number, .max = 100000000000000},
@@ -69,6 +70,8 @@ const std::vector<CommandSpec>& CommandTable() {
                      {.name = "--csv", .output = true}},
          .run = RunSimulate,
          .fileKind = SimulatedFileKind},
+        {.name = "text", .options = {{.name = "-o", .output = true}}, .run = RunText},
+        {.name = "diff", .options = {kProgram}, .run = RunDiff, .minFiles = 2, .maxFiles = 2},
         {.name = "--help", .run = RunHelp, .minFiles = 0, .maxFiles = 0},
         {.name = "-h", .run = RunHelp, .minFiles = 0, .maxFiles = 0},
         {.name = "--version", .run = RunVersion, .minFiles = 0, .maxFiles = 0},
