@@ -23,6 +23,8 @@
 // Ouvrir2Click                 Open                                         main_window_files.cpp
 // OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
 // ImportHexClick               "Importer un fichier HEX ..."                main_window_files.cpp
+// ImportTextClick              "Importer un texte ...": the text form       main_window_files.cpp
+// ExportTextClick              "Exporter en texte ...": the text form       main_window_files.cpp
 // SaveClick                    Save: the current file, or Save As           main_window_files.cpp
 // Enregistrersous1Click        Save As                                      main_window_files.cpp
 // Imprimerlepgmencours1Click   Print the current program                    main_window_files.cpp
@@ -135,6 +137,8 @@ class TForm1 : public QMainWindow {
     void AnalyseClick();
     void ShowChosenPosition(int program, int line);
     void ImportHexClick();
+    void ImportTextClick();
+    void ExportTextClick();
     void SimulateCurrentProgram();
 
   signals:
@@ -213,6 +217,8 @@ class TForm1 : public QMainWindow {
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
     QAction* ImporterunfichierHEX1 = nullptr;
+    QAction* Importeruntexte1 = nullptr;
+    QAction* Exporterentexte1 = nullptr;
     QAction* Enregistrer1 = nullptr;
     QAction* Enregistrersous1 = nullptr;
     QAction* Imprimerlepgmencours1 = nullptr;

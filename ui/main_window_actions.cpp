@@ -71,7 +71,7 @@ void TForm1::BuildActions() {
         QMenu* TForm1::*submenu; // a submenu in place of an action
     };
     const QKeySequence none;
-    const std::array<ActionRow, 38> rows = {{
+    const ActionRow rows[] = {
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
@@ -82,6 +82,12 @@ void TForm1::BuildActions() {
         {&TForm1::ImporterunfichierHEX1, "ImporterunfichierHEX1", "&Importer un fichier HEX ...",
          nullptr, none, none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ImportHexClick,
          Make::Plain, nullptr},
+        {&TForm1::Importeruntexte1, "Importeruntexte1", "Importer &un texte ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ImportTextClick, Make::Plain,
+         nullptr},
+        {&TForm1::Exporterentexte1, "Exporterentexte1", "E&xporter en texte ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ExportTextClick, Make::Plain,
+         nullptr},
         {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Fichier,
          kNoToolBar, nullptr, Make::Plain, nullptr},
         {&TForm1::Enregistrer1, "Enregistrer1", "&Enregistrer", "Enregistrer",
@@ -173,7 +179,7 @@ void TForm1::BuildActions() {
 
         {&TForm1::Apropos1, "Apropos1", "A &propos", "A propos", none, none, "help-about", "about",
          Menu::Aide, 4, &TForm1::Apropos1Click, Make::Plain, nullptr},
-    }};
+    };
 
     InstallMenuItemAccessibility();
     QMenuBar* bar = menuBar();

@@ -4,6 +4,7 @@
 // it has always done with that line.
 
 #include "model/line_panel.h"
+#include "model/listing_text.h"
 #include "model/texts.h"
 #include "ui/line_clipboard.h"
 #include "ui/listing_box.h"
@@ -205,9 +206,19 @@ void TForm1::CutLineClick() {
 }
 
 void TForm1::PasteLineClick() {
-    std::optional<std::vector<item>> lines =
-        LinesFromMimeData(QGuiApplication::clipboard()->mimeData());
-    if (!lines) return;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::optional<std::vector<item>> lines = LinesFromMimeData(data);
+    if (!lines && data && data->hasText() && !data->text().trimmed().isEmpty()) {
+        // Listing texts, as an e-mail or a forum post holds them: all read, or nothing pasted.
+        ListingLines read =
+            ReadListingLines(data->text().toStdString(), session_.State().NextNumber);
+        if (!read.ok) {
+            ShowMessage(read.error);
+            return;
+        }
+        lines = std::move(read.lines);
+    }
+    if (!lines || lines->empty()) return;
     const int count = static_cast<int>(lines->size());
     InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, ui_texts::PasteStep(),
                 &ui_texts::PasteBlockStep);

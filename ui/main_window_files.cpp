@@ -4,7 +4,9 @@
 
 #include "compiler/image_decoder.h"
 #include "model/program_file.h"
+#include "model/text_form.h"
 #include "model/texts.h"
+#include "posix/same_file.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
 #include "ui/main_window.h"
@@ -80,6 +82,41 @@ void TForm1::ImportHexClick() {
     // for a file.
     session_.Take(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
                   ui_texts::ImportStep());
+}
+
+void TForm1::ImportTextClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    ProgramSet imported;
+    const Result read = LoadTextForm(LocalPath(*path), imported);
+    if (!read.ok) {
+        ShowMessage(read.errors.front());
+        return;
+    }
+    session_.Take(std::move(imported), EditorSession::Source::Import, QString(), true,
+                  ui_texts::ImportStep());
+}
+
+void TForm1::ExportTextClick() {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, ui_texts::ExportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
+    const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
+    if (!written.ok)
+        ShowMessage(written.errors.front());
+    else
+        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
 }
 
 void TForm1::SaveClick() {

@@ -465,4 +465,20 @@ QString ProgramHoldsAnError() {
     return QStringLiteral("contient une erreur");
 }
 
+QString TextFilter() {
+    return QStringLiteral("Texte (*.txt)|*.txt|Tous (*.*)|*.*");
+}
+
+QString ImportTextTitle() {
+    return QStringLiteral("Importer un texte");
+}
+
+QString ExportTextTitle() {
+    return QStringLiteral("Exporter les programmes en texte");
+}
+
+QString Exported(const QString& file) {
+    return Fill("Exporté : %1", {file});
+}
+
 } // namespace zunavrex::ui_texts

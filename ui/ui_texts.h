@@ -139,4 +139,10 @@ QString LabelRenamed(int lines);
 QString NoFindingToGoTo();
 QString ProgramHoldsAnError();
 
+// The text form's import and export.
+QString TextFilter();
+QString ImportTextTitle();
+QString ExportTextTitle();
+QString Exported(const QString& file);
+
 } // namespace zunavrex::ui_texts

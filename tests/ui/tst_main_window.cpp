@@ -141,11 +141,12 @@ class MainWindowTest : public QObject {
         Editor e;
         const QList<QAction*> menus = e.form.menuBar()->actions();
         QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
-        QCOMPARE(Texts(menus[0]->menu()->actions()),
-                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents",
-                              "&Importer un fichier HEX ...", "-", "&Enregistrer",
-                              "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
-                              "Imprimer &tous les programmes", "-", "&Quitter"}));
+        QCOMPARE(
+            Texts(menus[0]->menu()->actions()),
+            (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "&Importer un fichier HEX ...",
+                         "Importer &un texte ...", "E&xporter en texte ...", "-", "&Enregistrer",
+                         "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
+                         "Imprimer &tous les programmes", "-", "&Quitter"}));
         QCOMPARE(Texts(menus[1]->menu()->actions()),
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
                               "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne", "-",
