@@ -81,10 +81,11 @@ char* PutHexRecords(char* p, const StartTable& starts, const Image& image) {
     }
     static constexpr char kEnd[] = ":00000001FF\r\n";
     static_assert(kHexRecordsMaxSize == kRecordChars * (2 + kImageSize / 16) + sizeof kEnd - 1);
-    p = PutRecord(p, 0x7F00, table);
-    p = PutRecord(p, 0x7F10, table + 16);
+    p = PutRecord(p, kTableAddress, table);
+    p = PutRecord(p, kTableAddress + 16, table + 16);
     for (int k = 0; k < kImageSize / 16; ++k)
-        p = PutRecord(p, static_cast<std::uint16_t>(0x8000 + 16 * k), image.bytes.data() + 16 * k);
+        p = PutRecord(p, static_cast<std::uint16_t>(kImageAddress + 16 * k),
+                      image.bytes.data() + 16 * k);
     std::memcpy(p, kEnd, sizeof kEnd - 1);
     return p + sizeof kEnd - 1;
 }

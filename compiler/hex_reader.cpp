@@ -12,11 +12,6 @@ namespace zunavrex {
 
 namespace {
 
-constexpr std::uint32_t kTableAddress = 0x7F00;
-constexpr std::uint32_t kTableBytes = 2 * kProgramCount;
-constexpr std::uint32_t kImageAddress = 0x8000;
-constexpr std::uint32_t kMemoryEnd = kImageAddress + kImageSize; // first address past the image
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;

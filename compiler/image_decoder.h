@@ -32,7 +32,4 @@ DecodeResult DecodeImage(const StartTable& starts, const Image& image);
 DecodeResult ImportHex(std::string_view text);
 DecodeResult ImportHexFile(const std::string& path);
 
-// "L" and the offset as four upper-case hexadecimal digits.
-std::string OffsetLabel(int offset);
-
 } // namespace zunavrex

@@ -1,13 +1,12 @@
 #include "compiler/template_copy.h"
 
+#include "compiler/memory_map.h"
+
 #include <array>
 
 namespace zunavrex {
 
 namespace {
-
-constexpr std::uint32_t kReservedFirst = 0x7F00;
-constexpr std::uint32_t kReservedLast = 0xFFFF;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
