@@ -213,13 +213,15 @@ DecodeResult ImportHex(std::string_view text) {
 }
 
 DecodeResult ImportHexFile(const std::string& path) {
-    const HexReadResult hex = ReadHexFile(path);
-    if (!hex.ok) {
+    const auto hex = std::make_unique<HexReadResult>(ReadHexFile(path));
+    if (!hex->ok) {
         DecodeResult r;
-        r.error = hex.error;
+        r.error = hex->error;
         return r;
     }
-    return DecodeImage(hex.starts, hex.image);
+    DecodeResult decoded = DecodeImage(hex->starts, hex->image);
+    if (!decoded.ok) decoded.error.file = path;
+    return decoded;
 }
 
 } // namespace zunavrex
