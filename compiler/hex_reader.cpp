@@ -96,20 +96,20 @@ class HexReader {
         over_ = true;
         return false;
     }
-    bool LineFault(const std::string& why) { return Fail(HexLineMessage(lineNumber_, why)); }
-
-    static std::string FaultReason(RecordFault fault, const intel_hex::Record& r) {
+    // The message for a line that is no whole record.
+    UserMessage RecordFaultMessage(RecordFault fault) const {
         switch (fault) {
         case RecordFault::NoColon:
-            return HexNoColonReason();
+            return HexNoColonMessage(lineNumber_);
         case RecordFault::Length:
-            return HexLengthReason();
+            return HexLengthMessage(lineNumber_);
         case RecordFault::Digit:
-            return HexDigitReason();
+            return HexDigitMessage(lineNumber_);
         case RecordFault::Count:
-            return HexCountReason(r.Count());
+            return HexCountMessage(lineNumber_, record_.Count());
         default:
-            return HexChecksumReason(Hex2(r.GivenChecksum()), Hex2(r.WantedChecksum()));
+            return HexChecksumMessage(lineNumber_, Hex2(record_.GivenChecksum()),
+                                      Hex2(record_.WantedChecksum()));
         }
     }
 
@@ -120,33 +120,33 @@ class HexReader {
         RecordFault fault = RecordFault::Length;
         if (head[0] != ':') fault = RecordFault::NoColon;
         if (length == head.size()) fault = intel_hex::ReadRecord(head, record_);
-        if (fault != RecordFault::None) return LineFault(FaultReason(fault, record_));
+        if (fault != RecordFault::None) return Fail(RecordFaultMessage(fault));
         const unsigned count = record_.Count();
         switch (record_.Type()) {
         case intel_hex::kData:
             for (unsigned i = 0; i < count; ++i) {
                 const std::uint32_t address = intel_hex::DataAddress(base_, record_.Address(), i);
                 if (!memory_.Put(address, record_.Data()[i], result_.image))
-                    return LineFault(HexSecondValueReason(HexAddress(address)));
+                    return Fail(HexSecondValueMessage(lineNumber_, HexAddress(address)));
             }
             return true;
         case intel_hex::kEndOfFile:
-            if (count != 0) return LineFault(HexEndDataReason());
+            if (count != 0) return Fail(HexEndDataMessage(lineNumber_));
             memory_.FillStarts(result_.starts);
             result_.ok = true;
             over_ = true;
             return false;
         case intel_hex::kExtendedSegmentAddress:
         case intel_hex::kExtendedLinearAddress:
-            if (count != 2) return LineFault(HexExtendedSizeReason());
+            if (count != 2) return Fail(HexExtendedSizeMessage(lineNumber_));
             base_ = *intel_hex::ExtensionBase(record_);
             return true;
         case intel_hex::kStartSegmentAddress:
         case intel_hex::kStartLinearAddress:
-            if (count != 4) return LineFault(HexStartSizeReason());
+            if (count != 4) return Fail(HexStartSizeMessage(lineNumber_));
             return true;
         default:
-            return LineFault(HexUnknownTypeReason(Hex2(record_.Type())));
+            return Fail(HexUnknownTypeMessage(lineNumber_, Hex2(record_.Type())));
         }
     }
 
@@ -155,7 +155,7 @@ class HexReader {
     intel_hex::LineReader lines_;
     intel_hex::Record record_;
     std::uint32_t base_ = 0; // from the last extended address record
-    int lineNumber_ = 0;
+    std::size_t lineNumber_ = 0;
     bool over_ = false;
 };
 

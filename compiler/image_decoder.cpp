@@ -20,8 +20,9 @@ std::string Hex(unsigned value, int digits) {
     return s;
 }
 
-std::string At(int offset, int program) {
-    return ImportAt(Hex(static_cast<unsigned>(offset), 4), program);
+// An offset in the image, as the messages give it.
+std::string Offset(int offset) {
+    return Hex(static_cast<unsigned>(offset), 4);
 }
 
 DecodeResult Failure(std::string text) {
@@ -72,19 +73,15 @@ class Decoder {
             const auto* b = image_.bytes.data();
             const auto* code = std::find_if(b, b + kImageSize, [](auto v) { return v != 0xFF; });
             if (code == b + kImageSize) return {};
-            return ImportTableMismatch(
-                ImportCodeWithoutProgram(Hex(static_cast<unsigned>(code - b), 4)));
+            return ImportCodeWithoutProgram(Offset(static_cast<int>(code - b)));
         }
         int previous = -1;
         for (int p : programs_) {
             const int start = starts_[p];
-            const std::string where = ImportProgramStart(p, Hex(static_cast<unsigned>(start), 4));
-            if (start >= kImageSize) return ImportTableMismatch(where + ImportOutsideImage());
-            if (previous < 0 && start != 0)
-                return ImportTableMismatch(where + ImportFirstNotAtZero());
+            if (start >= kImageSize) return ImportStartOutsideImage(p, Offset(start));
+            if (previous < 0 && start != 0) return ImportFirstNotAtZero(p, Offset(start));
             if (previous >= 0 && start < starts_[previous])
-                return ImportTableMismatch(where +
-                                           ImportBefore(previous, Hex(starts_[previous], 4)));
+                return ImportStartBefore(p, Offset(start), previous, Offset(starts_[previous]));
             previous = p;
         }
         return {};
@@ -102,16 +99,16 @@ class Decoder {
         const std::uint8_t* b = image_.bytes.data();
         while (offset < stop) {
             const Instruction* instruction = InstructionAt(b[offset]);
-            if (!instruction) return ImportNotInstruction(Hex(b[offset], 2), At(offset, p));
+            if (!instruction) return ImportNotInstruction(Hex(b[offset], 2), Offset(offset), p);
             const int size = instruction->size;
             if (offset + size > end) {
-                if (next < 0) return ImportPastEnd(At(offset, p));
-                return ImportStartInside(next, Hex(static_cast<unsigned>(end), 4), At(offset, p));
+                if (next < 0) return ImportPastEnd(Offset(offset), p);
+                return ImportStartInside(next, Offset(end), Offset(offset), p);
             }
             const DecodedInstruction decoded =
                 DecodeInstruction(b + offset, static_cast<std::size_t>(size));
             if (decoded.oddOperand >= 0)
-                return ImportBadOperand(At(offset, p),
+                return ImportBadOperand(Offset(offset), p,
                                         Hex(static_cast<unsigned>(decoded.oddOperand), 2));
             Line line;
             line.offset = offset;
@@ -150,12 +147,13 @@ class Decoder {
     std::string CheckTargets() const {
         for (const Line& line : lines_) {
             if (line.target < 0) continue;
-            const std::string head =
-                ImportTarget(line.it.code == acCall, At(line.offset, line.program),
-                             Hex(static_cast<unsigned>(line.target), 4));
-            if (line.target >= kImageSize) return head + ImportOutsideImage();
+            const bool call = line.it.code == acCall;
+            if (line.target >= kImageSize)
+                return ImportTargetOutside(call, Offset(line.offset), line.program,
+                                           Offset(line.target));
             if (!boundary_[static_cast<std::size_t>(line.target)])
-                return head + ImportNotBoundary();
+                return ImportTargetNotBoundary(call, Offset(line.offset), line.program,
+                                               Offset(line.target));
         }
         return {};
     }
