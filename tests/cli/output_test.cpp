@@ -311,11 +311,13 @@ TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
 }
 
 // The executable under a memory limit, on a HEX file larger than the limit: no abort, a
-// French message, exit 2, nothing written.
+// French message, exit 2, nothing written. The file is 300 MB of NUL bytes, so that a reader
+// that held it would run out of memory, and one that streams it finds its first line bad.
 TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
 #endif
+    ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 0), 0);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
     const std::vector<std::vector<std::string>> commands = {
         {"import", "@/h.hex", "-o", "@/sortie.pgm"},
