@@ -2,6 +2,8 @@
 
 #include "analysis/analyse.h"
 #include "cli/simulate_command.h"
+#include "cli/settings_file.h"
+#include "cli/upload_command.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_file.h"
@@ -225,6 +227,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
         return RunSimulate(*s, out, err);
+    }
+    if (!args.empty() && args[0] == "upload") {
+        const auto u = ParseUploadArguments({args.begin() + 1, args.end()});
+        if (!u) {
+            err << CliUsage();
+            return 2;
+        }
+        return RunUploadCommand(*u, err, context, EditorSettingsPath());
     }
     const std::optional<CliArguments> a = ParseCliArguments(args);
     if (!a) {

@@ -12,9 +12,13 @@ const char* CliUsage() {
            "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
            "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
            "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
+           "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE'] [--port PORT]\n"
+           "                   [--timeout S] [--keep-hex SORTIE.hex] [-t MODELE.hxx]\n"
            "  zunavrexc --help\n"
            "  zunavrexc --version\n"
-           "N : numéro de programme, de 0 à 15.\n";
+           "N : numéro de programme, de 0 à 15.\n"
+           "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier HEX,\n"
+           "{port} pour le port série ; par défaut celle des préférences de l'éditeur.\n";
 }
 
 namespace cli_texts {
