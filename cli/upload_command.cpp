@@ -1,5 +1,6 @@
 #include "cli/upload_command.h"
 
+#include "cli/commands.h"
 #include "cli/settings_file.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
@@ -52,18 +53,6 @@ class InterruptWhileRunning {
     struct sigaction saved_[3]{};
 };
 
-bool IsHexFile(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".hex";
-}
-
-void Say(std::ostream& err, const UserMessage& m) {
-    err << MessageLine(m) << '\n';
-}
-
 // A folder of our own for the HEX file, removed with it.
 class OwnHexFile {
   public:
@@ -109,10 +98,10 @@ bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
 }
 
 // The HEX file as given, copied to `target` once it decodes as programs.
-int CopyHexFile(const std::string& input, const std::string& target, std::ostream& err) {
+int CopyHexFile(const std::string& input, const std::string& target, Terminal& terminal) {
     const DecodeResult decoded = ImportHexFile(input);
     if (!decoded.ok) {
-        Say(err, decoded.error);
+        terminal.Error(decoded.error);
         return 2;
     }
     std::string bytes;
@@ -121,7 +110,7 @@ int CopyHexFile(const std::string& input, const std::string& target, std::ostrea
         UserMessage m = LoadCannotOpenMessage();
         m.file = input;
         m.cause = FileCause(error);
-        Say(err, m);
+        terminal.Error(m);
         return 2;
     }
     ReplacementFile file(target);
@@ -130,84 +119,44 @@ int CopyHexFile(const std::string& input, const std::string& target, std::ostrea
         UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
         m.file = target;
         if (file.Error() != 0) m.cause = FileCause(file.Error());
-        Say(err, m);
+        terminal.Error(m);
         return 2;
     }
     return 0;
 }
 
-int CompileInto(const UploadArguments& a, const std::string& target, std::ostream& err,
-                const CliContext& context) {
+int CompileInto(const std::string& input, const std::optional<std::string>& templ,
+                const std::string& target, Terminal& terminal, const CliContext& context) {
     ProgramFileView programs;
-    const Result read = ReadProgramFile(a.file, programs);
+    const Result read = ReadProgramFile(input, programs);
     if (!read.ok) {
-        Say(err, read.errors.front());
+        terminal.Error(read.errors.front());
         return 2;
     }
-    const Report report = [&err](const std::string& line) { TerminalLine(err, line); };
+    const Report report = [&terminal](const std::string& text) { terminal.ErrorLine(text); };
     const Compilation compiled = CompilePrograms(programs, report);
     if (programs.Changed()) {
         UserMessage changed = LoadChangedMessage();
-        changed.file = a.file;
-        Say(err, changed);
+        changed.file = input;
+        terminal.Error(changed);
         return 2;
     }
     if (!compiled.ok) return 1;
-    const std::string templ = a.templ ? *a.templ : TemplatePath(context.executableDir);
-    const Result written = WriteHexFile(target, templ, compiled.starts, *compiled.image);
+    const std::string templatePath = templ.value_or(TemplatePath(context.executableDir));
+    const Result written = WriteHexFile(target, templatePath, compiled.starts, *compiled.image);
     for (const UserMessage& m : written.errors) {
-        if (!m.file.empty() && m.file == templ && m.caption == NoTemplateMessage().caption)
-            Say(err, {cli_texts::CannotOpenTemplate(templ), m.caption, {}, m.cause});
+        if (!m.file.empty() && m.file == templatePath && m.caption == NoTemplateMessage().caption)
+            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templatePath, m.cause);
         else
-            Say(err, m);
+            terminal.Error(m);
     }
     return written.ok ? 0 : 2;
 }
 
 } // namespace
 
-std::optional<UploadArguments> ParseUploadArguments(const std::vector<std::string>& args) {
-    UploadArguments a;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::optional<std::string>* slot = nullptr;
-        if (arg == "--programmer")
-            slot = &a.programmer;
-        else if (arg == "--port")
-            slot = &a.port;
-        else if (arg == "--keep-hex")
-            slot = &a.keepHex;
-        else if (arg == "-t")
-            slot = &a.templ;
-        if (slot || arg == "--timeout") {
-            if (i + 1 >= args.size()) return std::nullopt;
-            const std::string& value = args[++i];
-            if (slot) {
-                if (*slot) return std::nullopt;
-                // A port or a command may be anything but empty; a file needs a name.
-                if (value.empty()) return std::nullopt;
-                *slot = value;
-            } else {
-                if (a.timeLimit) return std::nullopt;
-                a.timeLimit = Decimal(value, 24 * 3600, 6);
-                if (!a.timeLimit || *a.timeLimit == 0) return std::nullopt;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
-        } else {
-            if (haveFile || arg.empty()) return std::nullopt;
-            a.file = arg;
-            haveFile = true;
-        }
-    }
-    if (!haveFile) return std::nullopt;
-    if (a.templ && IsHexFile(a.file)) return std::nullopt;
-    return a;
-}
-
-int RunUploadCommand(const UploadArguments& a, std::ostream& err, const CliContext& context,
-                     const std::string& settingsPath) {
+int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const CliContext& context,
+                          const std::string& settingsPath) {
     const std::optional<std::string> settings = ReadSettingsFile(settingsPath);
     const auto setting = [&settings](const char* name) -> std::string {
         if (!settings) return {};
@@ -216,62 +165,80 @@ int RunUploadCommand(const UploadArguments& a, std::ostream& err, const CliConte
         return IniValue(*settings, key.substr(0, slash), key.substr(slash + 1)).value_or("");
     };
     UploadRequest request;
-    request.commandLine = a.programmer ? *a.programmer : setting(kProgrammerSetting);
-    request.port = a.port ? *a.port : setting(kPortSetting);
+    request.commandLine = line.Text("--programmer").value_or(setting(kProgrammerSetting));
+    request.port = line.Text("--port").value_or(setting(kPortSetting));
     long long seconds = kDefaultTimeLimit;
-    if (a.timeLimit)
-        seconds = *a.timeLimit;
-    else if (const auto set = Decimal(setting(kTimeLimitSetting), 24 * 3600, 6); set && *set > 0)
+    if (const auto given = line.Number("--timeout")) {
+        if (*given == 0) {
+            terminal.ErrorText(cli_texts::Usage());
+            return 2;
+        }
+        seconds = *given;
+    } else if (const auto set = Decimal(setting(kTimeLimitSetting), 24 * 3600, 6);
+               set && *set > 0) {
         seconds = *set;
+    }
     request.timeLimit = std::chrono::seconds(seconds);
 
     // The setting is looked at before anything is compiled or written.
     const PreparedCommand prepared = PrepareCommand(request);
     if (!prepared.ok) {
-        Say(err, prepared.error);
+        terminal.Error(prepared.error);
         return kUploadCannotRun;
     }
 
     std::optional<OwnHexFile> own;
     std::string target;
-    if (a.keepHex) {
-        if (SameFile(*a.keepHex, a.file)) {
-            TerminalLine(err, OutputIsInputMessage(*a.keepHex, IsHexFile(a.file)
-                                                                   ? InputKind::HexFile
-                                                                   : InputKind::ProgramFile)
-                                  .text);
+    if (const auto keep = line.Text("--keep-hex")) {
+        if (SameFile(*keep, line.File())) {
+            terminal.ErrorLine(OutputIsInputMessage(*keep, line.FileKind(0)).text);
             return 2;
         }
-        target = *a.keepHex;
+        target = *keep;
     } else {
         own.emplace();
         if (!own->Ok()) {
             UserMessage m = HexCannotCreateMessage();
             m.file = own->Path();
             m.cause = FileCause(own->Error());
-            Say(err, m);
+            terminal.Error(m);
             return 2;
         }
         target = own->Path();
     }
-    const int made =
-        IsHexFile(a.file) ? CopyHexFile(a.file, target, err) : CompileInto(a, target, err, context);
+    const int made = IsHexFileName(line.File())
+                         ? CopyHexFile(line.File(), target, terminal)
+                         : CompileInto(line.File(), line.Text("-t"), target, terminal, context);
     if (made != 0) return made;
 
     // A relative name the user gave could read as an option to the tool.
     request.hexPath = target[0] == '/' ? target : "./" + target;
-    err.flush();
+    terminal.Flush();
+    // The tool's output, a line at a time as it comes, its control characters escaped.
+    std::string partial;
+    const auto lines = [&terminal, &partial](std::string_view piece) {
+        for (const char c : piece) {
+            if (c == '\n' || c == '\r') {
+                if (!partial.empty() || c == '\n') terminal.ErrorUtf8Line(partial);
+                partial.clear();
+            } else {
+                partial += c;
+            }
+        }
+    };
     UploadResult result;
     {
         InterruptWhileRunning interrupts;
-        result = RunUpload(
-            request,
-            [&err](std::string_view piece) { err.write(piece.data(), piece.size()).flush(); },
-            &interrupted, [] { return SerialPortsPresent(); });
+        result = RunUpload(request, lines, &interrupted, [] { return SerialPortsPresent(); });
     }
+    if (!partial.empty()) terminal.ErrorUtf8Line(partial);
     for (const UserMessage& m : result.messages)
-        Say(err, m);
+        terminal.Error(m);
     return result.status;
+}
+
+int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context) {
+    return RunUploadWithSettings(line, terminal, context, EditorSettingsPath());
 }
 
 } // namespace zunavrex

@@ -8,27 +8,13 @@
 
 #include "cli/cli.h"
 
-#include <optional>
-#include <ostream>
 #include <string>
-#include <vector>
 
 namespace zunavrex {
 
-struct UploadArguments {
-    std::string file;
-    std::optional<std::string> programmer; // --programmer
-    std::optional<std::string> port;       // --port
-    std::optional<long long> timeLimit;    // --timeout, seconds
-    std::optional<std::string> keepHex;    // --keep-hex: the HEX is written there and kept
-    std::optional<std::string> templ;      // -t
-};
-
-// `args` are the arguments after "upload". Nothing when they do not form the command.
-std::optional<UploadArguments> ParseUploadArguments(const std::vector<std::string>& args);
-
-// `settingsPath` is the editor's settings file; one that cannot be read holds nothing.
-int RunUploadCommand(const UploadArguments& a, std::ostream& err, const CliContext& context,
-                     const std::string& settingsPath);
+// Runs upload with the settings of `settingsPath` (the editor's settings file; one that cannot
+// be read holds nothing), as the command table's RunUploadCommand does with the user's own.
+int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const CliContext& context,
+                          const std::string& settingsPath);
 
 } // namespace zunavrex
