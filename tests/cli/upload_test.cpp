@@ -35,8 +35,17 @@ class UploadTest : public ::testing::Test {
         std::filesystem::create_directories(record);
         std::filesystem::create_directories(tmp);
         std::filesystem::create_directories(dir.File("config/zunavrex"));
-        ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
-        ::setenv("TMPDIR", tmp.c_str(), 1);
+        Set("XDG_CONFIG_HOME", dir.File("config"));
+        Set("TMPDIR", tmp);
+    }
+    // The environment as it was, for the next test in this process.
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
     }
 
     Outcome Exec(const std::vector<std::string>& args) {
@@ -64,6 +73,14 @@ class UploadTest : public ::testing::Test {
 
     bool ToolRan() const { return std::filesystem::exists(record + "/pid"); }
     bool NothingLeftInTmp() const { return std::filesystem::is_empty(tmp); }
+
+  private:
+    void Set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(UploadTest, TheToolReceivesTheCompiledHex) {
