@@ -46,7 +46,8 @@ std::vector<std::string> PresentPorts() {
 } // namespace
 
 int LastPercentage(const QString& text) {
-    static const QRegularExpression percent(QStringLiteral("(\\d{1,3}(?:[.,]\\d+)?)\\s?%"));
+    static const QRegularExpression percent(
+        QStringLiteral("(?<![\\d.,])(\\d{1,3}(?:[.,]\\d+)?)\\s?%"));
     int last = -1;
     for (auto it = percent.globalMatch(text); it.hasNext();) {
         const QString digits = it.next().captured(1).section(QRegularExpression("[.,]"), 0, 0);

@@ -35,7 +35,7 @@ class UploadWindow : public QWidget {
 
     // Writes the HEX file from a successful compile and starts the tool; shows the window.
     // False, with the reason shown, when no tool was started (no command, a file error), or
-    // when an upload is already running.
+    // when an upload is already running; Finished comes only for an upload that started.
     bool Start(const StartTable& starts, const Image& image, const QString& templatePath);
 
     bool Running() const { return thread_ != nullptr; }

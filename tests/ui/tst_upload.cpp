@@ -179,6 +179,7 @@ class UploadTest : public QObject {
         QTest::newRow("bar") << QStringLiteral("Writing | ##### | 45% 0.12s") << 45;
         QTest::newRow("last") << QStringLiteral("10%\n20 %\n30,5 %") << 30;
         QTest::newRow("too_much") << QStringLiteral("50% then 250%") << 50;
+        QTest::newRow("long_number") << QStringLiteral("40% of 1234%") << 40;
     }
     void percentages() {
         QFETCH(QString, text);
