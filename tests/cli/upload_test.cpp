@@ -295,6 +295,36 @@ TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {
     EXPECT_EQ(r.err.find("permission"), std::string::npos) << r.err;
 }
 
+// Our own look at the port after a failure: a device we may not open is the dialout group's
+// matter. As root every device opens, so the run is made as another user then.
+TEST_F(UploadTest, APortWithoutPermissionIsExplained) {
+    PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
+    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    std::vector<std::string> args = {"upload",        Programs(), "--programmer",
+                                     Command("fail"), "--port",   dir.File("ttyV0")};
+    std::string program = ZUNAVREXC_PATH;
+    if (::geteuid() == 0) {
+        const std::optional<std::string> setpriv = FindOnPath("setpriv");
+        if (!setpriv) GTEST_SKIP() << "setpriv is needed to run as another user";
+        ASSERT_EQ(::chmod(pty.Device().c_str(), 0600), 0);
+        for (const std::string& d : {dir.Path().string(), record, tmp})
+            std::filesystem::permissions(d, std::filesystem::perms::all);
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+        program = *setpriv;
+    } else {
+        ASSERT_EQ(::chmod(pty.Device().c_str(), 0), 0);
+    }
+    Outcome r;
+    r.code = RunProcess(program, args, dir.File(".stdout"), dir.File(".stderr"));
+    r.err = ReadAll(dir.File(".stderr"));
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(r.err.find("Le port série ne peut pas être ouvert faute de permission : " +
+                         dir.File("ttyV0") + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("sudo adduser $USER dialout"), std::string::npos) << r.err;
+}
+
 TEST_F(UploadTest, AnInterruptEndsTheToolAndItsChildren) {
     const std::string programs = Programs();
     const std::string command = Command("hang");
