@@ -322,7 +322,9 @@ QString ProgrammerName() {
 }
 
 QString ProgrammerHint() {
-    return QStringLiteral("{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+    return QStringLiteral(
+        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
+        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
 }
 
 QString PortLabel() {
