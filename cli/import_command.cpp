@@ -2,17 +2,12 @@
 #include "compiler/image_decoder.h"
 #include "model/program_file.h"
 #include "model/texts.h"
-#include "posix/same_file.h"
 
 namespace zunavrex {
 
 // Nothing is written unless the whole HEX file decodes.
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext&) {
     const std::string output = *line.Text("-o");
-    if (SameFile(output, line.File())) {
-        terminal.ErrorLine(OutputIsInputMessage(output, InputKind::HexFile).text);
-        return 2;
-    }
     const DecodeResult imported = ImportHexFile(line.File());
     if (!imported.ok) {
         terminal.Error(imported.error);
