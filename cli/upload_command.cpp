@@ -10,7 +10,6 @@
 #include "model/texts.h"
 #include "model/upload.h"
 #include "posix/replacement_file.h"
-#include "posix/same_file.h"
 
 #include <atomic>
 #include <cerrno>
@@ -189,11 +188,8 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
 
     std::optional<OwnHexFile> own;
     std::string target;
+    // --keep-hex naming the input is refused before the command runs, as every output is.
     if (const auto keep = line.Text("--keep-hex")) {
-        if (SameFile(*keep, line.File())) {
-            terminal.ErrorLine(OutputIsInputMessage(*keep, line.FileKind(0)).text);
-            return 2;
-        }
         target = *keep;
     } else {
         own.emplace();
