@@ -102,5 +102,8 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         terminal.Error(OutOfMemoryMessage());
     }
-    return terminal.Finish(code);
+    code = terminal.Finish(code);
+    // Qt may still report while the process ends, when the terminal is gone.
+    messages = nullptr;
+    return code;
 }

@@ -481,4 +481,82 @@ QString Exported(const QString& file) {
     return Fill("Exporté : %1", {file});
 }
 
+QString ToolsMenu() {
+    return QStringLiteral("&Outils");
+}
+
+QString PreferencesAction() {
+    return QStringLiteral("&Préférences ...");
+}
+
+QString UploadAction() {
+    return QStringLiteral("&Envoyer au robot");
+}
+
+QString PreferencesTitle() {
+    return QStringLiteral("Préférences");
+}
+
+QString ProgrammerLabel() {
+    return QStringLiteral("&Commande de programmation :");
+}
+
+QString ProgrammerName() {
+    return QStringLiteral("Commande de programmation");
+}
+
+QString ProgrammerHint() {
+    return QStringLiteral(
+        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
+        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+}
+
+QString PortLabel() {
+    return QStringLiteral("&Port série :");
+}
+
+QString PortName() {
+    return QStringLiteral("Port série");
+}
+
+QString TimeLimitSecondsLabel() {
+    return QStringLiteral("&Temps maximal :");
+}
+
+QString TimeLimitSecondsName() {
+    return QStringLiteral("Temps maximal de l'envoi en secondes");
+}
+
+QString SecondsSuffix() {
+    return QStringLiteral(" s");
+}
+
+QString UploadTitle() {
+    return QStringLiteral("Envoi au robot");
+}
+
+QString UploadOutputName() {
+    return QStringLiteral("Sortie de l'outil de programmation");
+}
+
+QString UploadProgressName() {
+    return QStringLiteral("Avancement de l'envoi");
+}
+
+QString UploadResultName() {
+    return QStringLiteral("Résultat de l'envoi");
+}
+
+QString UploadRunning() {
+    return QStringLiteral("Envoi en cours ...");
+}
+
+QString UploadCancelButton() {
+    return QStringLiteral("Annuler");
+}
+
+QString UploadCloseButton() {
+    return QStringLiteral("&Fermer");
+}
+
 } // namespace zunavrex::ui_texts

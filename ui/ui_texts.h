@@ -144,5 +144,31 @@ QString TextFilter();
 QString ImportTextTitle();
 QString ExportTextTitle();
 QString Exported(const QString& file);
+// The menu that holds the preferences.
+QString ToolsMenu();
+QString PreferencesAction();
+
+// The "&Compilation" menu's upload entry (Ctrl+U).
+QString UploadAction();
+
+// The preferences dialog.
+QString PreferencesTitle();
+QString ProgrammerLabel();
+QString ProgrammerName();
+QString ProgrammerHint();
+QString PortLabel();
+QString PortName();
+QString TimeLimitSecondsLabel();
+QString TimeLimitSecondsName();
+QString SecondsSuffix();
+
+// The upload window.
+QString UploadTitle();
+QString UploadOutputName();
+QString UploadProgressName();
+QString UploadResultName();
+QString UploadRunning();
+QString UploadCancelButton();
+QString UploadCloseButton();
 
 } // namespace zunavrex::ui_texts

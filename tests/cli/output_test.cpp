@@ -310,31 +310,63 @@ TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sortie.hex"});
 }
 
-// The executable under a memory limit, on a HEX file larger than the limit: no abort, a
-// French message, exit 2, nothing written. The file is 300 MB of NUL bytes, so that a reader
-// that held it would run out of memory, and one that streams it finds its first line bad.
+// A sparse program file of 8 GB whose program 0 claims every record: coherent, and larger
+// than the memory the run may take.
+void WriteHugeProgramFile(const std::string& path) {
+    const std::int64_t records = (std::int64_t{8} << 30) / 64;
+    std::string head(8, '\0');
+    for (int i = 0; i < 4; ++i)
+        head[4 + i] = static_cast<char>((records >> (8 * i)) & 0xFF);
+    std::string tail;
+    for (int p = 1; p < kProgramCount; ++p)
+        tail += std::string(1, static_cast<char>(p)) + std::string(7, '\0');
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), 8);
+    ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), 8 + records * 64),
+              static_cast<ssize_t>(tail.size()));
+    ::close(fd);
+}
+
+// The executable under a memory limit, on files larger than the limit: no abort, a French
+// message, exit 2, nothing written.
 TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
 #endif
+    WriteHugeProgramFile(dir.File("p.pgm"));
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 0), 0);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
-    const std::vector<std::vector<std::string>> commands = {
-        {"import", "@/h.hex", "-o", "@/sortie.pgm"},
-        {"simulate", "@/h.hex", "--csv", "@/sortie.csv"},
+    const std::vector<std::string> before = dir.Entries();
+    struct Case {
+        std::vector<std::string> args;
+        bool hex = false; // a reader that keeps only what it needs may find the file bad instead
+        bool print = false;
     };
-    for (const auto& args : commands) {
-        SCOPED_TRACE(args[0]);
+    const std::vector<Case> cases = {
+        {{"verify", "@/p.pgm"}},
+        {{"list", "@/p.pgm"}},
+        {{"check", "@/p.pgm"}},
+        {{"compile", "@/p.pgm", "-o", "@/sortie.hex", "-t", "@/t.hxx"}},
+        {{"simulate", "@/p.pgm", "--csv", "@/sortie.csv"}},
+        {{"print", "@/p.pgm", "--pdf", "@/sortie.pdf"}, false, true},
+        {{"import", "@/h.hex", "-o", "@/sortie.pgm"}, true},
+        {{"simulate", "@/h.hex", "--csv", "@/sortie.csv"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+#ifndef ZUNAVREX_PRINTS
+        if (c.print) continue;
+#endif
         CliRunOptions limited;
-        limited.memoryLimit = 200 << 20;
-        const CliRun r = RunZunavrexc(In(args), limited);
+        limited.memoryLimit = 400 << 20;
+        const CliRun r = RunZunavrexc(In(c.args), limited);
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.code, 2);
-        // A reader that keeps only what it needs finds the file bad instead.
-        if (r.err.rfind("Fichier HEX non valide", 0) != 0) {
+        if (!c.hex || r.err.rfind("Fichier HEX non valide", 0) != 0) {
             EXPECT_EQ(r.err, kOutOfMemory);
         }
-        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"h.hex", "p.pgm", "t.hxx"}));
+        EXPECT_EQ(dir.Entries(), before);
     }
 }
 

@@ -5,11 +5,11 @@
 #include "cli/cli.h"
 #include "model/cp1252.h"
 #include "model/program_file.h"
+#include "run_zunavrexc.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,14 +24,14 @@ struct Outcome {
 };
 
 Outcome RunProcess(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    Outcome o;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return o;
-    o.exitCode = process.exitCode();
-    o.out = process.readAllStandardOutput().toStdString();
-    o.err = process.readAllStandardError().toStdString();
-    return o;
+    test::CliRunOptions options;
+    options.program = QFile::encodeName(program).toStdString();
+    options.alarmSeconds = 120;
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(QFile::encodeName(a).toStdString());
+    const test::CliRun run = test::RunZunavrexc(argv, options);
+    return {run.code, run.out, run.err};
 }
 
 const QString kZunavrexc = QStringLiteral(ZUNAVREXC_PATH);
