@@ -6,6 +6,7 @@
 
 #include "analysis/analyse.h"
 #include "model/cp1252.h"
+#include "ui/application_icon.h"
 #include "ui/examples.h"
 #include "ui/guide_anchors.h"
 #include "ui/guide_window.h"
@@ -239,6 +240,19 @@ class FirstHourTest : public QObject {
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);
         QVERIFY(!WelcomeDue(settings));
         QCOMPARE(desktop.Of(ScriptedDesktop::Kind::Modal).size(), std::size_t(2));
+    }
+
+    void applicationIconIsTheRobot() {
+        const QIcon icon = ApplicationIcon();
+        for (int size : {16, 48, 256}) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.width(), size);
+            int opaque = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    opaque += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY(opaque > size * size / 4);
+        }
     }
 
     // An editor used before this box existed has settings already: no welcome for it.
