@@ -1,11 +1,13 @@
 #include "model/texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 #include "posix/replacement_file.h"
 
 #include <cerrno>
 
 #include <charconv>
+#include <cstdio>
 
 namespace zunavrex {
 
@@ -183,6 +185,14 @@ UserMessage LabelCharacterMessage() {
     static const UserMessage m =
         Message("Le label contient un caractère non autorisé", EntryCaption());
     return m;
+}
+
+UserMessage LabelCharacterMessage(char32_t character, int position) {
+    static const std::string text =
+        CatalogText("Le label contient un caractère non autorisé (%1) en position %2");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+    return {FillText(text, {code, std::to_string(position)}), EntryCaption()};
 }
 
 UserMessage NotANumberMessage() {
