@@ -3,11 +3,12 @@
 link inside the page lands on an anchor, every picture and linked file is there, and every
 command of the manual pages' synopsis is in the guide.
 
-    guide_test.py GUIDE.html MANPAGE...
+    guide_test.py GUIDE.html ZUNAVREXC MANPAGE...
 """
 import html.parser
 import os
 import re
+import subprocess
 import sys
 
 
@@ -52,7 +53,7 @@ class Page(html.parser.HTMLParser):
 
 
 def main():
-    guide, manpages = sys.argv[1], sys.argv[2:]
+    guide, zunavrexc, manpages = sys.argv[1], sys.argv[2], sys.argv[3:]
     page = Page()
     with open(guide, encoding="utf-8") as f:
         text = f.read()
@@ -76,6 +77,10 @@ def main():
     for src in page.images:
         if not src or not os.path.isfile(os.path.join(os.path.dirname(guide), src)):
             faults.append(f"missing picture: {src}")
+    usage = subprocess.run([zunavrexc, "--help"], capture_output=True, text=True).stdout
+    for command in sorted(set(re.findall(r"^  zunavrexc (\w+)", usage, re.M))):
+        if f"zunavrexc {command}" not in text:
+            faults.append(f"the guide does not describe zunavrexc {command} (--help)")
     for manpage in manpages:
         with open(manpage, encoding="utf-8") as f:
             commands = set(re.findall(r"^\.B zunavrexc (\w+)$", f.read(), re.M))

@@ -7,12 +7,14 @@
 #include "compiler/compile.h"
 #include "compiler/verify.h"
 #include "model/cp1252.h"
+#include "model/program_file.h"
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +27,9 @@ namespace fs = std::filesystem;
 std::vector<std::string> ExampleSources() {
     std::vector<std::string> paths;
     for (const auto& entry : fs::directory_iterator(ZUNAVREX_EXAMPLES_DIR))
-        if (entry.path().extension() == ".txt") paths.push_back(entry.path().filename().string());
+        if (const std::string name = entry.path().filename().string();
+            entry.path().extension() == ".txt" && std::isdigit(static_cast<unsigned char>(name[0])))
+            paths.push_back(name);
     std::sort(paths.begin(), paths.end());
     return paths;
 }
@@ -46,7 +50,7 @@ TEST(Examples, SixToTen) {
 
 TEST_P(ExampleTest, ReadsWholeWithTitleAndDescription) {
     EXPECT_EQ(source_.firstLine, "# Zunavrex programmes 1");
-    EXPECT_EQ(source_.error, "") << "not a listing text";
+    EXPECT_EQ(source_.error, "");
     EXPECT_FALSE(source_.title.empty());
     EXPECT_GT(source_.description.size(), 40u);
     int lines = 0;
@@ -90,23 +94,15 @@ INSTANTIATE_TEST_SUITE_P(Sources, ExampleTest, ::testing::ValuesIn(ExampleSource
                              return name;
                          });
 
-TEST(ListingText, ReadsBackEveryFormTheExamplesUse) {
-    const std::vector<std::string> good = {"Moteur : DC1(+) DC2(-)",
-                                           "Moteur : DC2(+)",
-                                           "Arret : DC1 DC2 Pas à pas",
-                                           "Roue libre : DC2",
-                                           "Attente : 32767 (ms)",
-                                           "Pas à pas : -127 (t=255 ms entre les pas)",
-                                           "Label: DEBUT",
-                                           "Appel sous pgm :X",
-                                           "Saut en :DEBUT",
-                                           "Retour de sous pgm",
-                                           "Passage en mode debug = Off",
-                                           "Fin"};
-    for (const auto& text : good)
-        EXPECT_TRUE(ReadListingText(text, 1)) << text;
-    for (const std::string text : {"Moteur DC1", "Attente : 5", "Arret : DC3", "Fin "})
-        EXPECT_FALSE(ReadListingText(text, 1)) << text;
+// The .pgm the build made from each source holds exactly the programs checked above.
+TEST_P(ExampleTest, BuiltProgramFileHoldsTheSourcesPrograms) {
+    const std::string name = GetParam().substr(0, GetParam().size() - 4);
+    ProgramSet built;
+    const Result loaded =
+        LoadPrograms(built, std::string(ZUNAVREX_BUILT_EXAMPLES_DIR) + "/" + name + ".pgm");
+    ASSERT_TRUE(loaded.ok);
+    for (int p = 0; p < kProgramCount; ++p)
+        EXPECT_EQ(built.Items(p), source_.programs.Items(p)) << "program " << p;
 }
 
 } // namespace

@@ -59,6 +59,16 @@ type=$("${desktop[@]}" xdg-mime query filetype "$work/prog.pgm")
 default=$("${desktop[@]}" xdg-mime query default "$type")
 [ "$default" = zunavrex.desktop ] || fail "a program file opens with '$default'"
 
+# The examples and the guide where the editor looks for them once installed.
+for example in "$root"/usr/share/zunavrex/examples/*.txt; do
+  [ -f "${example%.txt}.pgm" ] || fail "example without its program file: $example"
+  "$bin/zunavrexc" verify "${example%.txt}.pgm" >/dev/null || fail "example $example"
+done
+[ -f "$root/usr/share/zunavrex/examples/01-premier-programme.pgm" ] || fail "no first example"
+for file in guide.html main-window.png simulation-window.png; do
+  [ -f "$root/usr/share/doc/zunavrex/$file" ] || fail "guide: no $file"
+done
+
 # The manual pages read without a formatter warning.
 for page in zunavrex zunavrexc; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \

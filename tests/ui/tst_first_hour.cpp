@@ -76,6 +76,18 @@ class FirstHourTest : public QObject {
         QVERIFY(FindExamples(dir.filePath("nowhere")).empty());
     }
 
+    // The examples the build made, in their order, with the titles of their sources.
+    void examplesOfTheBuild() {
+        const std::vector<Example> found = FindExamples(QStringLiteral(ZUNAVREX_BIN_DIR));
+        QVERIFY(found.size() >= 6 && found.size() <= 10);
+        QCOMPARE(found.front().title, QStringLiteral("Premier programme"));
+        QVERIFY(found.front().path.endsWith("/examples/01-premier-programme.pgm"));
+        for (const Example& example : found) {
+            QVERIFY(QFileInfo(example.path).isFile());
+            QVERIFY2(!example.title.startsWith(QLatin1Char('0')), qPrintable(example.title));
+        }
+    }
+
     // The built guide shows every heading in its contents, each leading to its anchor.
     void guideContentsReachEveryHeading() {
         GuideWindow guide(BuiltGuide());
