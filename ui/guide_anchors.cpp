@@ -16,9 +16,15 @@ struct Paragraph {
 };
 
 // Patterns anchored at the texts' fixed parts, so that a label's name cannot pass for them.
-const std::array<Paragraph, 15> kParagraphs = {{
+const std::array<Paragraph, 17> kParagraphs = {{
     {R"(^Le programme \d+ peut aller au-delà de sa dernière ligne )", "analyse-fin-manquante"},
     {R"(^"Retour de sous programme" atteint sans appel )", "analyse-retour-sans-appel"},
+    {R"(^Le programme \d+ commence par le sous-programme .* : lancé seul, il atteint un retour )"
+     R"(sans appel$)",
+     "analyse-commence-par-sous-programme"},
+    {R"(^Le déplacement du pas à pas de la ligne \d+ est (remplacé avant sa fin|coupé par la )"
+     R"(fin du programme) )",
+     "analyse-pas-a-pas-coupe"},
     {R"(^Le sous-programme .* peut atteindre "Fin du programme" avant son retour$)",
      "analyse-sous-programme-fin"},
     {R"(^Le sous-programme .* ne revient jamais : il boucle sans fin$)",

@@ -138,6 +138,14 @@ class FirstHourTest : public QObject {
         QTest::newRow("no motor") << "avertissement : Arrêt des moteurs sans moteur sélectionné "
                                      "(pgm:0 ligne:1)"
                                   << "analyse-sans-moteur";
+        QTest::newRow("library program")
+            << "avertissement : Le programme 3 commence par le sous-programme <S> : lancé seul, "
+               "il atteint un retour sans appel (pgm:3 ligne:1)"
+            << "analyse-commence-par-sous-programme";
+        QTest::newRow("stepper cut") << "avertissement : Le déplacement du pas à pas de la ligne "
+                                        "2 est coupé par la fin du programme : 40 pas non faits "
+                                        "; ajoutez une attente de 400 ms (pgm:0 ligne:2)"
+                                     << "analyse-pas-a-pas-coupe";
         QTest::newRow("verifier") << "Le label <X> n'est pas défini (pgm:2 ligne:5)"
                                   << "verifier";
         QTest::newRow("summary") << "1 erreur trouvée"
