@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -84,6 +85,13 @@ GuideWindow::GuideWindow(const QString& path, QWidget* parent) : QWidget(parent,
     BuildContents();
 
     connect(search_, &QLineEdit::returnPressed, this, &GuideWindow::FindNext);
+    // As in the editor's own search: Ctrl+F to the field, F3 to the next place.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        search_->setFocus();
+        search_->selectAll();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+            &GuideWindow::FindNext);
     connect(contents_, &QTreeWidget::itemActivated, this, &GuideWindow::ContentsChosen);
     connect(contents_, &QTreeWidget::itemClicked, this, &GuideWindow::ContentsChosen);
 }

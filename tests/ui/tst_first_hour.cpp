@@ -193,9 +193,17 @@ class FirstHourTest : public QObject {
         while (guide.FindNext() && guide.Browser()->textCursor().position() > first) {
         }
         QCOMPARE(guide.Browser()->textCursor().position(), first);
+        // F3 goes on from the last place found, as Enter in the field does.
+        guide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guide));
+        const int before = guide.Browser()->textCursor().position();
+        QTest::keyClick(&guide, Qt::Key_F3);
+        const int next = guide.Browser()->textCursor().position();
+        QVERIFY(next != before);
+        // A text the guide does not hold leaves the place as it was.
         guide.SearchField()->setText(QStringLiteral("introuvable-ici"));
         QVERIFY(!guide.FindNext());
-        QCOMPARE(guide.Browser()->textCursor().position(), first);
+        QCOMPARE(guide.Browser()->textCursor().position(), next);
     }
 
     void missingGuideSaysWhereItWasLookedFor() {
