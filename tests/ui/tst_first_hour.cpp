@@ -88,6 +88,26 @@ class FirstHourTest : public QObject {
         }
     }
 
+    void guideInTheBuildTreeAndInstalled_data() {
+        QTest::addColumn<QString>("bin");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("build tree") << "build/bin"
+                                    << "build/bin/guide/guide.html";
+        QTest::newRow("installed") << "usr/bin"
+                                   << "usr/share/doc/zunavrex/guide.html";
+    }
+    void guideInTheBuildTreeAndInstalled() {
+        QFETCH(QString, bin);
+        QFETCH(QString, guide);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(bin));
+        Write(dir.filePath(guide), "<h1><a name=\"guide\"></a>Guide</h1>");
+        QCOMPARE(QFileInfo(GuidePath(dir.filePath(bin))).absoluteFilePath(),
+                 QFileInfo(dir.filePath(guide)).absoluteFilePath());
+        GuideWindow window(GuidePath(dir.filePath(bin)));
+        QVERIFY(window.HasAnchor("guide"));
+    }
+
     // The built guide shows every heading in its contents, each leading to its anchor.
     void guideContentsReachEveryHeading() {
         GuideWindow guide(BuiltGuide());
