@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 #include "model/program_file.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
 
 #include <new>
 
@@ -13,8 +15,29 @@ bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal
     return loaded.ok;
 }
 
+bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal) {
+    for (const OptionSpec& option : line.command->options) {
+        const std::optional<std::string> output =
+            option.output ? line.Text(option.name) : std::nullopt;
+        if (!output) continue;
+        std::vector<std::pair<std::string, InputKind>> inputs;
+        for (std::size_t i = 0; i < line.files.size(); ++i)
+            inputs.emplace_back(line.files[i], line.FileKind(i));
+        for (const OptionSpec& in : line.command->options)
+            if (in.input && line.Has(in.name)) inputs.emplace_back(*line.Text(in.name), *in.input);
+        for (const auto& [input, kind] : inputs) {
+            if (!SameFile(*output, input)) continue;
+            // The sentence with its place for the name, which goes in as given.
+            terminal.ErrorNaming(OutputIsInputMessage("%1", kind).text, *output);
+            return true;
+        }
+    }
+    return false;
+}
+
 int RunCommand(const CommandLine& line, Terminal& terminal, const CliContext& context) {
     try {
+        if (RefuseOutputOverInput(line, terminal)) return 2;
         return line.command->run(line, terminal, context);
     } catch (const std::bad_alloc&) {
         // What the command made is gone with its stack; its outputs were never committed.

@@ -27,7 +27,12 @@ struct CliContext {
 // Every command of zunavrexc, with its options (command_table.cpp).
 const std::vector<CommandSpec>& CommandTable();
 
-// Runs the command `line` names. Memory running out ends it with OutOfMemoryMessage and 2.
+// True, with the message said, when an output of `line` is one of its inputs (its files, or a
+// file an option reads): nothing may be written then.
+bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal);
+
+// Runs the command `line` names, once no output of it is one of its inputs. Memory running out ends
+// it with OutOfMemoryMessage and 2.
 int RunCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 // The command could not be carried out, for want of memory.
 UserMessage OutOfMemoryMessage();

@@ -70,7 +70,8 @@ struct CommandLine {
     InputKind FileKind(std::size_t i) const;
 };
 
-// Nothing when `args` (after the program name) form no command of `table`.
+// Nothing when `args` (after the program name) form no command of `table`; the line found
+// points into `table`, which must outlive it.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             const std::vector<CommandSpec>& table);
 

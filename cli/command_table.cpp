@@ -10,6 +10,14 @@ namespace {
 const OptionSpec kProgram{
     .name = "-p", .kind = OptionKind::Number, .max = kProgramCount - 1, .digits = 2};
 
+// check's and verify's output formats, at most one of them (file_checks.h).
+const OptionSpec kTextFormat{.name = "--format=text", .kind = OptionKind::Flag};
+const OptionSpec kJsonFormat{.name = "--format=json", .kind = OptionKind::Flag};
+const OptionSpec kGccFormat{.name = "--format=gcc", .kind = OptionKind::Flag};
+
+// check and verify take a whole class's files.
+constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
+
 bool EndsWithHex(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
@@ -34,7 +42,10 @@ bool IsHexFileName(const std::string& path) {
 
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {
-        {.name = "verify", .run = RunVerify},
+        {.name = "verify",
+         .options = {kTextFormat, kJsonFormat},
+         .run = RunVerify,
+         .maxFiles = kAnyNumber},
         {.name = "compile",
          .options = {{.name = "-o", .required = true, .output = true},
                      {.name = "-t", .input = InputKind::Template}},
@@ -43,7 +54,10 @@ const std::vector<CommandSpec>& CommandTable() {
         {.name = "print",
          .options = {{.name = "--pdf", .required = true, .output = true}, kProgram},
          .run = RunPrint},
-        {.name = "check", .run = RunCheck},
+        {.name = "check",
+         .options = {kTextFormat, kJsonFormat, kGccFormat},
+         .run = RunCheck,
+         .maxFiles = kAnyNumber},
         {.name = "import",
          .options = {{.name = "-o", .required = true, .output = true}},
          .run = RunImport,

@@ -3,7 +3,6 @@
 #include "compiler/image_decoder.h"
 #include "model/program_file.h"
 #include "model/texts.h"
-#include "posix/same_file.h"
 
 namespace zunavrex {
 
@@ -11,10 +10,6 @@ namespace zunavrex {
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext&) {
     if (IsTextFormFile(line.File())) return RunImportText(line, terminal);
     const std::string output = *line.Text("-o");
-    if (SameFile(output, line.File())) {
-        terminal.ErrorLine(OutputIsInputMessage(output, InputKind::HexFile).text);
-        return 2;
-    }
     const DecodeResult imported = ImportHexFile(line.File());
     if (!imported.ok) {
         terminal.Error(imported.error);

@@ -8,7 +8,6 @@
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/replacement_file.h"
-#include "posix/same_file.h"
 #include "print/printout.h"
 
 #include <QGuiApplication>
@@ -41,10 +40,6 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 // failure leaves an earlier PDF as it was and nothing is left in the temporary folder.
 int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& terminal) {
     const std::string pdf = *line.Text("--pdf");
-    if (SameFile(pdf, line.File())) {
-        terminal.ErrorLine(OutputIsInputMessage(pdf, InputKind::ProgramFile).text);
-        return 2;
-    }
     ReplacementFile target(pdf);
     if (!target.IsOpen()) {
         terminal.ErrorNaming(cli_texts::CannotCreate(), pdf, FileCause(target.Error()));
@@ -84,6 +79,8 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 
+    // Run on its own, it refuses the program file as its output as zunavrexc does.
+    if (RefuseOutputOverInput(*line, terminal)) return 2;
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

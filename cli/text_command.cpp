@@ -33,8 +33,8 @@ bool LoadEither(const std::string& path, ProgramSet& programs, Terminal& termina
 enum class Op { Same, Removed, Added, Renumbered };
 struct Step {
     Op op;
-    std::size_t a; // index in A (Same, Removed)
-    std::size_t b; // index in B (Same, Added)
+    std::size_t a; // index in A (all but Added)
+    std::size_t b; // index in B (all but Removed)
 };
 
 // Lines are matched whatever their `number`, which an insertion before them may have changed
@@ -60,7 +60,8 @@ std::vector<Step> EditSteps(const ProgramSet::Program& a, const ProgramSet::Prog
     std::vector<Step> steps;
     for (std::size_t i = 0; i < start; ++i)
         steps.push_back({Op::Same, i, i});
-    constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+    // 16 MB of table at most: two 2,000-line programs that differ all through.
+    constexpr std::size_t kMaxCells = std::size_t{1} << 22;
     if (n > 0 && m > 0 && (n + 1) * (m + 1) <= kMaxCells) {
         // lcs[i][j]: the common length of a[start+i..] and b[start+j..].
         std::vector<std::uint32_t> lcs((n + 1) * (m + 1), 0);

@@ -34,6 +34,11 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first);
 }
 
+// A text editor may start a UTF-8 file with a byte order mark; it is no part of the text.
+std::string_view WithoutBom(std::string_view s) {
+    return s.starts_with("\xEF\xBB\xBF") ? s.substr(3) : s;
+}
+
 bool IsAscii(std::string_view s) {
     for (const char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -85,6 +90,7 @@ std::string WriteTextForm(const ProgramSet& programs) {
 }
 
 Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
+    utf8 = WithoutBom(utf8);
     ProgramSet read;
     bool seen[kProgramCount] = {};
     int current = -1;
@@ -135,6 +141,7 @@ Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
 }
 
 bool LooksLikeTextForm(std::string_view bytes) {
+    bytes = WithoutBom(bytes);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         const std::string_view line = Trim(bytes.substr(0, end));

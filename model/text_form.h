@@ -8,8 +8,8 @@
 // records.
 //
 // On input, blank lines and lines starting with '#' are skipped, the programs may come in any
-// order, a "ligne:N ->" prefix is allowed, and trailing blanks and CR are ignored, so the
-// output of `zunavrexc list` reads too.
+// order, a "ligne:N ->" prefix is allowed, and trailing blanks, CR and a leading byte order
+// mark are ignored, so the output of `zunavrexc list` and a file from any text editor read too.
 
 #include "model/program_set.h"
 #include "model/user_message.h"

@@ -35,6 +35,15 @@ std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString TextNaming(std::string_view cp1252, const std::string& path) {
+    const std::string quoted = "'" + Utf8ToCp1252(path).value_or(path) + "'";
+    const auto at = path.empty() ? std::string_view::npos : cp1252.find(quoted);
+    if (at == std::string_view::npos) return FromCp1252(cp1252);
+    return FromCp1252(cp1252.substr(0, at + 1)) +
+           QFile::decodeName(QByteArray::fromStdString(path)) +
+           FromCp1252(cp1252.substr(at + quoted.size() - 1));
+}
+
 QString FailureDetail(const UserMessage& message) {
     QString detail;
     if (!message.file.empty()) detail = QFile::decodeName(QByteArray::fromStdString(message.file));

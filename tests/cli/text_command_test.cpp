@@ -114,6 +114,12 @@ TEST_F(TextCommandTest, ImportRecognisesATextByItsContent) {
     EXPECT_EQ(refused.err, "ligne 4 : action inconnue « Moteur DC1 » : " + bad + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("never.pgm")));
 
+    const std::string good = Write("good.txt", "Programme n°0\nFin\n");
+    const Outcome same = Z({"import", good, "-o", good});
+    EXPECT_EQ(same.code, 2);
+    EXPECT_EQ(same.err, "Le fichier de sortie '" + good + "' est le texte lu : rien n'est écrit\n");
+    EXPECT_EQ(ReadAll(good), "Programme n°0\nFin\n");
+
     // A HEX file still goes to the HEX import.
     const std::string hex = Write("x.hex", ":00000001FF\n");
     EXPECT_EQ(Z({"import", hex, "-o", dir.File("never.pgm")}).code, 2);

@@ -297,6 +297,7 @@ TEST(TextFormTest, ForgivingInputAndMessagesNamingTheLine) {
         {"\n\n# a comment\n  # another\nProgramme n°15\r\nFin  \r\n\nProgramme n°1\nFin\n", ""},
         {"Programme n°0\nligne:1 ->Moteur : DC1(+)\nligne:2 ->Fin\n", ""},
         {"", ""},
+        {"\xEF\xBB\xBF# Zunavrex programmes 1\r\nProgramme n°2\r\nFin\r\n", ""},
         {"# Zunavrex programmes 2\nProgramme n°0\n",
          "ligne 1 : version inconnue du format texte dans « # Zunavrex programmes 2 »"},
         {"# Zunavrex programmes 1\n\nFin\n",
@@ -335,9 +336,28 @@ TEST(TextFormTest, ForgivingInputAndMessagesNamingTheLine) {
 TEST(TextFormTest, RecognisedByContent) {
     EXPECT_TRUE(LooksLikeTextForm("\n  # Zunavrex programmes 1\n"));
     EXPECT_TRUE(LooksLikeTextForm("Programme n°3\nFin\n"));
+    EXPECT_TRUE(LooksLikeTextForm("\xEF\xBB\xBFProgramme n°3\nFin\n"));
     EXPECT_FALSE(LooksLikeTextForm(":10000000\n"));
     EXPECT_FALSE(LooksLikeTextForm(std::string("\0\0\0\0", 4)));
     EXPECT_FALSE(LooksLikeTextForm(""));
+}
+
+// Every program file of the seed corpora that loads comes back from its text form byte for
+// byte, as Save As writes it.
+TEST(TextFormTest, TheCorporaComeBackByteForByte) {
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ZUNAVREX_SOURCE_DIR "/fuzz/corpus")) {
+        if (!entry.is_regular_file()) continue;
+        ProgramSet set;
+        if (!LoadPrograms(set, entry.path().string()).ok) continue;
+        ProgramSet back;
+        const Result read = ReadTextForm(WriteTextForm(set), back);
+        ASSERT_TRUE(read.ok) << entry.path();
+        EXPECT_EQ(EncodeProgramFile(back), EncodeProgramFile(set)) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 15);
 }
 
 TEST(TextFormTest, FilesSaveSafelyAndLoadWithTheFileNamed) {

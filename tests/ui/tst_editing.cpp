@@ -435,8 +435,8 @@ class EditingTest : public QObject {
         item line = Wait(7, 9);
         line.reserved15 = 0xAB;
         line.reserved62 = {1, 2};
-        const auto data = LineMimeData(line, QStringLiteral("x"));
-        QCOMPARE(LineFromMimeData(data.get()), std::optional<item>(line));
+        const auto data = LineMimeData({line}, {QStringLiteral("x")});
+        QCOMPARE(LinesFromMimeData(data.get()), std::optional<std::vector<item>>({line}));
     }
 
     void cutIsUndoneInPlace() {
