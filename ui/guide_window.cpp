@@ -49,6 +49,8 @@ QString GuidePath(const QString& executableDir) {
 GuideWindow::GuideWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("GuideWindow"));
     setWindowTitle(ui_texts::GuideTitle());
+    // Closing the editor ends the application even while the guide is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 640);
 
     search_ = new QLineEdit(this);

@@ -226,6 +226,11 @@ class FirstHourTest : public QObject {
         QCOMPARE(guide.Browser()->textCursor().position(), next);
     }
 
+    void guideDoesNotKeepTheEditorRunning() {
+        GuideWindow guide(BuiltGuide());
+        QVERIFY(!guide.testAttribute(Qt::WA_QuitOnClose));
+    }
+
     void missingGuideSaysWhereItWasLookedFor() {
         GuideWindow guide(QStringLiteral("/nulle/part/guide.html"));
         QVERIFY(guide.Browser()->toPlainText().contains(QStringLiteral("/nulle/part/guide.html")));
