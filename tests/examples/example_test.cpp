@@ -8,6 +8,7 @@
 #include "compiler/verify.h"
 #include "model/cp1252.h"
 #include "model/program_file.h"
+#include "model/text_form.h"
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Sources, ExampleTest, ::testing::ValuesIn(ExampleSource
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Each source is written as `zunavrexc text` writes its programs, comments aside, so that what
+// a teacher reads in it is what the text form gives.
+TEST_P(ExampleTest, SourceIsTheTextFormOfItsPrograms) {
+    std::ifstream in(std::string(ZUNAVREX_EXAMPLES_DIR) + "/" + GetParam());
+    std::string line, lines;
+    while (std::getline(in, line))
+        if (line.empty() || line[0] != '#' || lines.empty()) lines += line + "\n";
+    EXPECT_EQ(lines, WriteTextForm(source_.programs));
+}
 
 // The .pgm the build made from each source holds exactly the programs checked above.
 TEST_P(ExampleTest, BuiltProgramFileHoldsTheSourcesPrograms) {
