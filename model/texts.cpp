@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <charconv>
+#include <cstdio>
 
 namespace zunavrex {
 
@@ -238,6 +239,14 @@ UserMessage LabelCharacterMessage() {
     static const UserMessage m =
         Message("Le label contient un caractère non autorisé", EntryCaption());
     return m;
+}
+
+UserMessage LabelCharacterMessage(char32_t character, int position) {
+    static const std::string text =
+        CatalogText("Le label contient un caractère non autorisé (%1) en position %2");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+    return {FillText(text, {code, std::to_string(position)}), EntryCaption()};
 }
 
 UserMessage NotANumberMessage() {

@@ -42,6 +42,8 @@ UserMessage NoLabelMessage();        // "Le label doit être défini"
 UserMessage LabelLengthMessage();    // "Le label doit être limité à 40 caractères"
 UserMessage LabelCharacterMessage(); // "Le label contient un caractère non autorisé"
 UserMessage NotANumberMessage();     // "Vérifiez la saisie des valeurs numériques"
+// The same naming the first character refused, as U+XXXX, and its 1-based position.
+UserMessage LabelCharacterMessage(char32_t character, int position);
 // "Selectionnez un numéro de programme": the program selector has no item chosen; the
 // printout gives it too for a program outside 0..15.
 UserMessage NoProgramSelectedMessage();

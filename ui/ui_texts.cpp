@@ -84,6 +84,54 @@ QString UnexpectedFailure(const QString& what) {
            (what.isEmpty() ? QString() : QStringLiteral(" : ") + what);
 }
 
+QString GuideTitle() {
+    return QStringLiteral("Guide de l'utilisateur");
+}
+
+QString GuideContentsTitle() {
+    return QStringLiteral("Sommaire");
+}
+
+QString GuideSearchLabel() {
+    return QStringLiteral("&Rechercher :");
+}
+
+QString GuideSearchHint() {
+    return QStringLiteral("Un mot du guide, puis Entrée");
+}
+
+QString GuideMissing(const QString& path) {
+    return QStringLiteral("Le guide de l'utilisateur est introuvable : %1").arg(path);
+}
+
+QString WelcomeTitle() {
+    return QStringLiteral("Bienvenue");
+}
+
+QString WelcomeText() {
+    return QStringLiteral(
+        "<p><b>Bienvenue dans Zunavrex !</b></p>"
+        "<p>Pour commencer, ouvrez le premier exemple : un moteur qui avance, une attente, "
+        "un arrêt et la fin du programme. Le guide de l'utilisateur explique chaque action, "
+        "la vérification, la simulation et la compilation (touche F1).</p>");
+}
+
+QString WelcomeOpenExample() {
+    return QStringLiteral("Ouvrir le premier &exemple");
+}
+
+QString WelcomeOpenGuide() {
+    return QStringLiteral("Lire le &guide");
+}
+
+QString WelcomeClose() {
+    return QStringLiteral("&Fermer");
+}
+
+QString WelcomeDontShow() {
+    return QStringLiteral("&Ne plus afficher");
+}
+
 QString InsertionStep() {
     return QStringLiteral("l'insertion");
 }

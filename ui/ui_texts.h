@@ -28,6 +28,19 @@ QString AboutComments2();    // "des programmes du robot"
 
 QString UnexpectedFailure(const QString& what); // "Erreur inattendue", then " : " + what
 
+// The user guide's window and the welcome box of the first start.
+QString GuideTitle();
+QString GuideContentsTitle();
+QString GuideSearchLabel();
+QString GuideSearchHint();
+QString GuideMissing(const QString& path);
+QString WelcomeTitle();
+QString WelcomeText();
+QString WelcomeOpenExample();
+QString WelcomeOpenGuide();
+QString WelcomeClose();
+QString WelcomeDontShow();
+
 // The steps of the history, as "Annuler" and "Rétablir" name them.
 QString InsertionStep();   // "l'insertion"
 QString DeletionStep();    // "la suppression"
