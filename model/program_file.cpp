@@ -127,6 +127,12 @@ bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& 
     return true;
 }
 
+// The bytes from the file's start to the end of the last block's records.
+std::size_t UsedBytes(const std::array<ProgramFileView::Block, kProgramCount>& blocks) {
+    const ProgramFileView::Block& last = blocks.back();
+    return last.offset + last.count * kItemBytes;
+}
+
 } // namespace
 
 std::string EncodeProgramFile(const ProgramSet& programs) {
@@ -207,14 +213,17 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     if (mapped.Map(fd)) {
         const MappedBytes bytes{mapped.Data(), mapped.Size()};
         if (!FindBlocks(bytes, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
-        read.bytes_ = mapped.Data();
+        read.used_ = UsedBytes(read.blocks_);
+        read.buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(read.used_);
+        std::copy_n(mapped.Data(), read.used_, read.buffer_.get());
         read.mapping_ = std::move(mapped);
     } else {
         FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
         if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.used_ = UsedBytes(read.blocks_);
         read.buffer_ = file.Take();
-        read.bytes_ = read.buffer_.get();
     }
+    read.bytes_ = read.buffer_.get();
     view = std::move(read);
     return {true, {}};
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/mman.h>
@@ -124,6 +125,8 @@ bool MappedFile::Map(int fd) {
     slot_ = slot;
     fileSize_ = st.st_size;
     modified_ = st.st_mtim;
+    statusChanged_ = st.st_ctim;
+    links_ = st.st_nlink;
     return true;
 }
 
@@ -131,7 +134,17 @@ bool MappedFile::Changed() const {
     if (data_ == nullptr) return false;
     if (guards[slot_].cut.load(std::memory_order_relaxed)) return true;
     struct stat st {};
-    return ::fstat(fd_, &st) != 0 || st.st_size != fileSize_ || !SameTime(st.st_mtim, modified_);
+    if (::fstat(fd_, &st) != 0 || st.st_size != fileSize_ || !SameTime(st.st_mtim, modified_))
+        return true;
+    // A rename over the file or a new link changes the change time too, and the content not.
+    return st.st_nlink == links_ && !SameTime(st.st_ctim, statusChanged_);
+}
+
+bool MappedFile::Differs(const std::uint8_t* copy, std::size_t size) const {
+    if (data_ == nullptr || size > size_) return true;
+    // Compared first, so that a cut met while comparing is seen by Changed.
+    const bool differs = std::memcmp(data_, copy, size) != 0;
+    return differs || Changed();
 }
 
 void MappedFile::Release() {
@@ -162,6 +175,8 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     slot_ = other.slot_;
     fileSize_ = other.fileSize_;
     modified_ = other.modified_;
+    statusChanged_ = other.statusChanged_;
+    links_ = other.links_;
     other.data_ = nullptr;
     other.size_ = 0;
     other.fd_ = -1;

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zunavrex {
@@ -76,6 +78,17 @@ TEST(MappedFileTest, ChangedByAWriteInPlaceNotByAReplacement) {
              ::close(fd);
          },
          true, 'A'},
+        {"written in place, modification time set back",
+         [](const std::string& p, const std::string&) {
+             const int fd = ::open(p.c_str(), O_WRONLY);
+             struct stat st {};
+             ASSERT_EQ(::fstat(fd, &st), 0);
+             ASSERT_EQ(::pwrite(fd, "E", 1, 0), 1);
+             const timespec times[2] = {st.st_atim, st.st_mtim};
+             ASSERT_EQ(::futimens(fd, times), 0);
+             ::close(fd);
+         },
+         true, 'E'},
         {"replaced by a rename",
          [](const std::string& p, const std::string& o) {
              WriteAll(o, std::string(kPage, 'D'));
@@ -94,6 +107,28 @@ TEST(MappedFileTest, ChangedByAWriteInPlaceNotByAReplacement) {
         EXPECT_EQ(file.Changed(), c.changed) << c.what;
         EXPECT_EQ(ByteAt(file, 0), c.firstByte) << c.what;
     }
+}
+
+// A write through a shared mapping changes no time at once: only the bytes tell it.
+TEST(MappedFileTest, DiffersFromACopyAfterAWriteThroughASharedMapping) {
+    TempDir dir;
+    const std::string path = dir.File("f");
+    const std::string before(2 * kPage, 'A');
+    WriteAll(path, before);
+    const OpenFile open(path);
+    MappedFile file;
+    ASSERT_TRUE(file.Map(open.fd));
+    const auto* copy = reinterpret_cast<const std::uint8_t*>(before.data());
+    EXPECT_FALSE(file.Differs(copy, before.size()));
+    EXPECT_TRUE(file.Differs(copy, before.size() + 1)); // more than the file holds
+
+    const int writable = ::open(path.c_str(), O_RDWR);
+    void* shared = ::mmap(nullptr, before.size(), PROT_READ | PROT_WRITE, MAP_SHARED, writable, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    static_cast<char*>(shared)[kPage + 7] = 'B';
+    EXPECT_TRUE(file.Differs(copy, before.size()));
+    ::munmap(shared, before.size());
+    ::close(writable);
 }
 
 TEST(MappedFileTest, EmptyFileIsNotMapped) {
@@ -145,8 +180,8 @@ TEST(FileViewMappingTest, FileCutShortAfterReadingIsChangedNotACrash) {
     ASSERT_TRUE(ReadProgramFile(path, view).ok);
     EXPECT_FALSE(view.Changed());
     ASSERT_EQ(::truncate(path.c_str(), 100), 0);
-    EXPECT_LT(WaitCount(view), 2000); // the lines cut off read as zeros
-    EXPECT_TRUE(view.Changed());
+    EXPECT_EQ(WaitCount(view), 2000); // a copy, taken before the cut
+    EXPECT_TRUE(view.Changed());      // which the comparison with the mapping finds
 }
 
 // With every mapping guard taken the file is read into memory instead, with the same lines.
