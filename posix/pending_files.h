@@ -14,7 +14,7 @@ namespace zunavrex {
 int AddPendingFile(const std::string& path);
 // Forgets the slot (the file was renamed or removed). -1 is ignored.
 void RemovePendingFile(int slot);
-// Unlinks every pending file; async-signal-safe.
+// Unlinks every pending file, and removes a pending empty folder; async-signal-safe.
 void UnlinkPendingFiles() noexcept;
 
 // Makes SIGINT, SIGTERM and SIGHUP unlink the pending files and then end the process as the
