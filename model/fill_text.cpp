@@ -4,17 +4,24 @@ namespace zunavrex {
 
 std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
     std::string s;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        const auto k = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && k < arguments.size()) {
-            s += arguments.begin()[k];
-            ++i;
-        } else {
-            s += text[i];
-        }
-    }
+    AppendFilledText(s, text, arguments);
     return s;
+}
+
+void AppendFilledText(std::string& s, std::string_view text,
+                      std::initializer_list<std::string_view> arguments) {
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos;
+         at = text.find('%', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        const auto k = static_cast<std::size_t>(next - '1');
+        if (next < '1' || k >= arguments.size()) continue;
+        s.append(text.substr(from, at - from));
+        s.append(arguments.begin()[k]);
+        from = at + 2;
+        at = from - 1;
+    }
+    s.append(text.substr(from));
 }
 
 } // namespace zunavrex
