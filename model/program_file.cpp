@@ -214,16 +214,16 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
         const MappedBytes bytes{mapped.Data(), mapped.Size()};
         if (!FindBlocks(bytes, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
         read.used_ = UsedBytes(read.blocks_);
-        read.buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(read.used_);
-        std::copy_n(mapped.Data(), read.used_, read.buffer_.get());
+        read.digest_ = mapped.Digest(read.used_);
+        read.bytes_ = mapped.Data();
         read.mapping_ = std::move(mapped);
     } else {
         FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
         if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
         read.used_ = UsedBytes(read.blocks_);
         read.buffer_ = file.Take();
+        read.bytes_ = read.buffer_.get();
     }
-    read.bytes_ = read.buffer_.get();
     view = std::move(read);
     return {true, {}};
 }

@@ -1,14 +1,14 @@
 #pragma once
-// A program file's bytes, copied once into one buffer, its sixteen blocks found but its records
-// left as the file's bytes: for a reader that goes over every line once, in order (the compile
-// command), which thus neither copies the records into a ProgramSet nor allocates per line.
-// Each line is decoded where it lies, as it is reached.
+// A program file's bytes, mapped (or, where it cannot be mapped, read whole into one buffer),
+// its sixteen blocks found but its records left as the file's bytes: for a reader that goes
+// over every line once, in order (the compile command), which thus neither copies the records
+// into a ProgramSet nor allocates per line. Each line is decoded where it lies, as it is
+// reached.
 //
-// The file stays mapped beside the copy, so that Changed() can compare the two once the reader
-// is done: a copy taken while another program wrote to the file (in place, or through a shared
-// mapping that changes neither of its times) is then found out, and a copy that matches the
-// file is one state the file had. Where the file cannot be mapped it is read into the buffer,
-// and later changes no longer matter to it.
+// A digest of the mapped bytes is taken when the file is read and again by Changed(), once
+// the reader is done: another program that wrote to the file in between (in place, or through
+// a shared mapping, which changes neither of its times) is found out, unless it put back the
+// very bytes it changed.
 
 #include "model/item.h"
 #include "model/program_set.h"
@@ -75,10 +75,15 @@ class ProgramFileView {
         const Block& b = blocks_.at(program);
         return {bytes_ + b.offset, b.count};
     }
-    // True when the file was cut short or written to since it was read, or its bytes are no
-    // longer those read, so that what was read from it may be neither the old content nor
-    // the new.
-    bool Changed() const { return mapping_.Data() != nullptr && mapping_.Differs(bytes_, used_); }
+    // True when the file was cut short or written to since it was read, or its bytes' digest
+    // is no longer the one taken then, so that what was read from it may be neither the old
+    // content nor the new. A copy read into memory no longer depends on the file.
+    bool Changed() const {
+        if (mapping_.Data() == nullptr) return false;
+        // The digest first, so that a cut met while it is taken is seen by the other checks.
+        const bool differs = mapping_.Digest(used_) != digest_;
+        return differs || mapping_.Changed();
+    }
     std::size_t TotalLines() const {
         std::size_t n = 0;
         for (const Block& b : blocks_)
@@ -94,10 +99,11 @@ class ProgramFileView {
 
   private:
     friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
-    MappedFile mapping_;                     // the file, where it could be mapped
-    std::unique_ptr<std::uint8_t[]> buffer_; // the file's bytes as read
-    const std::uint8_t* bytes_ = nullptr;    // buffer_'s
+    MappedFile mapping_;                     // the file's bytes, where it could be mapped
+    std::unique_ptr<std::uint8_t[]> buffer_; // else the file's bytes as read
+    const std::uint8_t* bytes_ = nullptr;    // whichever of the two holds them
     std::size_t used_ = 0;                   // up to the end of the last block's records
+    std::uint64_t digest_ = 0;               // of the mapped bytes, when they were read
     std::array<Block, kProgramCount> blocks_{};
 };
 

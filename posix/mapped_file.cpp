@@ -1,5 +1,6 @@
 #include "posix/mapped_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -140,11 +141,39 @@ bool MappedFile::Changed() const {
     return st.st_nlink == links_ && !SameTime(st.st_ctim, statusChanged_);
 }
 
-bool MappedFile::Differs(const std::uint8_t* copy, std::size_t size) const {
-    if (data_ == nullptr || size > size_) return true;
-    // Compared first, so that a cut met while comparing is seen by Changed.
-    const bool differs = std::memcmp(data_, copy, size) != 0;
-    return differs || Changed();
+std::uint64_t MappedFile::Digest(std::size_t size) const {
+    if (data_ == nullptr) return 0;
+    size = std::min(size, size_);
+    const auto* bytes = static_cast<const unsigned char*>(data_);
+    // Fletcher's sums over 64-bit words, in four lanes that the compiler lays out in vector
+    // registers: a change to any one word changes the first sum, and a move of words the
+    // second; both are mixed into the digest at the end.
+    std::uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+    const auto word = [bytes](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + at, 8);
+        return w;
+    };
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        s0 += word(at);
+        s1 += word(at + 8);
+        s2 += word(at + 16);
+        s3 += word(at + 24);
+        w0 += s0;
+        w1 += s1;
+        w2 += s2;
+        w3 += s3;
+    }
+    for (; at < size; ++at) {
+        s0 += bytes[at];
+        w0 += s0;
+    }
+    std::uint64_t digest = size;
+    for (const std::uint64_t v : {s0, w0, s1, w1, s2, w2, s3, w3})
+        digest = (digest ^ v ^ (v >> 31)) * 0x9E3779B97F4A7C15u;
+    return digest;
 }
 
 void MappedFile::Release() {

@@ -35,12 +35,14 @@ class MappedFile {
     // time or its change time differs, to the nanosecond (a writer may set the modification
     // time back, never the change time; the change time counts while the file keeps its number
     // of links). A file replaced by a rename is not: the old one stays mapped, unchanged. A write
-    // through another program's shared mapping changes neither time at once; Differs tells that
+    // through another program's shared mapping changes neither time at once; Digest tells that
     // one.
     bool Changed() const;
-    // True when the first `size` bytes of the file, as mapped now, are not `copy`'s, or when
-    // Changed().
-    bool Differs(const std::uint8_t* copy, std::size_t size) const;
+    // A digest of the first `size` bytes of the file as mapped now (at most Size()): a reader
+    // that takes one before and one after its work, equal and with no Changed(), read one
+    // state of the file throughout, unless a writer through a shared mapping changed bytes
+    // and put the same ones back in between.
+    std::uint64_t Digest(std::size_t size) const;
 
   private:
     void Release();

@@ -109,25 +109,33 @@ TEST(MappedFileTest, ChangedByAWriteInPlaceNotByAReplacement) {
     }
 }
 
-// A write through a shared mapping changes no time at once: only the bytes tell it.
-TEST(MappedFileTest, DiffersFromACopyAfterAWriteThroughASharedMapping) {
+// A write through a shared mapping changes no time at once: only the bytes tell it. Any one
+// byte changed anywhere changes the digest.
+TEST(MappedFileTest, DigestTellsAWriteThroughASharedMapping) {
     TempDir dir;
     const std::string path = dir.File("f");
-    const std::string before(2 * kPage, 'A');
-    WriteAll(path, before);
+    const std::size_t size = 2 * kPage + 5;
+    WriteAll(path, std::string(size, 'A'));
     const OpenFile open(path);
     MappedFile file;
     ASSERT_TRUE(file.Map(open.fd));
-    const auto* copy = reinterpret_cast<const std::uint8_t*>(before.data());
-    EXPECT_FALSE(file.Differs(copy, before.size()));
-    EXPECT_TRUE(file.Differs(copy, before.size() + 1)); // more than the file holds
+    const std::uint64_t before = file.Digest(size);
+    EXPECT_EQ(file.Digest(size), before);
+    EXPECT_EQ(file.Digest(size + 100), before); // no further than the file
 
     const int writable = ::open(path.c_str(), O_RDWR);
-    void* shared = ::mmap(nullptr, before.size(), PROT_READ | PROT_WRITE, MAP_SHARED, writable, 0);
+    auto* shared =
+        static_cast<char*>(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, writable, 0));
     ASSERT_NE(shared, MAP_FAILED);
-    static_cast<char*>(shared)[kPage + 7] = 'B';
-    EXPECT_TRUE(file.Differs(copy, before.size()));
-    ::munmap(shared, before.size());
+    for (const std::size_t at : {std::size_t{0}, std::size_t{31}, kPage + 7, size - 1}) {
+        for (const char value : {'B', '\0', static_cast<char>('A' ^ 0x80)}) {
+            shared[at] = value;
+            EXPECT_NE(file.Digest(size), before) << at << " " << int(value);
+            shared[at] = 'A';
+        }
+    }
+    EXPECT_EQ(file.Digest(size), before); // the same bytes back
+    ::munmap(shared, size);
     ::close(writable);
 }
 
@@ -180,8 +188,8 @@ TEST(FileViewMappingTest, FileCutShortAfterReadingIsChangedNotACrash) {
     ASSERT_TRUE(ReadProgramFile(path, view).ok);
     EXPECT_FALSE(view.Changed());
     ASSERT_EQ(::truncate(path.c_str(), 100), 0);
-    EXPECT_EQ(WaitCount(view), 2000); // a copy, taken before the cut
-    EXPECT_TRUE(view.Changed());      // which the comparison with the mapping finds
+    EXPECT_LT(WaitCount(view), 2000); // the lines cut off read as zeros
+    EXPECT_TRUE(view.Changed());
 }
 
 // With every mapping guard taken the file is read into memory instead, with the same lines.
