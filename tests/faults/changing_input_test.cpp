@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
@@ -67,13 +68,14 @@ TEST(ChangingInputTest, CompileOfAFileCutShortAndRewrittenMeanwhile) {
     RecordProperty("changed", changed);
 }
 
-// The same lines with other delays: a file of the same size and shape, another HEX.
-std::string OtherState(int lines) {
+// The same lines with their delays moved by `shift`: a file of the same size and shape, another
+// HEX for each shift.
+std::string ShiftedState(int lines, int shift) {
     ProgramSet set = WaitLines(lines);
     ProgramSet other;
     for (int p = 0; p < kProgramCount; ++p)
         for (item it : set.Items(p)) {
-            if (it.code == acWait) it.delay = it.delay % 32767 + 1;
+            if (it.code == acWait) it.delay = (it.delay + shift - 1) % 32767 + 1;
             other.Append(p, it);
         }
     return EncodeProgramFile(other);
@@ -94,32 +96,34 @@ TEST_P(RewrittenMeanwhile, CompilesOneStateOrRefuses) {
     TempDir dir;
     const std::string input = dir.File("p.pgm");
     const std::string output = dir.File("out.hex");
-    const std::string a = EncodeProgramFile(WaitLines(10000)); // 640 KB
-    const std::string b = OtherState(10000);
-    ASSERT_EQ(a.size(), b.size());
+    // States that never come back soon, so that a compile cannot start and end on the same
+    // bytes with others in between: each one is a state of the file the output may be.
+    constexpr int kStates = 32;
+    std::vector<std::string> states;
+    for (int k = 0; k < kStates; ++k)
+        states.push_back(ShiftedState(10000, k)); // 640 KB
     const std::vector<std::string> args = {"compile", input, "-o", output, "-t", ROBOT_HXX_SOURCE};
-    std::string expected[2];
-    for (int i = 0; i < 2; ++i) {
-        WriteFile(input, i == 0 ? b : a);
+    std::set<std::string> expected;
+    for (const std::string& state : states) {
+        WriteFile(input, state);
         const ChildResult r = RunExecutable(ZUNAVREXC_PATH, args);
         ASSERT_TRUE(r.exited && r.status == 0) << r.output;
-        expected[i] = ReadFile(output);
+        expected.insert(ReadFile(output));
     }
-    ASSERT_NE(expected[0], expected[1]);
+    ASSERT_EQ(expected.size(), states.size());
 
     const int fd = ::open(input.c_str(), O_RDWR);
     ASSERT_GE(fd, 0);
     struct stat st {};
     ASSERT_EQ(::fstat(fd, &st), 0);
-    const Writer write = GetParam().make(fd, st, a.size());
+    const Writer write = GetParam().make(fd, st, states[0].size());
     std::atomic<bool> stop{false};
     std::thread changer([&] {
-        for (bool other = true; !stop.load(); other = !other) {
-            write(other ? b : a);
+        for (int k = 0; !stop.load(); k = (k + 1) % kStates) {
+            write(states[k]);
             // Still for a while, so that some compiles start and end on one state.
             std::this_thread::sleep_for(std::chrono::microseconds(2500));
         }
-        write(a);
     });
     int compiled = 0;
     int refused = 0;
@@ -130,7 +134,7 @@ TEST_P(RewrittenMeanwhile, CompilesOneStateOrRefuses) {
         if (r.status == 0) {
             ++compiled;
             const std::string hex = ReadFile(output);
-            EXPECT_TRUE(hex == expected[0] || hex == expected[1]) << "run " << run;
+            EXPECT_TRUE(expected.count(hex) == 1) << "run " << run;
             continue;
         }
         ++refused;
