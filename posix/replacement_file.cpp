@@ -401,7 +401,9 @@ bool ReplacementFile::LinkUnnamed() {
     // Over an existing file, a name of its own first, then a rename, which is atomic. Where the
     // program asked for it, both run in a child process that shares our memory while we wait
     // for it: a kill of this process between the two calls (the link may wait on the file
-    // system's journal) cannot stop the rename, so the name is never left behind.
+    // system's journal) cannot stop the rename, so the name is not left behind. A kill of the
+    // whole process group ends the child too; the name, locked by no one then, goes at the
+    // next replacement of this target.
     const std::string prefix = TemporaryPrefix(target_);
     for (int attempt = 0;; ++attempt) {
         const std::string name = prefix + RandomSuffix();
