@@ -2,14 +2,10 @@
 
 namespace zunavrex {
 
-std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
-    std::string s;
-    AppendFilledText(s, text, arguments);
-    return s;
-}
+namespace {
 
-void AppendFilledText(std::string& s, std::string_view text,
-                      std::initializer_list<std::string_view> arguments) {
+template <class Arguments>
+void Append(std::string& s, std::string_view text, const Arguments& arguments) {
     std::size_t from = 0;
     for (std::size_t at = text.find('%'); at != std::string_view::npos;
          at = text.find('%', at + 1)) {
@@ -22,6 +18,25 @@ void AppendFilledText(std::string& s, std::string_view text,
         at = from - 1;
     }
     s.append(text.substr(from));
+}
+
+} // namespace
+
+std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
+    std::string s;
+    Append(s, text, arguments);
+    return s;
+}
+
+std::string FillText(const std::string& text, const std::vector<std::string>& arguments) {
+    std::string s;
+    Append(s, text, arguments);
+    return s;
+}
+
+void AppendFilledText(std::string& out, std::string_view text,
+                      std::initializer_list<std::string_view> arguments) {
+    Append(out, text, arguments);
 }
 
 } // namespace zunavrex

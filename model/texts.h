@@ -5,6 +5,7 @@
 // that holds them, with numbered placeholders filled by FillText.
 
 #include "model/item.h"
+#include "model/listing_text.h"
 #include "model/user_message.h"
 
 #include <string>
@@ -20,6 +21,19 @@ std::string ListingLine(int n, const item& it);
 std::string ProgramTitle(int program);
 // A line whose code no action has, as the compiler and the verifier report it.
 std::string UnknownCodeMessage(std::int32_t code);
+
+// Why a text is not a listing line, the text shown (escaped) in place of %1; one sentence per
+// fault.
+std::string ListingFaultText(ListingFault fault, const std::string& shown);
+// Which line of a text could not be read, followed by why.
+std::string TextLineMessage(int line, const std::string& reason);
+// The caption of a refused paste of plain text, the line entry's.
+const std::string& PasteErrorCaption();
+// The text form's own refusals, each naming its text line.
+std::string TextFormVersionMessage(int line, const std::string& shown);
+std::string TextFormNoHeaderMessage(int line);
+std::string TextFormProgramMessage(int line, const std::string& shown);
+std::string TextFormTwiceMessage(int line, int program);
 
 // The line entry's refusals, all with the line entry's caption.
 UserMessage NoActionMessage();       // no action chosen
@@ -52,7 +66,7 @@ UserMessage LoadChangedMessage();
 // is given by its number.
 std::string FileCause(int error);
 
-enum class InputKind { ProgramFile, Template, HexFile };
+enum class InputKind { ProgramFile, Template, HexFile, TextForm };
 // An output that names one of its inputs, of the given kind: nothing is written. OUT is named
 // as given.
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
