@@ -1,4 +1,4 @@
-// The main window: start-up, closing, the program selector, the listing and line editing.
+// The main window: start-up, closing, the program selector and the listing.
 
 #include "ui/main_window.h"
 
@@ -8,6 +8,7 @@
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
 #include "ui/undo_commands.h"
+#include "ui/verification_window.h"
 #include "ui/window_font.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -33,40 +35,33 @@
 namespace zunavrex {
 
 TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), programs_(programs), state_(state), desktop_(desktop) {
+    : QMainWindow(parent), session_(programs, state, this), desktop_(desktop) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zunavrex"));
     setFont(WindowFont());
 
-    BuildActions();
-    BuildMenus();
     BuildControls();
-    BuildToolBar();
-    ConnectHandlers();
-    BuildEditing();
-    BuildFileAdditions();
-    BuildAnalysisCommands();
-    BuildSimulationCommand();
+    BuildActions();
+    ConnectControls();
+    ConnectSession();
+    BuildStatusBar();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(208, 174);
 }
 
-// The history signals a last index change as it is deleted; left to QWidget's destructor, that
-// signal would reach a window whose members are already gone. It is cut off first, so that
-// going away changes neither Modified nor the recovery file: work left unsaved stays there.
-TForm1::~TForm1() {
-    history_->disconnect(this);
-    delete history_;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     about_ = about;
     verification_ = verification;
+    if (verification_)
+        connect(verification_, &TForm3::PositionChosen, this, &TForm1::ShowChosenPosition,
+                Qt::UniqueConnection);
 }
 
-void TForm1::ConnectHandlers() {
+void TForm1::ConnectControls() {
     connect(ComboPgm, &QComboBox::activated, this, &TForm1::ComboPgmChange);
     connect(ComboPgm->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboPgmEdited);
     // Whenever the checked action changes, by the mouse, the keyboard or an assistive tool's
@@ -76,15 +71,41 @@ void TForm1::ConnectHandlers() {
     });
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Nouveau1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
-    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir2Click);
-    connect(Enregistrersous1, &QAction::triggered, this, &TForm1::Enregistrersous1Click);
-    connect(Imprimerlepgmencours1, &QAction::triggered, this, &TForm1::Imprimerlepgmencours1Click);
-    connect(Imprimertouslespgms1, &QAction::triggered, this, &TForm1::Imprimertouslespgms1Click);
-    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
-    connect(Verifier1, &QAction::triggered, this, &TForm1::Verifier1Click);
-    connect(Compiler1, &QAction::triggered, this, &TForm1::Compiler1Click);
-    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+    connect(ButtonReplace, &QPushButton::clicked, this, &TForm1::ReplaceLineClick);
+    connect(ListBox1, &ListingBox::LineChosen, this, &TForm1::LoadLineIntoPanel);
+    connect(ListBox1, &ListingBox::DeletePressed, this, &TForm1::Button2Click);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::FollowSelection);
+    // Insert, and Enter in a parameter field, press ">>".
+    Button1->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QLineEdit* edit : {EditNbPas, EditSpeed, EditDelais, EditLabel})
+        connect(edit, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    FollowTheWayALineIsMade();
+}
+
+void TForm1::FollowTheWayALineIsMade() {
+    // Tab goes as a line is made: the program, the action, its parameters, ">>", the listing.
+    QList<QWidget*> chain{ComboPgm};
+    for (QAbstractButton* action : RadioActionItems->buttons())
+        chain << action;
+    chain << CheckStepper << EditNbPas << EditSpeed << CheckDC1 << RadioDC1Plus
+          << RadioDC1->findChild<QRadioButton*>(RadioDC1->objectName() + QLatin1String("Minus"))
+          << CheckDC2 << RadioDC2Plus
+          << RadioDC2->findChild<QRadioButton*>(RadioDC2->objectName() + QLatin1String("Minus"))
+          << EditDelais << EditLabel << RadioON << RadioOFF << Button1 << ListBox1 << Button2
+          << ButtonReplace;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void TForm1::ConnectSession() {
+    connect(&session_, &EditorSession::ProgramsReplaced, this, &TForm1::ShowProgramZero);
+    connect(&session_, &EditorSession::ShowLineAsked, this, &TForm1::ShowLine);
+    connect(&session_, &EditorSession::RecentFilesChanged, this, &TForm1::RefreshRecentMenu);
+    connect(&session_, &EditorSession::RecoveryWriteFailed, this, &TForm1::ShowRecoveryWriteFailed);
+    connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);
+    connect(&session_, &EditorSession::ModifiedChanged, this, &TForm1::ShowFileMark);
+    connect(&session_, &EditorSession::CurrentFileChanged, this, &TForm1::ShowFileMark);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -96,7 +117,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery()) {
         event->accept();
         // Nothing is left to recover: saved, or given up by the user.
-        if (recovery_) recovery_->Remove();
+        if (RecoveryFile* recovery = session_.Recovery()) recovery->Remove();
     } else {
         event->ignore();
     }
@@ -109,7 +130,7 @@ void TForm1::FormShow() {
 }
 
 bool TForm1::FormCloseQuery() {
-    if (!state_.Modified) return true;
+    if (!session_.Modified()) return true;
     return desktop_.ConfirmOkCancel(this, ui_texts::QuitQuestion(), ui_texts::QuitCaption());
 }
 
@@ -123,17 +144,19 @@ void TForm1::ComboPgmEdited() {
 }
 
 void TForm1::ComboPgmChange() {
-    state_.CurrentProgram = ComboPgm->currentIndex();
-    if (state_.CurrentProgram < 0) {
+    EditorState& state = session_.State();
+    state.CurrentProgram = ComboPgm->currentIndex();
+    if (state.CurrentProgram < 0) {
         desktop_.Beep();
         ComboPgm->setCurrentIndex(0);
-        state_.CurrentProgram = 0;
+        state.CurrentProgram = 0;
     }
     RefreshListing();
 }
 
 void TForm1::RefreshListing() {
-    const ProgramSet::Program& lines = programs_.Items(state_.CurrentProgram);
+    EditorState& state = session_.State();
+    const ProgramSet::Program& lines = session_.Programs().Items(state.CurrentProgram);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     int n = 0;
@@ -141,90 +164,25 @@ void TForm1::RefreshListing() {
         texts << ShownCp1252(ListingLine(++n, it));
     ListBox1->SetLines(texts);
     ListBox1->SelectRow(n - 1);
-    state_.NextNumber = n + 1;
+    state.NextNumber = n + 1;
+    ShowMarks();
 }
 
 void TForm1::AppendReportLine(const std::string& text) {
     ListBox1->AppendLine(ShownCp1252(text));
 }
 
-void TForm1::RadioActionClick() {
-    SetParameterControls(EnabledFor(RadioActionItems->checkedId()));
-    emit ParameterControlsFollowed(RadioActionItems->checkedId());
-}
-
-void TForm1::SetParameterControls(const PanelEnabling& on) {
-    for (QWidget* w : {static_cast<QWidget*>(EditNbPas), static_cast<QWidget*>(LabelNbPas),
-                       static_cast<QWidget*>(EditSpeed), static_cast<QWidget*>(LabelSpeed),
-                       static_cast<QWidget*>(LabelSpeed2)})
-        w->setEnabled(on.stepGroup);
-    CheckDC1->setEnabled(on.dcChecks);
-    CheckDC2->setEnabled(on.dcChecks);
-    RadioDC1->setEnabled(on.dcDirections);
-    RadioDC2->setEnabled(on.dcDirections);
-    CheckStepper->setEnabled(on.checkStepper);
-    EditDelais->setEnabled(on.delayGroup);
-    LabelDelais->setEnabled(on.delayGroup);
-    EditLabel->setEnabled(on.labelGroup);
-    LabelLabel->setEnabled(on.labelGroup);
-    RadioON->setEnabled(on.debugGroup);
-    RadioOFF->setEnabled(on.debugGroup);
-    LabelDebug->setEnabled(on.debugGroup);
-}
-
-LineEntry TForm1::ReadPanel() const {
-    LineEntry e;
-    e.programSelected = ComboPgm->currentIndex() >= 0;
-    e.action = RadioActionItems->checkedId();
-    e.checkDc1 = CheckDC1->isChecked();
-    e.checkDc2 = CheckDC2->isChecked();
-    e.checkStepper = CheckStepper->isChecked();
-    e.dc1Plus = RadioDC1Plus->isChecked();
-    e.dc2Plus = RadioDC2Plus->isChecked();
-    e.debugOn = RadioON->isChecked();
-    e.nbPas = EditNbPas->text().toStdString();
-    e.speed = EditSpeed->text().toStdString();
-    e.delais = EditDelais->text().toStdString();
-    e.label = ToCp1252(EditLabel->text());
-    return e;
-}
-
-void TForm1::Button1Click() {
-    const std::variant<item, UserMessage> line = BuildLine(ReadPanel(), state_.NextNumber);
-    if (const auto* refusal = std::get_if<UserMessage>(&line)) {
-        ShowMessage(*refusal);
-        return;
-    }
-    const int position = ListBox1->SelectedRow() + 1;
-    PushChange(new InsertLineCommand(ui_texts::InsertionStep(), programs_, state_.CurrentProgram,
-                                     position, std::get<item>(line), LineShower()));
-    state_.NextNumber += 1;
-    RefreshListing();
-    // The new line, so that a further insertion follows it.
-    ListBox1->SelectRow(position);
-}
-
-void TForm1::Button2Click() {
-    const int selected = ListBox1->SelectedRow();
-    if (selected < 0) {
-        ShowMessage(NoLineSelectedMessage());
-        return;
-    }
-    if (selected < programs_.Count(state_.CurrentProgram)) {
-        PushChange(new DeleteLineCommand(ui_texts::DeletionStep(), programs_, state_.CurrentProgram,
-                                         selected, LineShower()));
-    } else {
-        // A report line of the compiler was selected: nothing is removed, and yet Modified.
-        history_->resetClean();
-        state_.Modified = true;
-    }
-    RefreshListing();
-}
-
 void TForm1::ShowProgramZero() {
     ComboPgm->setCurrentIndex(0);
-    state_.CurrentProgram = 0;
+    session_.State().CurrentProgram = 0;
     RefreshListing();
+}
+
+void TForm1::ShowLine(int program, int row) {
+    ComboPgm->setCurrentIndex(program);
+    session_.State().CurrentProgram = program;
+    RefreshListing();
+    ListBox1->SelectRow(row);
 }
 
 void TForm1::ShowMessage(const UserMessage& message) {

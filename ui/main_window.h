@@ -1,49 +1,55 @@
 #pragma once
 // Form1, the main window: the program selector, the action panel, the two editing buttons, the
-// listing of the current program, the menu bar and the tool bar.
+// listing of the current program, the menu bar and the tool bar. It holds widgets and thin
+// handlers; the document (programs, history, current file, recent files, recovery) is the
+// EditorSession's. Every action comes from the one table in main_window_actions.cpp.
 //
-// Handler                      Command
-// FormShow                     window shown: program 0, parameter controls disabled
-// FormCloseQuery               close asked: confirm when changes are unsaved
-// ComboPgmChange               program selector: show the chosen program
-// RadioActionClick             action chosen: enable its parameter controls
-// Button1Click                 ">>": insert a line after the selected one
-// Button2Click                 "<<": delete the selected line
-// Ouvrir1Click                 New
-// Ouvrir2Click                 Open
-// Enregistrersous1Click        Save As
-// Imprimerlepgmencours1Click   Print the current program
-// Imprimertouslespgms1Click    Print all programs
-// Quitter1Click                Quit
-// Verifier1Click               Verify (opens Form3)
-// Compiler1Click               Compile to a HEX file
-// Apropos1Click                About (opens OKRightDlg)
-//
-// New commands                 (main_window_editing.cpp)
-// Annuler1, Retablir1          undo and redo the last change, through the history
-// LoadLineIntoPanel            double-click or Enter on a line: the panel shows it
-// ReplaceLineClick             "Remplacer la ligne": the selected line takes the panel's line
-// MoveLineUpClick, ...DownClick the selected line one place up or down
-// CutLineClick, CopyLineClick, PasteLineClick   the selected line through the clipboard
-// SaveClick                    Save (main_window_files.cpp): the current file, or Save As
-// OpenRecentFile               "Fichiers récents": open one of the last eight files
-// OfferRecovery                at start-up: offer the work of an editor that was killed
-// AnalyseClick                 "Analyser les programmes" (main_window_analysis.cpp): Form3
-// ShowChosenPosition           a Form3 line with "(pgm:P ligne:L)" chosen: that program and line
-// ImportHexClick               "Importer un fichier HEX ...": the programs back from a HEX file
-// SimulateCurrentProgram       "Simuler le programme en cours" (F5, main_window_simulation.cpp):
-//                              compiles, then runs the current program in the simulation window
+// Handler                      Command                                      File
+// FormShow                     window shown: program 0, controls disabled   main_window.cpp
+// FormCloseQuery               close asked: confirm when changes are unsaved main_window.cpp
+// ComboPgmChange               program selector: show the chosen program    main_window.cpp
+// RadioActionClick             action chosen: enable its parameter controls main_window_panel.cpp
+// LoadLineIntoPanel            double-click or Enter on a line: the panel   main_window_panel.cpp
+// Button1Click                 ">>": insert a line after the selected one   main_window_editing.cpp
+// Button2Click                 "<<" or Suppr: delete the selected lines     main_window_editing.cpp
+// ReplaceLineClick             "Remplacer la ligne": the panel's line       main_window_editing.cpp
+// MoveLineUpClick, ...Down     the selected lines one place up or down      main_window_editing.cpp
+// CutLineClick, Copy.., Paste.. the selected lines through the clipboard    main_window_editing.cpp
+// DuplicateLinesClick          the selected lines once more below them      main_window_editing.cpp
+// SelectAllLinesClick          every line of the program selected           main_window_editing.cpp
+// FindClick, FindNext.., ..Previous  a text in every program's listing   main_window_find.cpp
+// RenameLabelClick             a label, its calls and its jumps renamed     main_window_find.cpp
+// Ouvrir1Click                 New                                          main_window_files.cpp
+// Ouvrir2Click                 Open                                         main_window_files.cpp
+// OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
+// ImportHexClick               "Importer un fichier HEX ..."                main_window_files.cpp
+// ImportTextClick              "Importer un texte ...": the text form       main_window_files.cpp
+// ExportTextClick              "Exporter en texte ...": the text form       main_window_files.cpp
+// SaveClick                    Save: the current file, or Save As           main_window_files.cpp
+// Enregistrersous1Click        Save As                                      main_window_files.cpp
+// Imprimerlepgmencours1Click   Print the current program                    main_window_files.cpp
+// Imprimertouslespgms1Click    Print all programs                           main_window_files.cpp
+// OfferRecovery                at start-up: the work of a killed editor     main_window_files.cpp
+// Quitter1Click                Quit                                         main_window_files.cpp
+// Verifier1Click               Verify (opens Form3)                         main_window_build.cpp
+// Compiler1Click               Compile to a HEX file                        main_window_build.cpp
+// AnalyseClick                 "Analyser les programmes": the findings main_window_findings.cpp
+// NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
+// ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
+// SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
+// Apropos1Click                About (opens OKRightDlg)                     main_window_build.cpp
 
 #include "model/line_entry.h"
 #include "model/program_set.h"
 #include "model/user_message.h"
 #include "ui/desktop.h"
-#include "ui/recent_files.h"
+#include "ui/editor_session.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -57,13 +63,13 @@ class QSettings;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
-class QUndoCommand;
-class QUndoStack;
+class QToolButton;
 
 namespace zunavrex {
 
 class ListingBox;
 class RecoveryFile;
+class FindingsWindow;
 class SimulationWindow;
 class TForm3;
 class TOKRightDlg;
@@ -79,6 +85,8 @@ class TForm1 : public QMainWindow {
     // unset, each is made on its first use.
     void SetSecondaryWindows(TOKRightDlg* about, TForm3* verification);
 
+    EditorSession& Session() { return session_; }
+
     // Lists the current program with the last line selected; NextNumber = line count + 1.
     void RefreshListing();
     // The compiler's report: one more line at the end of the listing, until the next refresh.
@@ -87,7 +95,7 @@ class TForm1 : public QMainWindow {
     void OpenFile(const QString& path);
     // The recent files and the last folder are read from and kept in `settings`.
     void UseSettings(QSettings* settings);
-    // After each change the programs are written to `recovery` (main_window_recovery.cpp).
+    // After each change the programs are written to `recovery`.
     void UseRecovery(RecoveryFile* recovery);
     // Offers the recovery files left by editors that no longer run; true when one was loaded.
     bool OfferRecovery();
@@ -116,11 +124,21 @@ class TForm1 : public QMainWindow {
     void CutLineClick();
     void CopyLineClick();
     void PasteLineClick();
+    void DuplicateLinesClick();
+    void SelectAllLinesClick();
+    void FindClick();
+    void FindNextClick();
+    void FindPreviousClick();
+    void RenameLabelClick();
+    void NextFindingClick();
+    void PreviousFindingClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
     void ShowChosenPosition(int program, int line);
     void ImportHexClick();
+    void ImportTextClick();
+    void ExportTextClick();
     void SimulateCurrentProgram();
 
   signals:
@@ -135,69 +153,77 @@ class TForm1 : public QMainWindow {
     void ComboPgmEdited();
 
   private:
+    // main_window_actions.cpp: the one table of actions, the menus and the tool bar.
     void BuildActions();
-    void BuildMenus();
-    void BuildToolBar();
+    void RefreshRecentMenu();
+    // main_window_layout.cpp: the controls at their pixel positions.
     void BuildControls();
     void BuildParameterPanel();
     void BuildActionPanel();
-    void ConnectHandlers();
-    void BuildEditing();
-    void BuildEditMenu();
-    void BuildFileAdditions();
-    void RefreshRecentMenu();
-    void BuildAnalysisCommands();
-    // Form3, made on first use, with its chosen positions shown in this window.
-    TForm3& Verification();
-    void BuildSimulationCommand();
-    // Saves to `path`; on success it becomes the current file and the history's saved state.
-    void SaveTo(const QString& path);
-    // Where a file dialog opens: the folder last used, offering the current file's name with
-    // `suffix`.
-    QString DialogStart(const QString& suffix) const;
-    // Writes the programs to the recovery file while they hold unsaved changes, removes it
-    // otherwise.
-    void UpdateRecovery();
-    void RecoveryWriteFailed(int error);
+    void ConnectControls();
+    void ConnectSession();
+    void FollowTheWayALineIsMade();
+    // main_window_findings.cpp: the status bar, the marks and the findings window.
+    void BuildStatusBar();
+    void ShowFileMark();
+    void ShowFindings();
+    void ShowMarks();
+    void GoToFinding(bool forward);
+    // After a failed compile: the first report line in view, the line that stops it said.
+    void ShowCompileFailure();
+    // The last command's result, in the status bar.
+    void Say(const QString& result);
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
     void ShowProgramZero();
     // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
     bool MayDiscardChanges();
+    // Saves to `path` through the session; a failure is shown.
+    void SaveTo(const QString& path);
     void ShowMessage(const UserMessage& message);
+    void ShowRecoveryWriteFailed(const QString& path, int error);
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
     void ShowLine(int program, int row);
-    // Pushes a change onto the history, which applies it.
-    void PushChange(QUndoCommand* command);
-    // A fresh history after the programs were replaced outside it (New, Open); `modified` is
-    // what Modified then says.
-    void ResetHistory(bool modified);
-    void MoveSelectedLine(int delta);
+    void MoveSelectedLines(int delta);
     // The selected program line, or -1 when none (a compiler report line is none either).
     int SelectedProgramLine() const;
+    // The selected lines of the program, ascending; report lines take part in no command.
+    std::vector<int> SelectedProgramRows() const;
+    std::vector<item> LinesAt(const std::vector<int>& rows) const;
+    // Inserts `lines` at `position`, renumbered as ">>" numbers, as one step: `oneStep` for one
+    // line, `blockStep(n)` for several; the inserted lines are selected afterwards.
+    void InsertLines(std::vector<item> lines, int position, const QString& oneStep,
+                     QString (*blockStep)(int));
+    void ShowRows(int program, const std::vector<int>& rows, int current);
+    // Commands that work on one line only follow the selection's size.
+    void FollowSelection();
+    // The next line (`direction` 1) or the previous one (-1) whose listing text holds the text
+    // last looked for, in every program, wrapping round; a box says when there is none.
+    void FindFrom(int direction);
     std::function<void(int, int)> LineShower();
+    std::function<void(int, const std::vector<int>&, int)> RowsShower();
+    int CurrentProgram() const { return session_.State().CurrentProgram; }
 
-    ProgramSet& programs_;
-    EditorState& state_;
+    EditorSession session_;
     Desktop& desktop_;
     // Both made at start-up beside this window (EditorWindows), which holds them.
     TOKRightDlg* about_ = nullptr;
     TForm3* verification_ = nullptr;
     SimulationWindow* simulation_ = nullptr; // made on first use
+    FindingsWindow* findings_ = nullptr;     // made on first use
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
+    QAction* ImporterunfichierHEX1 = nullptr;
+    QAction* Importeruntexte1 = nullptr;
+    QAction* Exporterentexte1 = nullptr;
+    QAction* Enregistrer1 = nullptr;
     QAction* Enregistrersous1 = nullptr;
     QAction* Imprimerlepgmencours1 = nullptr;
     QAction* Imprimertouslespgms1 = nullptr;
     QAction* Quitter1 = nullptr;
-    QAction* Verifier1 = nullptr;
-    QAction* Compiler1 = nullptr;
-    QAction* Apropos1 = nullptr;
-
-    QUndoStack* history_ = nullptr;
     QAction* Annuler1 = nullptr;
     QAction* Retablir1 = nullptr;
     QAction* Couper1 = nullptr;
@@ -206,16 +232,21 @@ class TForm1 : public QMainWindow {
     QAction* Remplacerlaligne1 = nullptr;
     QAction* Monterlaligne1 = nullptr;
     QAction* Descendrelaligne1 = nullptr;
-    QAction* Enregistrer1 = nullptr;
-    QMenu* Fichiersrecents1 = nullptr;
-    RecentFiles recent_;
-    QString currentFile_; // the file last opened or saved; empty for a new set
-    RecoveryFile* recovery_ = nullptr;
-    bool recoveryFailureShown_ = false;
+    QAction* Dupliquer1 = nullptr;
+    QAction* Toutselectionner1 = nullptr;
+    QAction* Verifier1 = nullptr;
+    QAction* Compiler1 = nullptr;
     QAction* Analyserlesprogrammes1 = nullptr;
-    QAction* ImporterunfichierHEX1 = nullptr;
-    TForm3* linkedVerification_ = nullptr; // the Form3 whose chosen positions are followed
     QAction* SimulerPgm1 = nullptr;
+    QAction* Apropos1 = nullptr;
+    QAction* Rechercher1 = nullptr;
+    QAction* Rechercherlesuivant1 = nullptr;
+    QAction* Rechercherleprecedent1 = nullptr;
+    QAction* Renommerlelabel1 = nullptr;
+    QAction* Erreursuivante1 = nullptr;
+    QAction* Erreurprecedente1 = nullptr;
+    QMenu* Fichiersrecents1 = nullptr;
+    QString findText_; // the text "Rechercher ..." last looked for
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -228,6 +259,9 @@ class TForm1 : public QMainWindow {
     QPushButton* Button2 = nullptr;
     QPushButton* ButtonReplace = nullptr;
     ListingBox* ListBox1 = nullptr;
+    QLabel* StatusFile = nullptr;
+    QToolButton* StatusCounts = nullptr;
+    QLabel* StatusResult = nullptr;
 
     QCheckBox* CheckStepper = nullptr;
     QLineEdit* EditNbPas = nullptr;

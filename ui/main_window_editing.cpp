@@ -1,180 +1,126 @@
-// The main window's editing commands beside ">>" and "<<": the history with undo and redo, a
-// line loaded into the panel and replaced in place, moved, cut, copied and pasted; and the
-// "&Edition" menu that holds them.
-
-#include "ui/main_window.h"
+// The main window's editing of the listing: ">>" and "<<", a line replaced in place, and the
+// selected lines (one, or a block) deleted, moved, cut, copied, pasted and duplicated. Each
+// change is one step of the session's history; with one line selected each command does what
+// it has always done with that line.
 
 #include "model/line_panel.h"
+#include "model/listing_text.h"
 #include "model/texts.h"
 #include "ui/line_clipboard.h"
 #include "ui/listing_box.h"
+#include "ui/main_window.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
 #include "ui/undo_commands.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QUndoStack>
 
+#include <QItemSelectionModel>
+
+#include <algorithm>
 #include <variant>
 
 namespace zunavrex {
 
-namespace {
-
-QAction* NewAction(QObject* parent, const char* name, const QString& caption,
-                   const QList<QKeySequence>& shortcuts) {
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(shortcuts);
-    return action;
-}
-
-} // namespace
-
-void TForm1::BuildEditing() {
-    history_ = new QUndoStack(this);
-    history_->setObjectName(QStringLiteral("History"));
-    // Modified says whether the programs differ from what was last saved or loaded, which is
-    // the history's clean state.
-    const auto follow = [this] { state_.Modified = !history_->isClean(); };
-    connect(history_, &QUndoStack::indexChanged, this, follow);
-    connect(history_, &QUndoStack::cleanChanged, this, follow);
-    // Every push, undo and redo moves the index: the programs changed.
-    connect(history_, &QUndoStack::indexChanged, this, &TForm1::UpdateRecovery);
-
-    Annuler1 = history_->createUndoAction(this, ui_texts::UndoAction());
-    Annuler1->setObjectName(QStringLiteral("Annuler1"));
-    Annuler1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Retablir1 = history_->createRedoAction(this, ui_texts::RedoAction());
-    Retablir1->setObjectName(QStringLiteral("Retablir1"));
-    Retablir1->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    Couper1 = NewAction(this, "Couper1", ui_texts::CutAction(), {QKeySequence::Cut});
-    Copier1 = NewAction(this, "Copier1", ui_texts::CopyAction(), {QKeySequence::Copy});
-    Coller1 = NewAction(this, "Coller1", ui_texts::PasteAction(), {QKeySequence::Paste});
-    Remplacerlaligne1 = NewAction(this, "Remplacerlaligne1", ui_texts::ReplaceLineAction(),
-                                  {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    Monterlaligne1 = NewAction(this, "Monterlaligne1", ui_texts::MoveUpAction(),
-                               {QKeySequence(Qt::ALT | Qt::Key_Up)});
-    Descendrelaligne1 = NewAction(this, "Descendrelaligne1", ui_texts::MoveDownAction(),
-                                  {QKeySequence(Qt::ALT | Qt::Key_Down)});
-
-    // In the free space between the action group and the listing, below ">>" and "<<".
-    ButtonReplace = new QPushButton(ui_texts::ReplaceButton(), client_);
-    ButtonReplace->setObjectName(QStringLiteral("ButtonReplace"));
-    ButtonReplace->setGeometry(424, 296, 49, 25);
-    ButtonReplace->setToolTip(ui_texts::ReplaceButtonTip());
-
-    connect(Couper1, &QAction::triggered, this, &TForm1::CutLineClick);
-    connect(Copier1, &QAction::triggered, this, &TForm1::CopyLineClick);
-    connect(Coller1, &QAction::triggered, this, &TForm1::PasteLineClick);
-    connect(Remplacerlaligne1, &QAction::triggered, this, &TForm1::ReplaceLineClick);
-    connect(ButtonReplace, &QPushButton::clicked, this, &TForm1::ReplaceLineClick);
-    connect(Monterlaligne1, &QAction::triggered, this, &TForm1::MoveLineUpClick);
-    connect(Descendrelaligne1, &QAction::triggered, this, &TForm1::MoveLineDownClick);
-    connect(ListBox1, &ListingBox::LineChosen, this, &TForm1::LoadLineIntoPanel);
-    BuildEditMenu();
-}
-
-void TForm1::BuildEditMenu() {
-    QMenuBar* bar = menuBar();
-    auto* edit = new QMenu(ui_texts::EditMenu(), bar);
-    edit->setObjectName(QStringLiteral("Edition1"));
-    edit->addAction(Annuler1);
-    edit->addAction(Retablir1);
-    edit->addSeparator();
-    edit->addAction(Couper1);
-    edit->addAction(Copier1);
-    edit->addAction(Coller1);
-    edit->addSeparator();
-    edit->addAction(Remplacerlaligne1);
-    edit->addAction(Monterlaligne1);
-    edit->addAction(Descendrelaligne1);
-    // Right after "&Fichier".
-    const QList<QAction*> menus = bar->actions();
-    const auto* file = bar->findChild<QMenu*>(QStringLiteral("Fichier1"));
-    const qsizetype after = file ? menus.indexOf(file->menuAction()) + 1 : menus.size();
-    bar->insertMenu(after < menus.size() ? menus.at(after) : nullptr, edit);
-}
-
-void TForm1::ShowLine(int program, int row) {
-    ComboPgm->setCurrentIndex(program);
-    state_.CurrentProgram = program;
+void TForm1::Button1Click() {
+    const std::variant<item, UserMessage> line =
+        BuildLine(ReadPanel(), session_.State().NextNumber);
+    if (const auto* refusal = std::get_if<UserMessage>(&line)) {
+        ShowMessage(*refusal);
+        return;
+    }
+    // After the current line.
+    const int position = ListBox1->CurrentRow() + 1;
+    session_.Push(new InsertLineCommand(ui_texts::InsertionStep(), session_.Programs(),
+                                        CurrentProgram(), position, std::get<item>(line),
+                                        LineShower()));
+    session_.State().NextNumber += 1;
     RefreshListing();
-    ListBox1->SelectRow(row);
+    // The new line, so that a further insertion follows it.
+    ListBox1->SelectRow(position);
+    Say(ui_texts::LineInserted());
 }
 
-void TForm1::PushChange(QUndoCommand* command) {
-    history_->push(command);
-}
-
-void TForm1::ResetHistory(bool modified) {
-    history_->clear();
-    // Modified stays true when the programs hold what was never saved, such as a file read
-    // only in part; no undo can then reach a saved state.
-    if (modified) history_->resetClean();
-    state_.Modified = modified;
-    UpdateRecovery();
+void TForm1::Button2Click() {
+    if (ListBox1->SelectedRows().empty()) {
+        ShowMessage(NoLineSelectedMessage());
+        return;
+    }
+    const std::vector<int> rows = SelectedProgramRows();
+    if (rows.size() == 1) {
+        session_.Push(new DeleteLineCommand(ui_texts::DeletionStep(), session_.Programs(),
+                                            CurrentProgram(), rows.front(), LineShower()));
+    } else if (!rows.empty()) {
+        session_.Push(new BlockCommand(ui_texts::DeleteBlockStep(static_cast<int>(rows.size())),
+                                       session_.Programs(), CurrentProgram(), rows, 0, {},
+                                       RowsShower()));
+    } else {
+        // Only report lines of the compiler were selected: nothing is removed, and yet
+        // Modified.
+        session_.MarkModified();
+    }
+    RefreshListing();
+    if (!rows.empty()) Say(ui_texts::LinesDeleted(static_cast<int>(rows.size())));
 }
 
 int TForm1::SelectedProgramLine() const {
     const int row = ListBox1->SelectedRow();
-    return row < programs_.Count(state_.CurrentProgram) ? row : -1;
+    return row < session_.Programs().Count(CurrentProgram()) ? row : -1;
+}
+
+std::vector<int> TForm1::SelectedProgramRows() const {
+    std::vector<int> rows = ListBox1->SelectedRows();
+    const int count = session_.Programs().Count(CurrentProgram());
+    rows.erase(std::lower_bound(rows.begin(), rows.end(), count), rows.end());
+    return rows;
+}
+
+std::vector<item> TForm1::LinesAt(const std::vector<int>& rows) const {
+    const ProgramSet::Program& program = session_.Programs().Items(CurrentProgram());
+    std::vector<item> lines;
+    lines.reserve(rows.size());
+    for (const int row : rows)
+        lines.push_back(program[static_cast<std::size_t>(row)]);
+    return lines;
 }
 
 std::function<void(int, int)> TForm1::LineShower() {
     return [this](int program, int row) { ShowLine(program, row); };
 }
 
-void TForm1::LoadLineIntoPanel(int row) {
-    if (row < 0 || row >= programs_.Count(state_.CurrentProgram)) return;
-    const LineEntry e =
-        EntryFor(programs_.Items(state_.CurrentProgram).at(static_cast<std::size_t>(row)));
-    if (e.action < 0) return; // an unknown code from a file has no action to show
-    // A change of the checked action runs RadioActionClick through the group's toggle; the
-    // same action checked again changes nothing there.
-    RadioActionItems->button(e.action)->setChecked(true);
-    const PanelEnabling on = EnabledFor(e.action);
-    if (on.dcChecks) {
-        CheckDC1->setChecked(e.checkDc1);
-        CheckDC2->setChecked(e.checkDc2);
+std::function<void(int, const std::vector<int>&, int)> TForm1::RowsShower() {
+    return [this](int program, const std::vector<int>& rows, int current) {
+        ShowRows(program, rows, current);
+    };
+}
+
+void TForm1::ShowRows(int program, const std::vector<int>& rows, int current) {
+    ShowLine(program, current);
+    if (rows.size() < 2) return;
+    // A contiguous block in one selection; the rows of a scattered one each.
+    if (rows.back() - rows.front() + 1 == static_cast<int>(rows.size())) {
+        ListBox1->SelectRange(rows.front(), rows.back(), current);
+        return;
     }
-    if (on.dcDirections) {
-        const auto choose = [](QGroupBox* group, QRadioButton* plus, bool isPlus) {
-            if (isPlus)
-                plus->setChecked(true);
-            else
-                group->findChild<QRadioButton*>(group->objectName() + QLatin1String("Minus"))
-                    ->setChecked(true);
-        };
-        choose(RadioDC1, RadioDC1Plus, e.dc1Plus);
-        choose(RadioDC2, RadioDC2Plus, e.dc2Plus);
-    }
-    if (on.checkStepper) CheckStepper->setChecked(e.checkStepper);
-    if (on.stepGroup) {
-        EditNbPas->setText(QString::fromStdString(e.nbPas));
-        EditSpeed->setText(QString::fromStdString(e.speed));
-    }
-    if (on.delayGroup) EditDelais->setText(QString::fromStdString(e.delais));
-    if (on.labelGroup) EditLabel->setText(FromCp1252(e.label.value_or(std::string())));
-    if (on.debugGroup) (e.debugOn ? RadioON : RadioOFF)->setChecked(true);
+    for (const int row : rows)
+        ListBox1->selectionModel()->select(ListBox1->model()->index(row, 0),
+                                           QItemSelectionModel::Select);
+}
+
+void TForm1::SelectAllLinesClick() {
+    const int count = session_.Programs().Count(CurrentProgram());
+    if (count > 0) ListBox1->SelectRange(0, count - 1, std::max(ListBox1->CurrentRow(), 0));
 }
 
 void TForm1::ReplaceLineClick() {
-    const std::variant<item, UserMessage> line = BuildLine(ReadPanel(), state_.NextNumber);
+    // One line only: with several selected the command is disabled.
+    if (ListBox1->SelectedRows().size() > 1) return;
+    const std::variant<item, UserMessage> line =
+        BuildLine(ReadPanel(), session_.State().NextNumber);
     if (const auto* refusal = std::get_if<UserMessage>(&line)) {
         ShowMessage(*refusal);
         return;
@@ -184,57 +130,134 @@ void TForm1::ReplaceLineClick() {
         ShowMessage(NoLineToReplaceMessage());
         return;
     }
-    PushChange(new ReplaceLineCommand(programs_, state_.CurrentProgram, row, std::get<item>(line),
-                                      LineShower()));
+    session_.Push(new ReplaceLineCommand(session_.Programs(), CurrentProgram(), row,
+                                         std::get<item>(line), LineShower()));
     RefreshListing();
     ListBox1->SelectRow(row);
+    Say(ui_texts::LineReplaced());
+}
+
+void TForm1::FollowSelection() {
+    const bool one = ListBox1->SelectedRows().size() <= 1;
+    Remplacerlaligne1->setEnabled(one);
+    ButtonReplace->setEnabled(one);
 }
 
 void TForm1::MoveLineUpClick() {
-    MoveSelectedLine(-1);
+    MoveSelectedLines(-1);
 }
 
 void TForm1::MoveLineDownClick() {
-    MoveSelectedLine(1);
+    MoveSelectedLines(1);
 }
 
-void TForm1::MoveSelectedLine(int delta) {
-    const int row = SelectedProgramLine();
-    const int to = row + delta;
-    if (row < 0 || to < 0 || to >= programs_.Count(state_.CurrentProgram)) return;
-    PushChange(new MoveLineCommand(programs_, state_.CurrentProgram, row, to, LineShower()));
+void TForm1::MoveSelectedLines(int delta) {
+    const std::vector<int> rows = SelectedProgramRows();
+    const int count = session_.Programs().Count(CurrentProgram());
+    if (rows.size() == 1) {
+        const int row = rows.front();
+        const int to = row + delta;
+        if (to < 0 || to >= count) return;
+        session_.Push(
+            new MoveLineCommand(session_.Programs(), CurrentProgram(), row, to, LineShower()));
+        RefreshListing();
+        ListBox1->SelectRow(to);
+        Say(ui_texts::LinesMoved(1));
+        return;
+    }
+    if (rows.empty()) return;
+    // The block closes up and moves one place from its first line.
+    const int size = static_cast<int>(rows.size());
+    const int start = rows.front() + delta;
+    const bool contiguous = rows.back() - rows.front() + 1 == size;
+    if (start < 0 || start > count - size || (contiguous && delta == 0)) return;
+    auto* command = new BlockCommand(ui_texts::MoveBlockStep(size), session_.Programs(),
+                                     CurrentProgram(), rows, start, LinesAt(rows), RowsShower());
+    session_.Push(command);
     RefreshListing();
-    ListBox1->SelectRow(to);
+    ListBox1->SelectRange(start, start + size - 1, start);
+    Say(ui_texts::LinesMoved(size));
 }
 
 void TForm1::CopyLineClick() {
-    const int row = SelectedProgramLine();
-    if (row < 0) return;
-    const item& line = programs_.Items(state_.CurrentProgram).at(static_cast<std::size_t>(row));
-    QGuiApplication::clipboard()->setMimeData(LineMimeData(line, ListBox1->Line(row)).release());
+    const std::vector<int> rows = SelectedProgramRows();
+    if (rows.empty()) return;
+    QStringList texts;
+    for (const int row : rows)
+        texts << ListBox1->Line(row);
+    QGuiApplication::clipboard()->setMimeData(LineMimeData(LinesAt(rows), texts).release());
+    Say(ui_texts::LinesCopied(static_cast<int>(rows.size())));
 }
 
 void TForm1::CutLineClick() {
-    const int row = SelectedProgramLine();
-    if (row < 0) return;
+    const std::vector<int> rows = SelectedProgramRows();
+    if (rows.empty()) return;
     CopyLineClick();
-    PushChange(new DeleteLineCommand(ui_texts::DeletionStep(), programs_, state_.CurrentProgram,
-                                     row, LineShower()));
+    if (rows.size() == 1)
+        session_.Push(new DeleteLineCommand(ui_texts::DeletionStep(), session_.Programs(),
+                                            CurrentProgram(), rows.front(), LineShower()));
+    else
+        session_.Push(new BlockCommand(ui_texts::CutBlockStep(static_cast<int>(rows.size())),
+                                       session_.Programs(), CurrentProgram(), rows, 0, {},
+                                       RowsShower()));
     // As "<<" leaves it: the last line selected.
     RefreshListing();
+    Say(ui_texts::LinesCut(static_cast<int>(rows.size())));
 }
 
 void TForm1::PasteLineClick() {
-    std::optional<item> line = LineFromMimeData(QGuiApplication::clipboard()->mimeData());
-    if (!line) return;
-    // Numbered as ">>" numbers a new line.
-    line->number = state_.NextNumber;
-    const int position = ListBox1->SelectedRow() + 1;
-    PushChange(new InsertLineCommand(ui_texts::PasteStep(), programs_, state_.CurrentProgram,
-                                     position, *line, LineShower()));
-    state_.NextNumber += 1;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::optional<std::vector<item>> lines = LinesFromMimeData(data);
+    if (!lines && data && data->hasText() && !data->text().trimmed().isEmpty()) {
+        // Listing texts, as an e-mail or a forum post holds them: all read, or nothing pasted.
+        ListingLines read =
+            ReadListingLines(data->text().toStdString(), session_.State().NextNumber);
+        if (!read.ok) {
+            ShowMessage(read.error);
+            return;
+        }
+        lines = std::move(read.lines);
+    }
+    if (!lines || lines->empty()) return;
+    const int count = static_cast<int>(lines->size());
+    InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, ui_texts::PasteStep(),
+                &ui_texts::PasteBlockStep);
+    Say(ui_texts::LinesPasted(count));
+}
+
+void TForm1::DuplicateLinesClick() {
+    const std::vector<int> rows = SelectedProgramRows();
+    if (rows.empty()) return;
+    InsertLines(LinesAt(rows), rows.back() + 1, ui_texts::DuplicateStep(),
+                &ui_texts::DuplicateBlockStep);
+    Say(ui_texts::LinesDuplicated(static_cast<int>(rows.size())));
+}
+
+void TForm1::InsertLines(std::vector<item> lines, int position, const QString& oneStep,
+                         QString (*blockStep)(int)) {
+    if (lines.empty()) return;
+    // Numbered as ">>" numbers new lines.
+    EditorState& state = session_.State();
+    for (item& line : lines)
+        line.number = state.NextNumber++;
+    const int size = static_cast<int>(lines.size());
+    int start = position;
+    if (size == 1) {
+        auto* command = new InsertLineCommand(oneStep, session_.Programs(), CurrentProgram(),
+                                              position, lines.front(), LineShower());
+        start = command->Index();
+        session_.Push(command);
+    } else {
+        auto* command = new BlockCommand(blockStep(size), session_.Programs(), CurrentProgram(), {},
+                                         position, std::move(lines), RowsShower());
+        start = command->Position();
+        session_.Push(command);
+    }
     RefreshListing();
-    ListBox1->SelectRow(position);
+    if (size == 1)
+        ListBox1->SelectRow(position);
+    else
+        ListBox1->SelectRange(start, start + size - 1, start + size - 1);
 }
 
 } // namespace zunavrex

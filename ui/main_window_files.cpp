@@ -1,56 +1,63 @@
-// The main window's file commands beside Open and Save As: Save to the current file, the
-// recent files, and where the file dialogs open.
+// The main window's file commands: New, Open, the recent files, the import from HEX, Save and
+// Save As, the two print commands, Quit, and the recovery offered at start-up. Each reads its
+// file name from a dialog and hands the programs to the session, or takes them from it.
 
-#include "ui/main_window.h"
-
+#include "compiler/image_decoder.h"
 #include "model/program_file.h"
+#include "model/text_form.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
+#include "print/print_texts.h"
+#include "print/printout.h"
+#include "ui/main_window.h"
+#include "ui/recovery_file.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
 
-#include <QAction>
-#include <QDir>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
-#include <QUndoStack>
+#include <QPrinter>
+
+#include <memory>
 
 namespace zunavrex {
 
-void TForm1::BuildFileAdditions() {
-    Enregistrer1 = new QAction(ui_texts::SaveAction(), this);
-    Enregistrer1->setObjectName(QStringLiteral("Enregistrer1"));
-    Enregistrer1->setToolTip(ui_texts::SaveActionTip());
-    Enregistrer1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(Enregistrer1, &QAction::triggered, this, &TForm1::SaveClick);
-
-    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
-    file->insertAction(Enregistrersous1, Enregistrer1);
-    Fichiersrecents1 = new QMenu(ui_texts::RecentFilesMenu(), file);
-    Fichiersrecents1->setObjectName(QStringLiteral("Fichiersrecents1"));
-    // Right after "&Ouvrir".
-    const QList<QAction*> items = file->actions();
-    const qsizetype after = items.indexOf(Ouvrir1) + 1;
-    file->insertMenu(after > 0 && after < items.size() ? items.at(after) : nullptr,
-                     Fichiersrecents1);
-    RefreshRecentMenu();
-}
-
 void TForm1::UseSettings(QSettings* settings) {
-    recent_.UseSettings(settings);
-    RefreshRecentMenu();
+    session_.UseSettings(settings);
 }
 
-void TForm1::RefreshRecentMenu() {
-    Fichiersrecents1->clear();
-    const QStringList& files = recent_.Files();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
-        QAction* open = Fichiersrecents1->addAction(
-            ui_texts::RecentFileItem(static_cast<int>(i + 1), QDir::toNativeSeparators(path)));
-        open->setObjectName(QStringLiteral("Fichierrecent%1").arg(i + 1));
-        connect(open, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
-    }
-    Fichiersrecents1->setEnabled(!files.isEmpty());
+void TForm1::UseRecovery(RecoveryFile* recovery) {
+    session_.UseRecovery(recovery);
+}
+
+bool TForm1::MayDiscardChanges() {
+    return !session_.Modified() ||
+           desktop_.ConfirmOkCancel(this, ui_texts::ClearQuestion(), ui_texts::ClearCaption());
+}
+
+void TForm1::Ouvrir1Click() {
+    if (!MayDiscardChanges()) return;
+    session_.Take(ProgramSet(), EditorSession::Source::New);
+}
+
+void TForm1::Ouvrir2Click() {
+    // Unsaved work is not thrown away without the question New asks.
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path = desktop_.OpenFileName(
+        this, ui_texts::OpenTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
+        session_.DialogStart(QStringLiteral("pgm")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    OpenFile(*path);
+}
+
+void TForm1::OpenFile(const QString& path) {
+    const Result loaded = session_.Open(path);
+    if (!loaded.ok)
+        ShowMessage(loaded.errors.front());
+    else
+        Say(ui_texts::Opened(QFileInfo(path).fileName()));
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
@@ -59,37 +66,136 @@ void TForm1::OpenRecentFile(const QString& path) {
     OpenFile(path);
 }
 
+void TForm1::ImportHexClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportHexTitle(), QStringLiteral("hex"),
+                              ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    DecodeResult imported = ImportHexFile(LocalPath(*path));
+    if (!imported.ok) {
+        ShowMessage(imported.error);
+        return;
+    }
+    // The programs were not loaded from a program file: they count as unsaved, and Save asks
+    // for a file.
+    session_.Take(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
+                  ui_texts::ImportStep());
+}
+
+void TForm1::ImportTextClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    ProgramSet imported;
+    const Result read = LoadTextForm(LocalPath(*path), imported);
+    if (!read.ok) {
+        ShowMessage(read.errors.front());
+        return;
+    }
+    session_.Take(std::move(imported), EditorSession::Source::Import, QString(), true,
+                  ui_texts::ImportStep());
+}
+
+void TForm1::ExportTextClick() {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, ui_texts::ExportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
+    const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
+    if (!written.ok)
+        ShowMessage(written.errors.front());
+    else
+        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+}
+
 void TForm1::SaveClick() {
-    if (currentFile_.isEmpty())
+    if (session_.CurrentFile().isEmpty())
         Enregistrersous1Click();
     else
-        SaveTo(currentFile_);
+        SaveTo(session_.CurrentFile());
+}
+
+void TForm1::Enregistrersous1Click() {
+    const std::optional<QString> path = desktop_.SaveFileName(
+        this, ui_texts::SaveTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
+        session_.DialogStart(QStringLiteral("pgm")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    SaveTo(*path);
 }
 
 void TForm1::SaveTo(const QString& path) {
-    const Result saved = SavePrograms(programs_, LocalPath(path));
-    if (!saved.ok) {
+    const Result saved = session_.Save(path);
+    if (!saved.ok)
         ShowMessage(saved.errors.front());
-        return;
-    }
-    state_.Modified = false;
-    history_->setClean();
-    UpdateRecovery();
-    currentFile_ = path;
-    recent_.Add(path);
-    RefreshRecentMenu();
+    else
+        Say(ui_texts::Saved(QFileInfo(path).fileName()));
 }
 
-QString TForm1::DialogStart(const QString& suffix) const {
-    const QFileInfo current(currentFile_);
-    QString folder = recent_.LastFolder();
-    if (folder.isEmpty() && !currentFile_.isEmpty()) folder = current.absolutePath();
-    QString name;
-    if (!currentFile_.isEmpty())
-        name = current.suffix() == suffix ? current.fileName()
-                                          : current.completeBaseName() + QLatin1Char('.') + suffix;
-    if (folder.isEmpty()) return name;
-    return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
+void TForm1::Imprimerlepgmencours1Click() {
+    const int program = ComboPgm->currentIndex();
+    if (program < 0) {
+        ShowMessage(NoProgramSelectedMessage());
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage(NoPrinterMessage());
+        return;
+    }
+    const Result printed = PrintCurrentProgram(*printer, session_.Programs(), program);
+    if (!printed.ok) ShowMessage(printed.errors.front());
+}
+
+void TForm1::Imprimertouslespgms1Click() {
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage(NoPrinterMessage());
+        return;
+    }
+    const Result printed = PrintAllPrograms(*printer, session_.Programs());
+    if (!printed.ok) ShowMessage(printed.errors.front());
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}
+
+bool TForm1::OfferRecovery() {
+    RecoveryFile* recovery = session_.Recovery();
+    if (!recovery) return false;
+    for (const QString& stale : recovery->StaleFiles()) {
+        if (!desktop_.ConfirmOkCancel(this, ui_texts::RecoveryQuestion(),
+                                      ui_texts::RecoveryCaption())) {
+            QFile::remove(stale);
+            continue;
+        }
+        ProgramSet loaded;
+        const Result read = LoadPrograms(loaded, LocalPath(stale));
+        if (!read.ok) ShowMessage(read.errors.front());
+        // The work is this editor's now: in its own recovery file, and unsaved.
+        session_.Take(std::move(loaded), EditorSession::Source::Recovery);
+        recovery->Flush();
+        QFile::remove(stale);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::ShowRecoveryWriteFailed(const QString& path, int error) {
+    desktop_.ShowError(this, ui_texts::RecoveryWriteFailed(path), ui_texts::RecoveryCaption(),
+                       FailureDetail(path, error));
 }
 
 } // namespace zunavrex

@@ -1,26 +1,22 @@
-// The main window's actions, menus, tool bar and controls, placed at their given pixel
-// positions on a fixed-size client area.
+// The main window's controls, placed at their given pixel positions on a fixed-size client
+// area.
 
 #include "model/texts.h"
 #include "ui/listing_box.h"
 #include "ui/main_window.h"
-#include "ui/menu_accessibility.h"
 #include "ui/static_text.h"
 #include "ui/text_edge.h"
-#include "ui/tool_icons.h"
+#include "ui/ui_texts.h"
 #include "ui/wheel_needs_focus.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 
 #include <array>
 
@@ -73,87 +69,6 @@ QRadioButton* DirectionGroup(QGroupBox* group) {
 
 } // namespace
 
-void TForm1::BuildActions() {
-    struct ActionDef {
-        QAction** action;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        QKeySequence shortcut;
-        const char* theme; // null where no theme icon means exactly this command
-        const char* icon;  // the editor's own
-    };
-    const std::array<ActionDef, 9> defs = {{
-        {&Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
-         "document-new", "new"},
-        {&Ouvrir1, "Ouvrir1", "&Ouvrir", "Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O),
-         "document-open", "open"},
-        {&Enregistrersous1, "Enregistrersous1", "&Enregistrer &sous ...", "Enregistrer sous",
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "document-save-as", "save-as"},
-        {&Imprimerlepgmencours1, "Imprimerlepgmencours1", "&Imprimer le programme en cours",
-         "Imprimer le programme en cours d'édition", QKeySequence(), "document-print", "print"},
-        {&Imprimertouslespgms1, "Imprimertouslespgms1", "Imprimer &tous les programmes",
-         "Imprimer tous les programmes", QKeySequence(), nullptr, "print-all"},
-        {&Quitter1, "Quitter1", "&Quitter", "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
-         "application-exit", "quit"},
-        {&Verifier1, "Verifier1", "&Verifier", "Vérifier les programmes", QKeySequence(Qt::Key_F7),
-         nullptr, "verify"},
-        {&Compiler1, "Compiler1", "&Compiler", "Compiler", QKeySequence(Qt::Key_F9), nullptr,
-         "compile"},
-        {&Apropos1, "Apropos1", "A &propos", "A propos", QKeySequence(), "help-about", "about"},
-    }};
-    for (const ActionDef& s : defs) {
-        auto* action = new QAction(ToolIcon(s.theme, s.icon), T(s.caption), this);
-        action->setObjectName(QLatin1String(s.name));
-        action->setToolTip(T(s.hint));
-        action->setShortcut(s.shortcut);
-        *s.action = action;
-    }
-}
-
-void TForm1::BuildMenus() {
-    InstallMenuItemAccessibility();
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = bar->addMenu(T("&Fichier"));
-    file->setObjectName(QStringLiteral("Fichier1"));
-    file->addAction(Nouveau1);
-    file->addAction(Ouvrir1);
-    file->addSeparator();
-    file->addAction(Enregistrersous1);
-    file->addSeparator();
-    file->addAction(Imprimerlepgmencours1);
-    file->addAction(Imprimertouslespgms1);
-    file->addSeparator();
-    file->addAction(Quitter1);
-    QMenu* compilation = bar->addMenu(T("&Compilation"));
-    compilation->setObjectName(QStringLiteral("Compilation1"));
-    compilation->addAction(Verifier1);
-    compilation->addAction(Compiler1);
-    QMenu* help = bar->addMenu(T("&Aide"));
-    help->setObjectName(QStringLiteral("Aide1"));
-    help->addAction(Apropos1);
-}
-
-void TForm1::BuildToolBar() {
-    ToolBar1 = Place(new QToolBar(client_), "ToolBar1", 0, 0, kClientWidth, 29);
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->addAction(Nouveau1);
-    ToolBar1->addAction(Ouvrir1);
-    ToolBar1->addAction(Enregistrersous1);
-    ToolBar1->addSeparator();
-    ToolBar1->addAction(Imprimerlepgmencours1);
-    ToolBar1->addAction(Imprimertouslespgms1);
-    ToolBar1->addSeparator();
-    ToolBar1->addAction(Verifier1);
-    ToolBar1->addAction(Compiler1);
-    ToolBar1->addSeparator();
-    ToolBar1->addSeparator();
-    ToolBar1->addAction(Apropos1);
-}
-
 void TForm1::BuildControls() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -177,9 +92,17 @@ void TForm1::BuildControls() {
     Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
     ListBox1 = new ListingBox(client_, "ListBox1");
     ListBox1->setGeometry(480, 88, 265, 321);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->ShowMarkMargin();
 
     BuildParameterPanel();
     BuildActionPanel();
+
+    // In the free space between the action group and the listing, below ">>" and "<<".
+    ButtonReplace = new QPushButton(ui_texts::ReplaceButton(), client_);
+    ButtonReplace->setObjectName(QStringLiteral("ButtonReplace"));
+    ButtonReplace->setGeometry(424, 296, 49, 25);
+    ButtonReplace->setToolTip(ui_texts::ReplaceButtonTip());
 }
 
 void TForm1::BuildParameterPanel() {

@@ -4,6 +4,7 @@
 #include "ui/desktop.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace zunavrex {
@@ -22,11 +23,19 @@ void StartFileDialogAt(QFileDialog& dialog, const QString& start);
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
                      const QString& defaultSuffix, const QString& filter);
 
+// The box of a question whose OK discards work (quit, New, Open, an import): Cancel is its
+// default button and its escape, so that Enter alone never throws anything away.
+void SetUpConfirmation(QMessageBox& box);
+
 class QtDesktop final : public Desktop {
   public:
     void ShowError(QWidget* owner, const QString& text, const QString& caption,
                    const QString& detail = {}) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
+    int Choose(QWidget* owner, const QString& text, const QString& caption,
+               const QStringList& buttons, int defaultButton, int escape) override;
+    std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                   const QString& initial) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,
                                         const QString& start) override;

@@ -1,5 +1,5 @@
-// The Qt desktop layer's file dialogs: the editor's bar-separated filters shown as written, the
-// files each one lists, and the dialog's title.
+// The Qt desktop layer's file dialogs (the editor's bar-separated filters shown as written, the
+// files each one lists, and the dialog's title) and its confirmations' default button.
 
 #include "ui/qt_desktop.h"
 
@@ -88,6 +88,24 @@ class QtDesktopTest : public QObject {
         dialog.selectNameFilter(QtNameFilters(bar).last());
         QTRY_COMPARE(ListedNames(dialog), (QStringList{"a.pgm", "b.hex", "robot"}));
         QCOMPARE(types->currentText(), shown.last());
+    }
+
+    // Enter or Escape in a box that would discard work keeps it.
+    void confirmationDefaultsToCancel_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void confirmationDefaultsToCancel() {
+        QFETCH(int, key);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirmation de sortie"),
+                        QStringLiteral("Voulez-vous vraiment quitter sans enregistrer?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        SetUpConfirmation(box);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(&box, static_cast<Qt::Key>(key));
+        QCOMPARE(box.clickedButton(), box.button(QMessageBox::Cancel));
     }
 };
 

@@ -1,0 +1,79 @@
+// The main window's "&Compilation" commands and About: Verify, Compile, the behaviour analysis
+// (whose chosen positions select their line here), the simulation of the current program.
+
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/simulation_window.h"
+#include "ui/text_edge.h"
+#include "ui/ui_texts.h"
+#include "ui/verification_window.h"
+
+#include <QFileInfo>
+
+namespace zunavrex {
+
+void TForm1::Verifier1Click() {
+    desktop_.ShowModal(*verification_);
+}
+
+void TForm1::Compiler1Click() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    const Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, ui_texts::HexTitle(), QStringLiteral("hex"),
+                              ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
+    const Result written =
+        WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
+                     compiled.starts, *compiled.image);
+    for (const UserMessage& error : written.errors)
+        ShowMessage(error);
+    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
+}
+
+void TForm1::ShowChosenPosition(int program, int line) {
+    ShowLine(program, line - 1);
+}
+
+void TForm1::SimulateCurrentProgram() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    if (!simulation_) {
+        SimulationWindow::Listing listing;
+        listing.showLine = LineShower();
+        listing.selectedLine = [this]() -> std::optional<std::pair<int, int>> {
+            const int row = SelectedProgramLine();
+            if (row < 0) return std::nullopt;
+            return std::make_pair(CurrentProgram(), row + 1);
+        };
+        simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
+    }
+    simulation_->Start(session_.Programs(), std::move(compiled), CurrentProgram());
+    simulation_->show();
+    simulation_->raise();
+    simulation_->activateWindow();
+}
+
+void TForm1::Apropos1Click() {
+    desktop_.ShowModal(*about_);
+}
+
+} // namespace zunavrex
