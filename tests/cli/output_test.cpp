@@ -68,7 +68,10 @@ TEST_F(OutputTest, AFailedStandardOutputExitsTwo) {
         {"simulate", "@/h.hex"},
         {"--help"},
         {"--version"},
+        {"text", "@/p.pgm"},
+        {"diff", "@/p.pgm", "@/q.pgm"},
     };
+    ASSERT_TRUE(SavePrograms(ProgramSet{}, dir.File("q.pgm")).ok);
     for (const auto& args : commands) {
         SCOPED_TRACE(::testing::PrintToString(args));
         CliRunOptions full;
@@ -335,6 +338,7 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
 #endif
     WriteHugeProgramFile(dir.File("p.pgm"));
+    ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("petit.pgm")).ok);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
     const std::vector<std::string> before = dir.Entries();
     struct Case {
@@ -345,6 +349,9 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
     const std::vector<Case> cases = {
         {{"verify", "@/p.pgm"}},
         {{"list", "@/p.pgm"}},
+        {{"text", "@/p.pgm"}},
+        {{"text", "@/p.pgm", "-o", "@/sortie.txt"}},
+        {{"diff", "@/petit.pgm", "@/p.pgm"}},
         {{"check", "@/p.pgm"}},
         {{"compile", "@/p.pgm", "-o", "@/sortie.hex", "-t", "@/t.hxx"}},
         {{"simulate", "@/p.pgm", "--csv", "@/sortie.csv"}},
