@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SimulateCsvThroughProcFd", {"simulate", "@/p.pgm", "--csv", "FD"}, "FD", kPrograms},
         SameFileCase{"CompileThroughProcFd", {"compile", "@/p.pgm", "-o", "FD"}, "FD", kPrograms},
         SameFileCase{"PrintThroughProcFd", {"print", "@/p.pgm", "--pdf", "FD"}, "FD", kPrograms},
+        SameFileCase{"TextThroughProcFd", {"text", "@/p.pgm", "-o", "FD"}, "FD", kPrograms},
         SameFileCase{
             "ImportThroughDot", {"import", "@/h.hex", "-o", "@/./h.hex"}, "@/./h.hex", kHex},
         SameFileCase{"CompileOverMissingTemplateThroughFolderLink",
