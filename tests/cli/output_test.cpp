@@ -15,6 +15,7 @@
 #include <new>
 #include <sstream>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zunavrex {
@@ -375,6 +376,46 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
         }
         EXPECT_EQ(dir.Entries(), before);
     }
+}
+
+// A standard output left non-blocking (as some supervisors and shells leave a pipe) that fills
+// up: the listing waits for room instead of failing.
+TEST_F(OutputTest, ANonBlockingPipeThatFillsUpTakesTheWholeOutput) {
+    ProgramSet big;
+    for (int i = 0; i < 20000; ++i)
+        big.Append(i % kProgramCount, Wait(1 + i % 1000));
+    ASSERT_TRUE(SavePrograms(big, dir.File("big.pgm")).ok);
+    const std::string expected = RunZunavrexc({"list", dir.File("big.pgm")}).out;
+    ASSERT_GT(expected.size(), 200000u); // several times what a pipe holds
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string exe = ZUNAVREXC_PATH;
+    const std::string file = dir.File("big.pgm");
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>("list"),
+                               const_cast<char*>(file.c_str()), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::close(fds[0]);
+        ::alarm(60);
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    ::usleep(200000); // the pipe is full long before the reader starts
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected); // compared whole, printed only by size
 }
 
 // In-process, a stream that refuses its bytes is reported the same way.
