@@ -24,9 +24,15 @@ const std::string& Usage() {
                     "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N]\n"
                     "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
                     "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
+                    "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
+                    "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
+                    "                   [-t MODELE.hxx]\n"
                     "  zunavrexc --help\n"
                     "  zunavrexc --version\n"
-                    "N : numéro de programme, de 0 à 15.\n");
+                    "N : numéro de programme, de 0 à 15.\n"
+                    "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
+                    "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
+                    "l'éditeur.\n");
     return text;
 }
 

@@ -42,6 +42,8 @@ UserMessage NoLabelMessage();        // "Le label doit être défini"
 UserMessage LabelLengthMessage();    // "Le label doit être limité à 40 caractères"
 UserMessage LabelCharacterMessage(); // "Le label contient un caractère non autorisé"
 UserMessage NotANumberMessage();     // "Vérifiez la saisie des valeurs numériques"
+// The same naming the first character refused, as U+XXXX, and its 1-based position.
+UserMessage LabelCharacterMessage(char32_t character, int position);
 // "Selectionnez un numéro de programme": the program selector has no item chosen; the
 // printout gives it too for a program outside 0..15.
 UserMessage NoProgramSelectedMessage();
@@ -71,5 +73,25 @@ enum class InputKind { ProgramFile, Template, HexFile, TextForm };
 // texte lu) :
 // rien n'est écrit", caption "Erreur d'ouverture du fichier"; OUT as given.
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
+
+// Sending the programs to the robot, all captioned "Envoi au robot". A program, port or command
+// line they name is in `file`, as given.
+UserMessage NoProgrammerMessage(); // what to set, with an example line
+UserMessage UnclosedQuoteMessage(const std::string& line);
+UserMessage NoHexPlaceholderMessage(); // the tool would not get the file
+UserMessage NoPortMessage();           // {port} in the command, no port given
+UserMessage ToolNotFoundMessage(const std::string& program);
+UserMessage ToolInstallMessage(); // a Debian package, installed apart
+UserMessage ToolCannotStartMessage(const std::string& path, int error);
+UserMessage ToolFailedMessage(int exitStatus);
+UserMessage ToolSignalledMessage(int signal);
+UserMessage ToolTimedOutMessage(long long seconds);
+UserMessage UploadCancelledMessage();
+UserMessage UploadDoneMessage();
+UserMessage PortPermissionMessage(const std::string& port);
+UserMessage DialoutMessage(); // how to join the dialout group
+UserMessage PortAbsentMessage(const std::string& port);
+UserMessage PortsPresentMessage(const std::string& ports); // the names, comma-separated
+UserMessage NoPortPresentMessage();
 
 } // namespace zunavrex

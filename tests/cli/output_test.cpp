@@ -341,6 +341,7 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
 #endif
     WriteHugeProgramFile(dir.File("p.pgm"));
     ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("petit.pgm")).ok);
+    ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 0), 0);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
     const std::vector<std::string> before = dir.Entries();
     struct Case {

@@ -73,10 +73,12 @@ class LineEditingTest : public QObject {
         for (const char* control : {"\x1B", "\r", "\t", "\x7F"})
             QTest::newRow(("label with control " + QByteArray(control).toHex()).constData())
                 << 5 << QStringList{"EditLabel=A" + QString::fromLatin1(control) + "B"}
-                << "Le label contient un caractère non autorisé";
+                << QStringLiteral("Le label contient un caractère non autorisé (U+%1) en "
+                                  "position 2")
+                       .arg(QByteArray(control).toHex().toUpper().rightJustified(4, '0'));
         QTest::newRow("call with a NUL")
             << 6 << QStringList{"EditLabel=A" + QString(QChar(0)) + "B"}
-            << "Le label contient un caractère non autorisé";
+            << "Le label contient un caractère non autorisé (U+0000) en position 2";
     }
     void refusals() {
         QFETCH(int, action);
