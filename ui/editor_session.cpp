@@ -113,8 +113,8 @@ void EditorSession::Take(ProgramSet programs, Source source, const QString& file
     case Source::Import:
         break;
     }
-    ResetHistory(modified);
     SetCurrentFile(current);
+    ResetHistory(modified);
     if (source == Source::ProgramFile) {
         if (whole)
             recent_.Add(file);
@@ -175,6 +175,8 @@ void EditorSession::SetModified(bool modified) {
 void EditorSession::SetCurrentFile(const QString& file) {
     if (currentFile_ == file) return;
     currentFile_ = file;
+    // The recovery file keeps the name of the file the work belongs to.
+    if (state_.Modified) UpdateRecovery();
     emit CurrentFileChanged(file);
 }
 
@@ -189,7 +191,7 @@ void EditorSession::ResetHistory(bool modified) {
 void EditorSession::UpdateRecovery() {
     if (!recovery_) return;
     if (state_.Modified)
-        recovery_->Write(EncodeProgramFile(programs_));
+        recovery_->Write(EncodeProgramFile(programs_), currentFile_);
     else
         recovery_->Remove();
 }

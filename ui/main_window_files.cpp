@@ -194,19 +194,26 @@ void TForm1::Quitter1Click() {
 bool TForm1::OfferRecovery() {
     RecoveryFile* recovery = session_.Recovery();
     if (!recovery) return false;
-    for (const QString& stale : recovery->StaleFiles()) {
-        if (!desktop_.ConfirmOkCancel(this, ui_texts::RecoveryQuestion(),
-                                      ui_texts::RecoveryCaption())) {
-            QFile::remove(stale);
+    enum Choice { Recover, Keep, Delete };
+    for (const StaleRecovery& stale : recovery->StaleRecoveries()) {
+        // Enter and Escape keep the file: it is offered again at the next start.
+        const int choice = desktop_.Choose(
+            this, ui_texts::RecoveryQuestionWithChoices(stale.origin), ui_texts::RecoveryCaption(),
+            {ui_texts::RecoverButton(), ui_texts::KeepButton(), ui_texts::DeleteButton()}, Keep,
+            Keep);
+        if (choice == Delete) {
+            RecoveryFile::Delete(stale.path);
             continue;
         }
+        if (choice != Recover) continue;
         ProgramSet loaded;
-        const Result read = LoadPrograms(loaded, LocalPath(stale));
+        const Result read = LoadPrograms(loaded, LocalPath(stale.path));
         if (!read.ok) ShowMessage(read.errors.front());
-        // The work is this editor's now: in its own recovery file, and unsaved.
-        session_.Take(std::move(loaded), EditorSession::Source::Recovery);
-        recovery->Flush();
-        QFile::remove(stale);
+        // The work becomes this editor's: its own recovery file holds it before the stale one
+        // goes (a failure keeps the stale file, offered again at the next start), and it is
+        // still the work of the file it came from, unsaved.
+        if (!recovery->TakeOver(stale.path)) ShowRecoveryWriteFailed(recovery->Path(), 0);
+        session_.Take(std::move(loaded), EditorSession::Source::Recovery, stale.origin);
         return true;
     }
     return false;

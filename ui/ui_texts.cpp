@@ -615,4 +615,24 @@ QString PdfFilter() {
     return QStringLiteral("Document PDF (*.pdf)|*.pdf");
 }
 
+QString RecoveryQuestionWithChoices(const QString& origin) {
+    const QString kept = QStringLiteral(
+        "« Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.");
+    if (origin.isEmpty()) return RecoveryQuestion() + QLatin1Char('\n') + kept;
+    return RecoveryQuestion() + QLatin1Char('\n') +
+           Fill("Elles portent sur le fichier « %1 ».", {origin}) + QLatin1Char('\n') + kept;
+}
+
+QString RecoverButton() {
+    return QStringLiteral("OK");
+}
+
+QString KeepButton() {
+    return QStringLiteral("Annuler");
+}
+
+QString DeleteButton() {
+    return QStringLiteral("Supprimer");
+}
+
 } // namespace zunavrex::ui_texts

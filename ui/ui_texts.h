@@ -158,6 +158,13 @@ QString ImportTextTitle();
 QString ExportTextTitle();
 QString Exported(const QString& file);
 QString ExportPdfTitle();
+
+// The "Récupération" box: its written question, what each button does, and the file the work
+// came from when it had one.
+QString RecoveryQuestionWithChoices(const QString& origin);
+QString RecoverButton();
+QString KeepButton();
+QString DeleteButton();
 QString PdfFilter();
 // The menu that holds the preferences.
 QString ToolsMenu();
