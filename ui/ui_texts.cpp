@@ -607,4 +607,12 @@ QString UploadCloseButton() {
     return QStringLiteral("&Fermer");
 }
 
+QString ExportPdfTitle() {
+    return QStringLiteral("Exporter les programmes en PDF");
+}
+
+QString PdfFilter() {
+    return QStringLiteral("Document PDF (*.pdf)|*.pdf");
+}
+
 } // namespace zunavrex::ui_texts

@@ -157,6 +157,8 @@ QString TextFilter();
 QString ImportTextTitle();
 QString ExportTextTitle();
 QString Exported(const QString& file);
+QString ExportPdfTitle();
+QString PdfFilter();
 // The menu that holds the preferences.
 QString ToolsMenu();
 QString PreferencesAction();
