@@ -83,7 +83,7 @@ void EditorSession::UseRecovery(RecoveryFile* recovery) {
     UpdateRecovery();
 }
 
-void EditorSession::Take(ProgramSet programs, Source source, const QString& file, bool whole,
+void EditorSession::TakePrograms(ProgramSet programs, Source source, const QString& file, bool whole,
                          const QString& step) {
     if (source == Source::Import) {
         const ShowLine show = [this](int program, int row) { emit ShowLineAsked(program, row); };
@@ -129,7 +129,7 @@ void EditorSession::Take(ProgramSet programs, Source source, const QString& file
 Result EditorSession::Open(const QString& path) {
     ProgramSet loaded;
     Result result = LoadPrograms(loaded, LocalPath(path));
-    Take(std::move(loaded), Source::ProgramFile, path, result.ok);
+    TakePrograms(std::move(loaded), Source::ProgramFile, path, result.ok);
     return result;
 }
 

@@ -187,9 +187,11 @@ void TForm1::ShowLine(int program, int row) {
     ListBox1->SelectRow(row);
 }
 
-void TForm1::ShowMessage(const UserMessage& message) {
-    // The text and caption stay as written; the file and the cause go in the detailed text.
-    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption),
+void TForm1::ShowMessage(const UserMessage& message, const std::string& named) {
+    // The text and caption stay as written; the file and the cause go in the detailed text. A
+    // file named inside the sentence shows as the system spells it, whatever its characters.
+    const std::string& file = named.empty() ? message.file : named;
+    desktop_.ShowError(this, TextNaming(message.text, file), FromCp1252(message.caption),
                        FailureDetail(message));
 }
 

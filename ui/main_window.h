@@ -202,7 +202,8 @@ class TForm1 : public QMainWindow {
     bool MayDiscardChanges();
     // Saves to `path` through the session; a failure is shown.
     void SaveTo(const QString& path);
-    void ShowMessage(const UserMessage& message);
+    // `named`: the file the sentence names, when the message's own file is another one.
+    void ShowMessage(const UserMessage& message, const std::string& named = {});
     void ShowRecoveryWriteFailed(const QString& path, int error);
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.

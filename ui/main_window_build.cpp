@@ -36,7 +36,8 @@ void TForm1::Compiler1Click() {
     session_.Recent().SetLastFolderOf(*path);
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
         return;
     }
     const Result written =

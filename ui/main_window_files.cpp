@@ -39,7 +39,7 @@ bool TForm1::MayDiscardChanges() {
 
 void TForm1::Ouvrir1Click() {
     if (!MayDiscardChanges()) return;
-    session_.Take(ProgramSet(), EditorSession::Source::New);
+    session_.TakePrograms(ProgramSet(), EditorSession::Source::New);
 }
 
 void TForm1::Ouvrir2Click() {
@@ -81,7 +81,7 @@ void TForm1::ImportHexClick() {
     }
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
-    session_.Take(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
+    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
                   ui_texts::ImportStep());
 }
 
@@ -98,7 +98,7 @@ void TForm1::ImportTextClick() {
         ShowMessage(read.errors.front());
         return;
     }
-    session_.Take(std::move(imported), EditorSession::Source::Import, QString(), true,
+    session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
                   ui_texts::ImportStep());
 }
 
@@ -110,7 +110,8 @@ void TForm1::ExportTextClick() {
     session_.Recent().SetLastFolderOf(*path);
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
         return;
     }
     const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
@@ -128,7 +129,8 @@ void TForm1::ExportPdfClick() {
     session_.Recent().SetLastFolderOf(*path);
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
         return;
     }
     const Result written = ExportProgramsToPdf(session_.Programs(), LocalPath(*path));
@@ -213,7 +215,7 @@ bool TForm1::OfferRecovery() {
         // goes (a failure keeps the stale file, offered again at the next start), and it is
         // still the work of the file it came from, unsaved.
         if (!recovery->TakeOver(stale.path)) ShowRecoveryWriteFailed(recovery->Path(), 0);
-        session_.Take(std::move(loaded), EditorSession::Source::Recovery, stale.origin);
+        session_.TakePrograms(std::move(loaded), EditorSession::Source::Recovery, stale.origin);
         return true;
     }
     return false;
