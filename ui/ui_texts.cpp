@@ -17,14 +17,11 @@ QString Fill(const char* utf8, std::initializer_list<QString> arguments) {
     return QString::fromStdString(FillText(utf8, texts));
 }
 
-QString Modified() {
-    return QStringLiteral("Le contenu des programmes a été modifié\n");
-}
-
 } // namespace
 
 QString ClearQuestion() {
-    return Modified() + QStringLiteral("Voulez-vous vraiment tout effacer ?");
+    return QStringLiteral("Le contenu des programmes a été modifié\n"
+                          "Voulez-vous vraiment tout effacer ?");
 }
 
 QString ClearCaption() {
@@ -32,7 +29,8 @@ QString ClearCaption() {
 }
 
 QString QuitQuestion() {
-    return Modified() + QStringLiteral("Voulez-vous vraiment quitter sans enregistrer?");
+    return QStringLiteral("Le contenu des programmes a été modifié\n"
+                          "Voulez-vous vraiment quitter sans enregistrer?");
 }
 
 QString QuitCaption() {
@@ -80,8 +78,8 @@ QString AboutComments2() {
 }
 
 QString UnexpectedFailure(const QString& what) {
-    return QStringLiteral("Erreur inattendue") +
-           (what.isEmpty() ? QString() : QStringLiteral(" : ") + what);
+    return what.isEmpty() ? QStringLiteral("Erreur inattendue")
+                          : Fill("Erreur inattendue : %1", {what});
 }
 
 QString GuideTitle() {
@@ -101,7 +99,7 @@ QString GuideSearchHint() {
 }
 
 QString GuideMissing(const QString& path) {
-    return QStringLiteral("Le guide de l'utilisateur est introuvable : %1").arg(path);
+    return Fill("Le guide de l'utilisateur est introuvable : %1", {path});
 }
 
 QString WelcomeTitle() {
@@ -190,45 +188,9 @@ QString RecoveryCaption() {
 }
 
 QString RecoveryWriteFailed(const QString& path) {
-    return QStringLiteral("Impossible d'écrire le fichier de récupération '%1' : les modifications "
-                          "ne seront pas protégées en cas d'arrêt inattendu.")
-        .arg(path);
-}
-
-QString EditMenu() {
-    return QStringLiteral("&Edition");
-}
-
-QString UndoAction() {
-    return QStringLiteral("&Annuler");
-}
-
-QString RedoAction() {
-    return QStringLiteral("&Rétablir");
-}
-
-QString CutAction() {
-    return QStringLiteral("Co&uper");
-}
-
-QString CopyAction() {
-    return QStringLiteral("&Copier");
-}
-
-QString PasteAction() {
-    return QStringLiteral("C&oller");
-}
-
-QString ReplaceLineAction() {
-    return QStringLiteral("Remplacer la &ligne");
-}
-
-QString MoveUpAction() {
-    return QStringLiteral("&Monter la ligne");
-}
-
-QString MoveDownAction() {
-    return QStringLiteral("&Descendre la ligne");
+    return Fill("Impossible d'écrire le fichier de récupération '%1' : les modifications ne "
+                "seront pas protégées en cas d'arrêt inattendu.",
+                {path});
 }
 
 QString ReplaceButton() {
@@ -239,36 +201,8 @@ QString ReplaceButtonTip() {
     return QStringLiteral("Remplacer la ligne");
 }
 
-QString SaveAction() {
-    return QStringLiteral("&Enregistrer");
-}
-
-QString SaveActionTip() {
-    return QStringLiteral("Enregistrer");
-}
-
-QString RecentFilesMenu() {
-    return QStringLiteral("Fichiers &récents");
-}
-
-QString ImportHexAction() {
-    return QStringLiteral("&Importer un fichier HEX ...");
-}
-
 QString ImportHexTitle() {
     return QStringLiteral("Importer un fichier HEX");
-}
-
-QString AnalyseAction() {
-    return QStringLiteral("&Analyser les programmes");
-}
-
-QString SimulateAction() {
-    return QStringLiteral("&Simuler le programme en cours");
-}
-
-QString SimulateTip() {
-    return QStringLiteral("Simuler le programme en cours");
 }
 
 QString SimulationTitle() {
@@ -360,7 +294,7 @@ QString StepperRow() {
 }
 
 QString RecentFileItem(int number, const QString& nativePath) {
-    return QStringLiteral("&%1 %2").arg(number).arg(nativePath);
+    return Fill("&%1 %2", {QString::number(number), nativePath});
 }
 
 QString SimulationTitleOf(int program) {
@@ -529,18 +463,6 @@ QString Exported(const QString& file) {
     return Fill("Exporté : %1", {file});
 }
 
-QString ToolsMenu() {
-    return QStringLiteral("&Outils");
-}
-
-QString PreferencesAction() {
-    return QStringLiteral("&Préférences ...");
-}
-
-QString UploadAction() {
-    return QStringLiteral("&Envoyer au robot");
-}
-
 QString PreferencesTitle() {
     return QStringLiteral("Préférences");
 }
@@ -616,11 +538,14 @@ QString PdfFilter() {
 }
 
 QString RecoveryQuestionWithChoices(const QString& origin) {
-    const QString kept = QStringLiteral(
-        "« Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.");
-    if (origin.isEmpty()) return RecoveryQuestion() + QLatin1Char('\n') + kept;
-    return RecoveryQuestion() + QLatin1Char('\n') +
-           Fill("Elles portent sur le fichier « %1 ».", {origin}) + QLatin1Char('\n') + kept;
+    if (origin.isEmpty())
+        return QStringLiteral("Des modifications non enregistrées ont été retrouvées. Voulez-vous "
+                              "les récupérer ?\n« Annuler » les garde pour le prochain "
+                              "démarrage, « Supprimer » les efface.");
+    return Fill("Des modifications non enregistrées ont été retrouvées. Voulez-vous les "
+                "récupérer ?\nElles portent sur le fichier « %1 ».\n« Annuler » les garde pour "
+                "le prochain démarrage, « Supprimer » les efface.",
+                {origin});
 }
 
 QString RecoverButton() {
