@@ -83,8 +83,8 @@ void EditorSession::UseRecovery(RecoveryFile* recovery) {
     UpdateRecovery();
 }
 
-void EditorSession::TakePrograms(ProgramSet programs, Source source, const QString& file, bool whole,
-                         const QString& step) {
+void EditorSession::TakePrograms(ProgramSet programs, Source source, const QString& file,
+                                 bool whole, const QString& step) {
     if (source == Source::Import) {
         const ShowLine show = [this](int program, int row) { emit ShowLineAsked(program, row); };
         Push(new ImportCommand(step, programs_, std::move(programs), show, currentFile_,

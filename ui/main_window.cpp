@@ -61,6 +61,9 @@ void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     if (verification_)
         connect(verification_, &TForm3::PositionChosen, this, &TForm1::ShowChosenPosition,
                 Qt::UniqueConnection);
+    if (verification_)
+        connect(verification_, &TForm3::GuideAsked, this, &TForm1::OpenGuideForFinding,
+                Qt::UniqueConnection);
 }
 
 void TForm1::ConnectControls() {

@@ -81,8 +81,8 @@ void TForm1::ImportHexClick() {
     }
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
-    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
-                  ui_texts::ImportStep());
+    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
+                          true, ui_texts::ImportStep());
 }
 
 void TForm1::ImportTextClick() {
@@ -99,7 +99,7 @@ void TForm1::ImportTextClick() {
         return;
     }
     session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
-                  ui_texts::ImportStep());
+                          ui_texts::ImportStep());
 }
 
 void TForm1::ExportTextClick() {

@@ -6,7 +6,10 @@
 
 #include "ui/guide_window.h"
 
+#include <QDialog>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QMenuBar>
 
 using namespace zunavrex;
@@ -50,6 +53,26 @@ class MenuHooksTest : public QObject {
         auto* window = e.form.findChild<GuideWindow*>();
         QVERIFY(window);
         QVERIFY(window->isVisible());
+    }
+
+    // F1 on a finding opens the guide at that finding's paragraph, scrolled away from the top.
+    void f1OnAFindingOpensItsParagraph() {
+        Editor e;
+        e.ChooseAction(6); // a call of an undefined label, then nothing: two findings
+        e.Type("EditLabel", QStringLiteral("NULLE"));
+        e.Insert();
+        e.Action(QStringLiteral("Analyserlesprogrammes1"))->trigger();
+        auto* findings = e.form.findChild<QDialog*>(QStringLiteral("FindingsWindow"));
+        QVERIFY(findings);
+        auto* box = findings->findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        box->SelectRow(box->Count() - 1);
+        findings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(findings));
+        QTest::keyClick(box, Qt::Key_F1);
+        auto* guide = e.form.findChild<GuideWindow*>();
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isVisible());
+        QTRY_VERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
     }
 
     void uploadCommandsAreThere() {
