@@ -10,10 +10,12 @@
 #include "model/texts.h"
 #include "posix/replacement_file.h"
 #include "sim/image_origins.h"
+#include "sim/sim_texts.h"
 #include "sim/simulator.h"
 #include "sim/timeline_export.h"
 
 #include <memory>
+#include <optional>
 
 namespace zunavrex {
 
@@ -37,19 +39,33 @@ struct Loaded {
     const StartTable* starts = nullptr;
 };
 
+// Each event is written out as it happens, so a run of any length takes the same memory.
 int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, std::ostream& err) {
+    std::optional<ReplacementFile> file;
+    if (a.csv) file.emplace(*a.csv);
+    bool written = !file || file->IsOpen();
+    std::string csv;
+    if (file && written) csv = sim_texts::CsvHeader();
+    // Rows go to the file a block at a time.
+    constexpr std::size_t kBlock = 1 << 16;
     Simulator sim(*l.image, *l.starts, *l.origins, a.program, a.options);
-    sim.Run();
-    for (const SimEvent& e : sim.Events())
+    sim.SetSink([&](const SimEvent& e) {
         TerminalLine(out, EventLine(e));
-    if (a.csv) {
-        ReplacementFile file(*a.csv);
+        if (!file || !written) return;
+        AppendCsvRow(csv, e);
+        if (csv.size() < kBlock) return;
+        written = file->Write(csv);
+        csv.clear();
+    });
+    sim.Restart();
+    sim.Run();
+    if (file) {
         // Worded as compile words its output: the text, the file as given and the cause.
-        const bool opened = file.IsOpen();
-        if (!opened || !file.Commit(TimelineCsv(sim.Events()))) {
+        const bool opened = file->IsOpen();
+        if (!written || !file->Commit(csv)) {
             UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
             m.file = *a.csv;
-            if (file.Error() != 0) m.cause = FileCause(file.Error());
+            if (file->Error() != 0) m.cause = FileCause(file->Error());
             err << MessageLine(m) << '\n';
             return 2;
         }

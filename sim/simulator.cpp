@@ -44,6 +44,7 @@ void Simulator::Restart() {
     stop_ = SimStop{};
     events_.clear();
     notes_.clear();
+    dropped_ = 0;
     executed_ = 0;
     sinceTime_ = 0;
     from_ = -1;
@@ -55,8 +56,7 @@ void Simulator::Restart() {
         stop_.offset = entry;
         stop_.program = program_;
         stop_.text = sim_texts::NoProgram(program_);
-        Record(SimEventKind::Stop, entry, 0, stop_.text);
-        events_.back().program = program_;
+        Record(SimEventKind::Stop, entry, 0, stop_.text, program_);
     }
 }
 
@@ -75,7 +75,19 @@ bool Simulator::RunTo(const std::vector<int>& offsets) {
     return Execute(std::numeric_limits<std::int64_t>::max(), &breaks) == Pause::Breakpoint;
 }
 
-Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>* breaks) {
+bool Simulator::RunUntil(std::int64_t timeMs, const std::vector<int>& offsets) {
+    std::vector<char> breaks;
+    if (!offsets.empty()) {
+        breaks.assign(kImageSize, 0);
+        for (int o : offsets)
+            if (o >= 0 && o < kImageSize) breaks[static_cast<std::size_t>(o)] = 1;
+    }
+    return Execute(std::numeric_limits<std::int64_t>::max(), breaks.empty() ? nullptr : &breaks,
+                   timeMs) == Pause::Breakpoint;
+}
+
+Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>* breaks,
+                                    std::int64_t until) {
     if (Stopped()) return Pause::Stopped;
     const std::uint8_t* code = image_->bytes.data();
     const std::int8_t* owner = origins_->Owners();
@@ -103,6 +115,7 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
         return Pause::Stopped;
     };
     for (std::int64_t n = 0; n < budget; ++n) {
+        if (time > until) break;
         if (pc >= kImageSize) {
             sync();
             return stop(StopKind::OutsideImage, pc, sim_texts::OutsideImage(pc, ReachedFrom()));
@@ -263,12 +276,13 @@ void Simulator::AdvanceStepper(std::int64_t to) {
         Record(SimEventKind::StepperDone, moveOffset_, doneAt, sim_texts::StepperDone());
 }
 
-void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text) {
+void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text,
+                       int program) {
     const RobotState& s = state_;
     SimEvent e;
     e.timeMs = timeMs;
     e.offset = offset;
-    e.program = origins_->LineProgramAt(offset);
+    e.program = program >= -1 ? program : origins_->LineProgramAt(offset);
     e.line = origins_->LineAt(offset);
     e.kind = kind;
     e.dc1 = s.dc1;
@@ -278,6 +292,18 @@ void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::
     e.stepperPosition = s.stepperPosition;
     e.stepperLeft = s.move.stepsLeft;
     e.text = text;
+    if (sink_) {
+        sink_(e);
+        // The sink has seen the text: only the note of the last Continue stays.
+        while (notes_.size() > 1)
+            notes_.pop_front();
+        return;
+    }
+    if (events_.size() >= eventLimit_ && kind != SimEventKind::Stop) {
+        ++dropped_;
+        if (kind == SimEventKind::Continue) notes_.pop_back();
+        return;
+    }
     events_.push_back(e);
 }
 
@@ -299,8 +325,8 @@ void Simulator::StopAt(StopKind kind, int offset, std::string text) {
     stop_.stepperLeft = state_.move.stepsLeft;
     if (stop_.stepperLeft > 0) text += sim_texts::Unfinished(stop_.stepperLeft);
     stop_.text = std::move(text);
-    Record(SimEventKind::Stop, at < 0 ? offset : at, state_.timeMs, stop_.text);
-    if (at < 0) events_.back().program = program_;
+    Record(SimEventKind::Stop, at < 0 ? offset : at, state_.timeMs, stop_.text,
+           at < 0 ? program_ : -2);
 }
 
 } // namespace zunavrex

@@ -9,6 +9,8 @@
 
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace zunavrex {
 namespace {
 
@@ -188,6 +190,26 @@ TEST(SimulateArguments, RefusedWithTheUsage) {
         EXPECT_EQ(RunCli(args, out, err, {}), 2) << args.back();
         EXPECT_EQ(err.str(), CliUsage());
     }
+}
+
+// A long run writes its events as they happen: its largest resident size stays that of a short
+// run, where keeping its 800,000 events took some 70 MB more.
+TEST_F(SimulateTest, LongRunTakesTheMemoryOfAShortOne) {
+    ProgramSet set;
+    set.Append(0, Label("L"));
+    set.Append(0, Wait(1));
+    set.Append(0, Jump("L"));
+    const std::string file = Save("loop.pgm", set);
+    const std::string csv = dir.File("loop.csv");
+    const Outcome r = Exec({"simulate", file, "--until", "400000", "--csv", csv});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 800000);
+    const std::string rows = ReadAll(csv);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 800001);
+    EXPECT_EQ(rows.substr(rows.rfind('\n', rows.size() - 2) + 1), "400000,arret,arret,0,0,0,2\n");
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 24 * 1024) << "kB";
 }
 
 } // namespace
