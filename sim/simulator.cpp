@@ -75,7 +75,7 @@ bool Simulator::RunTo(const std::vector<int>& offsets) {
     return Execute(std::numeric_limits<std::int64_t>::max(), &breaks) == Pause::Breakpoint;
 }
 
-bool Simulator::RunUntil(std::int64_t timeMs, const std::vector<int>& offsets) {
+bool Simulator::RunUntil(std::int64_t timeMs, const std::vector<int>& offsets, bool resume) {
     std::vector<char> breaks;
     if (!offsets.empty()) {
         breaks.assign(kImageSize, 0);
@@ -83,11 +83,11 @@ bool Simulator::RunUntil(std::int64_t timeMs, const std::vector<int>& offsets) {
             if (o >= 0 && o < kImageSize) breaks[static_cast<std::size_t>(o)] = 1;
     }
     return Execute(std::numeric_limits<std::int64_t>::max(), breaks.empty() ? nullptr : &breaks,
-                   timeMs) == Pause::Breakpoint;
+                   timeMs, !resume) == Pause::Breakpoint;
 }
 
 Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>* breaks,
-                                    std::int64_t until) {
+                                    std::int64_t until, bool first) {
     if (Stopped()) return Pause::Stopped;
     const std::uint8_t* code = image_->bytes.data();
     const std::int8_t* owner = origins_->Owners();
@@ -120,7 +120,7 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
             sync();
             return stop(StopKind::OutsideImage, pc, sim_texts::OutsideImage(pc, ReachedFrom()));
         }
-        if (breaks && n > 0 && (*breaks)[static_cast<std::size_t>(pc)]) {
+        if (breaks && (n > 0 || first) && (*breaks)[static_cast<std::size_t>(pc)]) {
             sync();
             return Pause::Breakpoint;
         }

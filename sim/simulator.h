@@ -35,8 +35,9 @@ class Simulator {
     // instruction), or to the stop. True when it paused at one of them.
     bool RunTo(const std::vector<int>& offsets);
     // Runs the instructions that start at or before `timeMs` of robot time, pausing before
-    // one at `offsets` as RunTo does. True when it paused at one of them.
-    bool RunUntil(std::int64_t timeMs, const std::vector<int>& offsets = {});
+    // one at `offsets`, the first one included unless `resume` (going on from such a pause).
+    // True when it paused at one of them.
+    bool RunUntil(std::int64_t timeMs, const std::vector<int>& offsets = {}, bool resume = false);
 
     // Events handed to `sink` as they happen instead of being kept, so that a run of any
     // length takes the same memory; an empty function keeps them again.
@@ -62,8 +63,10 @@ class Simulator {
 
   private:
     enum class Pause { Budget, Breakpoint, Stopped };
+    // `breaks` are checked from the second instruction on, or from the first when `first`.
     Pause Execute(std::int64_t budget, const std::vector<char>* breaks,
-                  std::int64_t until = std::numeric_limits<std::int64_t>::max());
+                  std::int64_t until = std::numeric_limits<std::int64_t>::max(),
+                  bool first = false);
 
     void StartStepper(std::int8_t steps, std::uint8_t pace, int offset);
     void EndMove(bool freewheel);

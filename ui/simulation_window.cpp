@@ -1,27 +1,37 @@
 #include "ui/simulation_window.h"
 
+#include "model/texts.h"
 #include "posix/replacement_file.h"
+#include "posix/same_file.h"
 #include "sim/sim_texts.h"
 #include "sim/timeline_export.h"
 #include "ui/event_list_model.h"
+#include "ui/replay_clock.h"
 #include "ui/text_edge.h"
 #include "ui/timeline_view.h"
 #include "ui/ui_texts.h"
+#include "ui/window_placement.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace zunavrex {
@@ -37,6 +47,13 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 // The size of an exported picture: wide enough to read a minute of robot time.
 constexpr QSize kExportSize(1600, 420);
 
+// The replay's speeds, as the speed box lists them.
+constexpr double kSpeeds[] = {0.5, 1, 2, 5, 10};
+constexpr int kNormalSpeed = 1;
+// How often the replay catches up with the clock: smooth to the eye, and a few instructions a
+// tick even at the fastest speed.
+constexpr int kReplayTickMs = 40;
+
 } // namespace
 
 SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* parent)
@@ -45,6 +62,10 @@ SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* p
     setWindowTitle(ui_texts::SimulationTitle());
     // Closing the editor ends the application even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    clock_ = SteadyReplayClock();
+    replayTimer_ = new QTimer(this);
+    replayTimer_->setInterval(kReplayTickMs);
+    connect(replayTimer_, &QTimer::timeout, this, &SimulationWindow::ReplayTick);
     BuildControls();
     resize(1100, 520);
 }
@@ -67,16 +88,40 @@ void SimulationWindow::BuildControls() {
     TimeLimitBox->setAccelerated(true);
     auto* limitLabel = new QLabel(ui_texts::TimeLimitLabel(), this);
     limitLabel->setBuddy(TimeLimitBox);
+    StackLimitBox = new QSpinBox(this);
+    StackLimitBox->setObjectName(QStringLiteral("StackLimitBox"));
+    StackLimitBox->setRange(1, 1000000);
+    StackLimitBox->setValue(SimOptions{}.stackLimit);
+    StackLimitBox->setSuffix(ui_texts::StackSuffix());
+    auto* stackLabel = new QLabel(ui_texts::StackLimitLabel(), this);
+    stackLabel->setBuddy(StackLimitBox);
+    PlayButton = Button(this, "PlayButton", ui_texts::PlayButton());
+    PauseButton = Button(this, "PauseButton", ui_texts::PauseButton());
+    PauseButton->setEnabled(false);
+    SpeedBox = new QComboBox(this);
+    SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
+    for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i)
+        SpeedBox->addItem(ui_texts::SpeedName(i));
+    SpeedBox->setCurrentIndex(kNormalSpeed);
+    auto* speedLabel = new QLabel(ui_texts::SpeedLabel(), this);
+    speedLabel->setBuddy(SpeedBox);
+    ReplayTime = new QLabel(ui_texts::ReplayTime(0), this);
+    ReplayTime->setObjectName(QStringLiteral("ReplayTime"));
     ExportPngButton = Button(this, "ExportPngButton", ui_texts::PngButton());
     ExportSvgButton = Button(this, "ExportSvgButton", ui_texts::SvgButton());
     ExportCsvButton = Button(this, "ExportCsvButton", ui_texts::CsvButton());
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton, RestartButton,
-                                         BlockingCheck, limitLabel, TimeLimitBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton,
+                                                      RestartButton, BlockingCheck, limitLabel,
+                                                      TimeLimitBox, stackLabel, StackLimitBox})
         controls->addWidget(w);
     controls->addStretch();
+    auto* replay = new QHBoxLayout;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PlayButton, PauseButton, speedLabel, SpeedBox, ReplayTime})
+        replay->addWidget(w);
+    replay->addStretch();
     controls->addWidget(new QLabel(ui_texts::ExportLabel(), this));
     controls->addWidget(ExportPngButton);
     controls->addWidget(ExportSvgButton);
@@ -87,6 +132,9 @@ void SimulationWindow::BuildControls() {
     EventList = new QListView(this);
     EventList->setObjectName(QStringLiteral("EventList"));
     EventList->setModel(events_);
+    events_->SetFont(EventList->font());
+    EventList->setTextElideMode(Qt::ElideNone);
+    EventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EventList->setUniformItemSizes(true);
     EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -105,6 +153,7 @@ void SimulationWindow::BuildControls() {
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(controls);
+    main->addLayout(replay);
     main->addWidget(split, 1);
     main->addWidget(StopReason);
     main->addWidget(Legend);
@@ -115,6 +164,10 @@ void SimulationWindow::BuildControls() {
     connect(RestartButton, &QPushButton::clicked, this, &SimulationWindow::RestartClick);
     connect(BlockingCheck, &QCheckBox::clicked, this, &SimulationWindow::BlockingClick);
     connect(TimeLimitBox, &QSpinBox::editingFinished, this, &SimulationWindow::TimeLimitChange);
+    connect(StackLimitBox, &QSpinBox::editingFinished, this, &SimulationWindow::StackLimitChange);
+    connect(PlayButton, &QPushButton::clicked, this, &SimulationWindow::PlayClick);
+    connect(PauseButton, &QPushButton::clicked, this, &SimulationWindow::PauseClick);
+    connect(SpeedBox, &QComboBox::currentIndexChanged, this, &SimulationWindow::SpeedChange);
     connect(ExportPngButton, &QPushButton::clicked, this, &SimulationWindow::ExportPngClick);
     connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
     connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
@@ -134,49 +187,218 @@ void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, i
     origins_ = std::make_unique<ImageOrigins>(compiled_.starts, *compiled_.image, compiled_.sources,
                                               programs);
     program_ = program;
+    outOfDate_ = false;
     setWindowTitle(ui_texts::SimulationTitleOf(program));
     NewSimulator();
+}
+
+void SimulationWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = main ? main->frameGeometry() : QRect();
+    // The frame's edges around the client area, as the window manager draws them.
+    const QSize edges = frameGeometry().size() - geometry().size();
+    const QRect place = PlaceBeside(screen->availableGeometry(), frame, size() + edges);
+    resize(place.size() - edges);
+    move(place.topLeft());
 }
 
 void SimulationWindow::NewSimulator() {
     SimOptions options;
     options.blockingStepper = BlockingCheck->isChecked();
     options.timeLimitMs = TimeLimitBox->value();
+    options.stackLimit = StackLimitBox->value();
+    PauseClick();
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
     sim_ = std::make_unique<Simulator>(*compiled_.image, compiled_.starts, *origins_, program_,
                                        options);
+    sim_->SetEventLimit(kEventLimit);
     Refresh(true);
 }
 
 void SimulationWindow::Refresh(bool fresh) {
     if (!sim_) return;
+    atBreak_ = false;
     const std::vector<SimEvent>& ev = sim_->Events();
     events_->SetEvents(&ev, !fresh);
     Timeline->SetEvents(&ev, !fresh);
+    QString reason;
     if (sim_->Stopped()) {
-        StopReason->setText(FromCp1252(sim_->Stop().text));
+        reason = FromCp1252(sim_->Stop().text);
     } else {
-        StopReason->setText(ui_texts::Running(
-            sim_->State().timeMs, QString::fromStdString(sim_texts::Offset(sim_->State().pc))));
+        reason = ui_texts::Running(sim_->State().timeMs,
+                                   QString::fromStdString(sim_texts::Offset(sim_->State().pc)));
+    }
+    if (sim_->Dropped() > 0)
+        reason += QLatin1Char(' ') +
+                  ui_texts::EventsDropped(static_cast<qint64>(kEventLimit), sim_->Dropped());
+    StopReason->setText(reason);
+    if (fresh) {
+        replayMs_ = 0;
+        ReplayTime->setText(ui_texts::ReplayTime(0));
     }
     if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
 }
 
+bool SimulationWindow::MakeCurrent() {
+    if (!outOfDate_) return true;
+    if (!listing_.programs) return false;
+    const ProgramSet& programs = listing_.programs();
+    const Report report = [this](const std::string& line) {
+        if (listing_.report) listing_.report(line);
+    };
+    Compilation compiled = CompilePrograms(programs, report);
+    if (!compiled.ok) {
+        StopReason->setText(ui_texts::RunOutOfDate() + QLatin1Char(' ') +
+                            ui_texts::RunCompileFailed());
+        return false;
+    }
+    Start(programs, std::move(compiled), program_);
+    return true;
+}
+
+void SimulationWindow::ProgramsChanged() {
+    if (!sim_ || outOfDate_) return;
+    PauseClick();
+    outOfDate_ = true;
+    StopReason->setText(ui_texts::RunOutOfDate());
+}
+
+std::vector<int>
+SimulationWindow::BreakOffsets(const std::vector<std::pair<int, int>>& extra) const {
+    std::vector<std::pair<int, int>> wanted(breakpoints_.begin(), breakpoints_.end());
+    wanted.insert(wanted.end(), extra.begin(), extra.end());
+    const std::vector<SourceLine>& lines = compiled_.sources.Lines();
+    std::vector<int> offsets;
+    // Each wanted line, or the first line after it in its program that has code.
+    for (const auto& [program, line] : wanted) {
+        int first = 0;
+        for (const SourceLine& l : lines)
+            if (l.program == program && l.line >= line && (first == 0 || l.line < first))
+                first = l.line;
+        for (const SourceLine& l : lines)
+            if (first > 0 && l.program == program && l.line == first) offsets.push_back(l.offset);
+    }
+    return offsets;
+}
+
+void SimulationWindow::ShowBreakpointPause() {
+    atBreak_ = true;
+    const int pc = sim_->State().pc;
+    StopReason->setText(ui_texts::AtBreakpoint(origins_->LineProgramAt(pc), origins_->LineAt(pc),
+                                               sim_->State().timeMs));
+}
+
+void SimulationWindow::ToggleBreakpoint(int program, int line) {
+    const auto key = std::make_pair(program, line);
+    if (!breakpoints_.erase(key)) breakpoints_.insert(key);
+    emit BreakpointsChanged();
+}
+
+bool SimulationWindow::HasBreakpoint(int program, int line) const {
+    return breakpoints_.count({program, line}) != 0;
+}
+
+std::vector<std::pair<int, int>> SimulationWindow::Breakpoints() const {
+    return {breakpoints_.begin(), breakpoints_.end()};
+}
+
+void SimulationWindow::ClearBreakpoints() {
+    if (breakpoints_.empty()) return;
+    breakpoints_.clear();
+    emit BreakpointsChanged();
+}
+
+void SimulationWindow::SetReplayClock(std::unique_ptr<ReplayClock> clock) {
+    clock_ = std::move(clock);
+    playWallMs_ = clock_->NowMs();
+    playFromMs_ = replayMs_;
+}
+
+double SimulationWindow::Speed() const {
+    const int i = std::clamp(SpeedBox->currentIndex(), 0, static_cast<int>(std::size(kSpeeds)) - 1);
+    return kSpeeds[i];
+}
+
+void SimulationWindow::PlayClick() {
+    if (!MakeCurrent() || !sim_ || playing_) return;
+    if (sim_->Stopped()) {
+        sim_->Restart();
+        Refresh(true);
+    }
+    // From the last instruction's time, so that a wait stepped into is seen to pass.
+    const auto& ev = sim_->Events();
+    replayMs_ = ev.empty() ? 0 : std::max(replayMs_, ev.back().timeMs);
+    playFromMs_ = replayMs_;
+    playWallMs_ = clock_->NowMs();
+    playing_ = true;
+    PlayButton->setEnabled(false);
+    PauseButton->setEnabled(true);
+    replayTimer_->start();
+}
+
+void SimulationWindow::PauseClick() {
+    if (!playing_) return;
+    playing_ = false;
+    replayTimer_->stop();
+    PlayButton->setEnabled(true);
+    PauseButton->setEnabled(false);
+}
+
+void SimulationWindow::SpeedChange() {
+    if (!playing_) return;
+    // The time shown so far stays; from here on it runs at the new speed.
+    playFromMs_ = replayMs_;
+    playWallMs_ = clock_->NowMs();
+}
+
+void SimulationWindow::ReplayTick() {
+    if (!playing_ || !sim_) return;
+    const double elapsed = static_cast<double>(clock_->NowMs() - playWallMs_) * Speed();
+    const std::int64_t target = playFromMs_ + static_cast<std::int64_t>(std::floor(elapsed));
+    const std::size_t before = sim_->Events().size() + static_cast<std::size_t>(sim_->Dropped());
+    const bool paused = sim_->RunUntil(target, BreakOffsets({}), atBreak_);
+    if (sim_->Events().size() + static_cast<std::size_t>(sim_->Dropped()) != before)
+        atBreak_ = false;
+    const std::size_t after = sim_->Events().size() + static_cast<std::size_t>(sim_->Dropped());
+    replayMs_ = target;
+    if (paused) replayMs_ = sim_->State().timeMs;
+    if (sim_->Stopped()) replayMs_ = std::min(replayMs_, sim_->State().timeMs);
+    if (after != before) Refresh(false);
+    Timeline->SetCursorTime(replayMs_);
+    ReplayTime->setText(ui_texts::ReplayTime(replayMs_));
+    if (paused) {
+        ShowBreakpointPause();
+        PauseClick();
+    } else if (sim_->Stopped()) {
+        PauseClick();
+    }
+}
+
 void SimulationWindow::RunToEndClick() {
-    if (!sim_) return;
-    sim_->Run();
+    if (!MakeCurrent() || !sim_) return;
+    PauseClick();
+    const std::vector<int> offsets = BreakOffsets({});
+    const bool paused = offsets.empty() ? (sim_->Run(), false) : sim_->RunTo(offsets);
     Refresh(false);
+    if (paused) ShowBreakpointPause();
 }
 
 void SimulationWindow::StepClick() {
-    if (!sim_) return;
+    if (!MakeCurrent() || !sim_) return;
+    PauseClick();
     sim_->Step();
     Refresh(false);
 }
 
 void SimulationWindow::RunToLineClick() {
-    if (!sim_ || !listing_.selectedLine) return;
+    if (!MakeCurrent() || !sim_ || !listing_.selectedLine) return;
+    PauseClick();
     const auto chosen = listing_.selectedLine();
     if (!chosen) return;
     // The chosen line, or the first line after it that has code (a label has none).
@@ -189,12 +411,25 @@ void SimulationWindow::RunToLineClick() {
         StopReason->setText(ui_texts::LineWithoutCode());
         return;
     }
-    sim_->RunTo(offsets);
+    const std::size_t chosenCount = offsets.size();
+    std::vector<int> breaks = BreakOffsets({});
+    offsets.insert(offsets.end(), breaks.begin(), breaks.end());
+    const bool paused = sim_->RunTo(offsets);
     Refresh(false);
+    // Paused at a breakpoint before the chosen line.
+    const int pc = sim_->State().pc;
+    if (paused && std::find(offsets.begin(), offsets.begin() + static_cast<long>(chosenCount),
+                            pc) == offsets.begin() + static_cast<long>(chosenCount))
+        ShowBreakpointPause();
 }
 
 void SimulationWindow::RestartClick() {
+    if (outOfDate_) {
+        MakeCurrent();
+        return;
+    }
     if (!sim_) return;
+    PauseClick();
     sim_->Restart();
     Refresh(true);
 }
@@ -207,6 +442,10 @@ void SimulationWindow::TimeLimitChange() {
     if (sim_ && TimeLimitBox->value() != sim_->Options().timeLimitMs) NewSimulator();
 }
 
+void SimulationWindow::StackLimitChange() {
+    if (sim_ && StackLimitBox->value() != sim_->Options().stackLimit) NewSimulator();
+}
+
 void SimulationWindow::ChooseEvent(int row) {
     if (!sim_ || row < 0 || row >= static_cast<int>(sim_->Events().size())) return;
     const SimEvent& e = sim_->Events()[static_cast<std::size_t>(row)];
@@ -216,7 +455,9 @@ void SimulationWindow::ChooseEvent(int row) {
         EventList->scrollTo(index);
     }
     Timeline->SetCursorTime(e.timeMs);
-    if (e.program >= 0 && e.line > 0 && listing_.showLine) listing_.showLine(e.program, e.line - 1);
+    // The lines of an out-of-date run may no longer be the listing's.
+    if (!outOfDate_ && e.program >= 0 && e.line > 0 && listing_.showLine)
+        listing_.showLine(e.program, e.line - 1);
 }
 
 void SimulationWindow::TimeClick(std::int64_t ms) {
@@ -232,10 +473,20 @@ void SimulationWindow::TimeClick(std::int64_t ms) {
 
 std::optional<QString> SimulationWindow::AskFile(const QString& title, const char* suffix,
                                                  const QString& filter) {
-    return desktop_.SaveFileName(this, title, QLatin1String(suffix), filter, QString());
+    const auto path =
+        desktop_.SaveFileName(this, title, QLatin1String(suffix), filter, lastFolder_);
+    if (path) lastFolder_ = QFileInfo(*path).absolutePath();
+    return path;
 }
 
 void SimulationWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    const QString programFile = listing_.programFile ? listing_.programFile() : QString();
+    if (!programFile.isEmpty() && SameFile(LocalPath(path), LocalPath(programFile))) {
+        // The name goes in as the user gave it, never through the Windows-1252 text.
+        const UserMessage m = OutputIsInputMessage("%1", InputKind::ProgramFile);
+        desktop_.ShowError(this, FromCp1252(m.text).arg(path), FromCp1252(m.caption));
+        return;
+    }
     ReplacementFile file(LocalPath(path));
     if (!file.IsOpen() ||
         !file.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))

@@ -97,4 +97,17 @@ QString CsvFilter();           // "Fichier CSV (*.csv)|*.csv"
 // The timeline's row names.
 QString StepperRow(); // "Pas à pas"
 
+// The simulation window's replay, stack limit, breakpoints and run out of date.
+QString PlayButton();
+QString PauseButton();
+QString SpeedLabel();
+QString SpeedName(int index); // index 0 to 4: half, 1, 2, 5 and 10 times the robot's pace
+QString ReplayTime(qint64 timeMs);
+QString StackLimitLabel();
+QString StackSuffix();
+QString RunOutOfDate();
+QString RunCompileFailed();
+QString AtBreakpoint(int program, int line, qint64 timeMs);
+QString EventsDropped(qint64 kept, qint64 dropped);
+
 } // namespace zunavrex::ui_texts

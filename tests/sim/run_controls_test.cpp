@@ -95,10 +95,17 @@ TEST(RunControls, RunUntilPausesBeforeABreakpoint) {
     EXPECT_TRUE(sim.RunUntil(1000, {debugOffset}));
     EXPECT_EQ(sim.State().pc, debugOffset);
     EXPECT_EQ(sim.State().timeMs, 10);
-    // Going on from the breakpoint runs its line and pauses there once more, one loop later.
+    // Not resumed, it stays before the breakpoint's line.
     EXPECT_TRUE(sim.RunUntil(1000, {debugOffset}));
+    EXPECT_EQ(sim.State().pc, debugOffset);
+    // Going on from the breakpoint runs its line and pauses there once more, one loop later.
+    EXPECT_TRUE(sim.RunUntil(1000, {debugOffset}, true));
     EXPECT_EQ(sim.State().timeMs, 20);
-    EXPECT_FALSE(sim.RunUntil(25, {debugOffset}));
+    EXPECT_FALSE(sim.RunUntil(25, {debugOffset}, true));
+    // A breakpoint at the program's entry holds the run before its first instruction.
+    Simulator atEntry = c->Simulate(0);
+    EXPECT_TRUE(atEntry.RunUntil(1000, {atEntry.State().pc}));
+    EXPECT_TRUE(atEntry.Events().empty());
 }
 
 } // namespace
