@@ -5,6 +5,8 @@
 // run stopped on an error or a limit.
 
 #include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "cli/terminal.h"
 #include "model/user_message.h"
 
 #include <functional>
@@ -22,39 +24,29 @@ struct CliContext {
     std::function<int(const std::vector<std::string>& args)> print;
 };
 
-// A command line taken apart: the command, its file and its options.
-struct CliArguments {
-    std::string command;
-    std::string file;
-    std::optional<std::string> output; // -o
-    std::optional<std::string> templ;  // -t
-    std::optional<std::string> pdf;    // --pdf
-    std::optional<int> program;        // -p
-};
+// Every command of zunavrexc, with its options (command_table.cpp).
+const std::vector<CommandSpec>& CommandTable();
 
-// Nothing when the arguments do not form one of the commands of the usage. Options are
-// accepted anywhere after the command, each at most once.
-std::optional<CliArguments> ParseCliArguments(const std::vector<std::string>& args);
+// True, with the message said, when an output of `line` is one of its inputs (its files, or a
+// file an option reads): nothing may be written then.
+bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal);
 
-// `args` are the arguments after the program name.
+// Runs the command `line` names, once no output of it is one of its inputs. Memory running out ends
+// it with OutOfMemoryMessage and 2.
+int RunCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// The command could not be carried out, for want of memory.
+UserMessage OutOfMemoryMessage();
+
+// `args` are the arguments after the program name. Everything the command says goes through
+// `terminal`; its streams are written out and checked at the end.
+int RunCli(const std::vector<std::string>& args, Terminal& terminal, const CliContext& context);
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context);
 
-// The compile command, when `args` form one, with no stream: its lines (UTF-8, each with its
-// line end) go to `print`. Nothing for any other arguments.
+// The compile command, when `args` form one, with its lines (UTF-8, each with its line end)
+// going to `print`. Nothing for any other arguments.
 std::optional<int> RunCompileCommand(const std::vector<std::string>& args,
                                      const CliContext& context,
                                      const std::function<void(std::string_view)>& print);
-
-// A message as the command line writes it, in UTF-8 without its line end: the text, then the
-// file it is about as given and the cause, each after " : ". Control bytes show as escapes.
-std::string MessageLine(const UserMessage& message);
-
-// One Windows-1252 line on the terminal, in UTF-8 with its line end: a control byte in it (a
-// label may hold any) is shown as an escape instead of acting.
-void TerminalLine(std::ostream& out, const std::string& cp1252);
-
-// A decimal number of at most `digits` digits and at most `max`, no sign, no blanks.
-std::optional<long long> Decimal(const std::string& s, long long max, std::size_t digits = 15);
 
 } // namespace zunavrex

@@ -1,43 +1,71 @@
 #include "cli/cli_texts.h"
 
+#include "model/cp1252.h"
+
 namespace zunavrex {
 
-const char* CliUsage() {
-    return "Usage :\n"
-           "  zunavrexc verify FICHIER.pgm\n"
-           "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
-           "  zunavrexc list FICHIER.pgm [-p N]\n"
-           "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-           "  zunavrexc check FICHIER.pgm\n"
-           "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
-           "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
-           "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
-           "  zunavrexc --help\n"
-           "  zunavrexc --version\n"
-           "N : numéro de programme, de 0 à 15.\n";
+const std::string& CliUsage() {
+    static const std::string text = Cp1252ToUtf8(cli_texts::Usage());
+    return text;
 }
 
 namespace cli_texts {
 
-// A file's name is written as given, byte for byte.
-const char* PrintUnavailable() {
-    return "Impression indisponible";
+const std::string& Usage() {
+    static const std::string text =
+        CatalogText("Usage :\n"
+                    "  zunavrexc verify FICHIER.pgm\n"
+                    "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
+                    "  zunavrexc list FICHIER.pgm [-p N]\n"
+                    "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
+                    "  zunavrexc check FICHIER.pgm\n"
+                    "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
+                    "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+                    "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
+                    "  zunavrexc --help\n"
+                    "  zunavrexc --version\n"
+                    "N : numéro de programme, de 0 à 15.\n");
+    return text;
 }
 
-std::string CannotStart(const std::string& path) {
-    return "Impossible de lancer " + path;
+const std::string& PrintUnavailable() {
+    static const std::string text = CatalogText("Impression indisponible");
+    return text;
 }
 
-std::string CannotCreate(const std::string& path) {
-    return "Impossible de créer le fichier " + path;
+const std::string& CannotStart() {
+    static const std::string text = CatalogText("Impossible de lancer %1");
+    return text;
 }
 
-std::string WriteFailed(const std::string& path) {
-    return "Impossible d'écrire le fichier " + path + " en entier";
+const std::string& CannotCreate() {
+    static const std::string text = CatalogText("Impossible de créer le fichier %1");
+    return text;
 }
 
-std::string CannotOpenTemplate(const std::string& path) {
-    return "Impossible d'ouvrir le fichier '" + path + "'";
+const std::string& WriteFailed() {
+    static const std::string text = CatalogText("Impossible d'écrire le fichier %1 en entier");
+    return text;
+}
+
+const std::string& CannotOpenTemplate() {
+    static const std::string text = CatalogText("Impossible d'ouvrir le fichier '%1'");
+    return text;
+}
+
+const std::string& OutputFailed() {
+    static const std::string text = CatalogText("Impossible d'écrire la sortie");
+    return text;
+}
+
+const std::string& CommandFailed() {
+    static const std::string text = CatalogText("Impossible de terminer la commande");
+    return text;
+}
+
+const std::string& OutOfMemory() {
+    static const std::string text = CatalogText("mémoire insuffisante");
+    return text;
 }
 
 } // namespace cli_texts

@@ -1,22 +1,26 @@
 #pragma once
-// The command line's own texts, UTF-8 as they go out, written as they read in cli_texts.cpp, the
-// one place that holds them. The core's texts come through its catalogs and the one codec.
+// The command line's own texts, Windows-1252 as the core's are, written as they read in
+// cli_texts.cpp, the one place that holds them. A %1 in a sentence is the file it names, put in
+// by the terminal writer as given.
 
 #include <string>
 
 namespace zunavrex {
 
-const char* CliUsage(); // "Usage :" and one line per command
+// The usage, in UTF-8 as it goes out.
+const std::string& CliUsage();
 
 namespace cli_texts {
 
-const char* PrintUnavailable();                    // "Impression indisponible"
-std::string CannotStart(const std::string& path);  // "Impossible de lancer PATH"
-std::string CannotCreate(const std::string& path); // "Impossible de créer le fichier PATH"
-std::string WriteFailed(const std::string& path); // "Impossible d'écrire le fichier PATH en entier"
-// "Impossible d'ouvrir le fichier 'PATH'"; all ASCII but the path, so the same bytes in
-// Windows-1252, as the core's messages that carry it are.
-std::string CannotOpenTemplate(const std::string& path);
+const std::string& Usage();
+const std::string& PrintUnavailable();
+const std::string& CannotStart();        // %1: the printing executable
+const std::string& CannotCreate();       // %1: the PDF file
+const std::string& WriteFailed();        // %1: the PDF file
+const std::string& CannotOpenTemplate(); // %1: the template given with -t
+const std::string& OutputFailed();       // the standard output could not be written
+const std::string& CommandFailed();      // the command could not be carried out
+const std::string& OutOfMemory();        // the cause of CommandFailed when memory ran out
 
 } // namespace cli_texts
 

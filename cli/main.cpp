@@ -2,7 +2,6 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli/cli.h"
-#include "cli/fd_stream.h"
 #include "posix/pending_files.h"
 
 #include <csignal>
@@ -22,17 +21,16 @@ std::string ExecutableDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-int RunPrinter(const std::string& dir, const std::vector<std::string>& args, std::ostream& out,
-               std::ostream& err) {
+int RunPrinter(const std::string& dir, const std::vector<std::string>& args,
+               zunavrex::Terminal& terminal) {
     const std::string printer = dir + "/zunavrexc-print";
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(printer.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    out.flush();
     ::execv(printer.c_str(), argv.data());
-    err << zunavrex::cli_texts::CannotStart(printer) << '\n';
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer);
     return 2;
 }
 
@@ -53,21 +51,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     zunavrex::CliContext context;
     context.executableDir = ExecutableDir();
-    // A compile prints nothing when it succeeds; it runs before any stream exists, its lines
-    // written straight to the standard error.
-    const auto toStandardError = [](std::string_view text) {
-        zunavrex::FdStream::WriteAll(STDERR_FILENO, text);
+    // No C++ stream is set up: both streams are written with plain system calls.
+    zunavrex::FdChannel out(STDOUT_FILENO);
+    zunavrex::FdChannel err(STDERR_FILENO);
+    zunavrex::Terminal terminal(out, err);
+    context.print = [&context, &terminal](const std::vector<std::string>& a) {
+        return RunPrinter(context.executableDir, a, terminal);
     };
-    if (const std::optional<int> code = zunavrex::RunCompileCommand(args, context, toStandardError))
-        return *code;
-
-    zunavrex::FdStream out(STDOUT_FILENO);
-    zunavrex::FdStream err(STDERR_FILENO);
-    // As the standard streams do: errors unbuffered, and the output written out before them.
-    err.setf(std::ios::unitbuf);
-    err.tie(&out);
-    context.print = [&context, &out, &err](const std::vector<std::string>& a) {
-        return RunPrinter(context.executableDir, a, out, err);
-    };
-    return zunavrex::RunCli(args, out, err, context);
+    return zunavrex::RunCli(args, terminal, context);
 }

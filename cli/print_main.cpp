@@ -3,12 +3,11 @@
 // layout. Exit 0 when the PDF is written, 2 for bad arguments, load and print errors.
 
 #include "cli/cli.h"
-#include "model/cp1252.h"
+#include "cli/commands.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/replacement_file.h"
-#include "posix/same_file.h"
 #include "print/printout.h"
 
 #include <QGuiApplication>
@@ -17,70 +16,61 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
+#include <new>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace zunavrex;
 
+Terminal* messages = nullptr;
+
 // Qt's own notices (a missing runtime directory and the like) would mix with our messages on
 // stderr; only its critical and fatal reports are let through.
 void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
-}
-
-// A core message (Windows-1252) on stderr.
-void Error(const std::string& cp1252) {
-    std::cerr << Cp1252ToUtf8(cp1252) << '\n';
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && messages)
+        messages->ErrorUtf8Line(message.toStdString());
 }
 
 // The printer draws straight into the new content of the target (an unnamed file where the
 // file system has them), which replaces the target only once the whole PDF is there, so a
 // failure leaves an earlier PDF as it was and nothing is left in the temporary folder.
-int PrintToPdf(const ProgramSet& programs, const CliArguments& a) {
-    if (SameFile(*a.pdf, a.file)) {
-        Error(OutputIsInputMessage(*a.pdf, InputKind::ProgramFile).text);
-        return 2;
-    }
-    ReplacementFile target(*a.pdf);
+int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& terminal) {
+    const std::string pdf = *line.Text("--pdf");
+    ReplacementFile target(pdf);
     if (!target.IsOpen()) {
-        std::cerr << cli_texts::CannotCreate(*a.pdf) << " : "
-                  << Cp1252ToUtf8(FileCause(target.Error())) << '\n';
+        terminal.ErrorNaming(cli_texts::CannotCreate(), pdf, FileCause(target.Error()));
         return 2;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
-    const Result printed = a.program ? PrintCurrentProgram(printer, programs, *a.program)
-                                     : PrintAllPrograms(printer, programs);
+    const std::optional<long long> program = line.Number("-p");
+    const Result printed = program
+                               ? PrintCurrentProgram(printer, programs, static_cast<int>(*program))
+                               : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
-        std::cerr << MessageLine(printed.errors.front()) << '\n';
+        terminal.Error(printed.errors.front());
         return 2;
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
         !target.Commit()) {
-        std::cerr << cli_texts::WriteFailed(*a.pdf);
-        if (target.Error() != 0) std::cerr << " : " << Cp1252ToUtf8(FileCause(target.Error()));
-        std::cerr << '\n';
+        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf,
+                             target.Error() != 0 ? FileCause(target.Error()) : std::string());
         return 2;
     }
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    UnlinkPendingFilesOnSignals();
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const std::optional<CliArguments> a = ParseCliArguments(args);
-    if (!a || a->command != "print") {
-        std::cerr << CliUsage();
+int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
+    const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
+    if (!line || line->command->run != RunPrint) {
+        terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
     // A PDF needs no window: without a chosen platform, run headless rather than depend on a
@@ -89,11 +79,28 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 
+    // Run on its own, it refuses the program file as its output as zunavrexc does.
+    if (RefuseOutputOverInput(*line, terminal)) return 2;
     ProgramSet programs;
-    const Result loaded = LoadPrograms(programs, a->file);
-    if (!loaded.ok) {
-        std::cerr << MessageLine(loaded.errors.front()) << '\n';
-        return 2;
+    if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
+    return PrintToPdf(programs, *line, terminal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    UnlinkPendingFilesOnSignals();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    FdChannel out(STDOUT_FILENO);
+    FdChannel err(STDERR_FILENO);
+    Terminal terminal(out, err);
+    messages = &terminal;
+    int code = 2;
+    try {
+        code = Print(argc, argv, args, terminal);
+    } catch (const std::bad_alloc&) {
+        terminal.Error(OutOfMemoryMessage());
     }
-    return PrintToPdf(programs, *a);
+    return terminal.Finish(code);
 }

@@ -1,11 +1,13 @@
-#include "cli/simulate_command.h"
+// zunavrexc simulate: runs one program on the virtual robot, from a program file (compiled
+// first, as compile does) or from a HEX file (the start table and image read back from its
+// records), and prints one line per event; the last line is the stop reason.
+// Exit 0 when the program ends normally, 1 when the programs do not compile, 2 for bad
+// arguments and file errors, 3 when the run stopped on an error or a limit.
 
-#include "cli/cli.h"
-
+#include "cli/commands.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_reader.h"
-#include "model/cp1252.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/replacement_file.h"
@@ -21,14 +23,6 @@ namespace zunavrex {
 
 namespace {
 
-bool IsHexFile(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".hex";
-}
-
 // What the run needs, from either kind of file.
 struct Loaded {
     ProgramSet programs;
@@ -39,18 +33,28 @@ struct Loaded {
     const StartTable* starts = nullptr;
 };
 
+SimOptions Options(const CommandLine& line) {
+    SimOptions options;
+    if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
+    if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
+    options.blockingStepper = line.Has("--blocking-stepper");
+    return options;
+}
+
 // Each event is written out as it happens, so a run of any length takes the same memory.
-int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, std::ostream& err) {
+int RunLoaded(const Loaded& l, const CommandLine& line, Terminal& terminal) {
+    const std::optional<std::string> csvName = line.Text("--csv");
     std::optional<ReplacementFile> file;
-    if (a.csv) file.emplace(*a.csv);
+    if (csvName) file.emplace(*csvName);
     bool written = !file || file->IsOpen();
     std::string csv;
     if (file && written) csv = sim_texts::CsvHeader();
     // Rows go to the file a block at a time.
     constexpr std::size_t kBlock = 1 << 16;
-    Simulator sim(*l.image, *l.starts, *l.origins, a.program, a.options);
+    Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
+                  Options(line));
     sim.SetSink([&](const SimEvent& e) {
-        TerminalLine(out, EventLine(e));
+        terminal.Line(EventLine(e));
         if (!file || !written) return;
         AppendCsvRow(csv, e);
         if (csv.size() < kBlock) return;
@@ -64,9 +68,9 @@ int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, st
         const bool opened = file->IsOpen();
         if (!written || !file->Commit(csv)) {
             UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
-            m.file = *a.csv;
+            m.file = *csvName;
             if (file->Error() != 0) m.cause = FileCause(file->Error());
-            err << MessageLine(m) << '\n';
+            terminal.Error(m);
             return 2;
         }
     }
@@ -75,73 +79,27 @@ int RunLoaded(const Loaded& l, const SimulateArguments& a, std::ostream& out, st
 
 } // namespace
 
-std::optional<SimulateArguments> ParseSimulateArguments(const std::vector<std::string>& args) {
-    SimulateArguments a;
-    bool haveFile = false, haveProgram = false, haveUntil = false, haveStack = false,
-         haveBlocking = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool valued = arg == "-p" || arg == "--until" || arg == "--stack" || arg == "--csv";
-        if (valued && i + 1 >= args.size()) return std::nullopt;
-        if (arg == "-p") {
-            const auto n = Decimal(args[++i], kProgramCount - 1, 2);
-            if (haveProgram || !n) return std::nullopt;
-            a.program = static_cast<int>(*n);
-            haveProgram = true;
-        } else if (arg == "--until") {
-            const auto n = Decimal(args[++i], 100000000000000);
-            if (haveUntil || !n) return std::nullopt;
-            a.options.timeLimitMs = *n;
-            haveUntil = true;
-        } else if (arg == "--stack") {
-            const auto n = Decimal(args[++i], 1000000);
-            if (haveStack || !n) return std::nullopt;
-            a.options.stackLimit = static_cast<int>(*n);
-            haveStack = true;
-        } else if (arg == "--csv") {
-            if (a.csv || args[i + 1].empty()) return std::nullopt;
-            a.csv = args[++i];
-        } else if (arg == "--blocking-stepper") {
-            if (haveBlocking) return std::nullopt;
-            a.options.blockingStepper = true;
-            haveBlocking = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return std::nullopt;
-        } else {
-            if (haveFile || arg.empty()) return std::nullopt;
-            a.file = arg;
-            haveFile = true;
-        }
-    }
-    if (!haveFile) return std::nullopt;
-    return a;
-}
-
-int RunSimulate(const SimulateArguments& a, std::ostream& out, std::ostream& err) {
+int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext&) {
     Loaded l;
-    if (IsHexFile(a.file)) {
-        l.hex = std::make_unique<HexReadResult>(ReadHexFile(a.file));
+    if (IsHexFileName(line.File())) {
+        l.hex = std::make_unique<HexReadResult>(ReadHexFile(line.File()));
         if (!l.hex->ok) {
-            err << MessageLine(l.hex->error) << '\n';
+            terminal.Error(l.hex->error);
             return 2;
         }
         l.image = &l.hex->image;
         l.starts = &l.hex->starts;
         l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image);
-        return RunLoaded(l, a, out, err);
+        return RunLoaded(l, line, terminal);
     }
-    const Result loaded = LoadPrograms(l.programs, a.file);
-    if (!loaded.ok) {
-        err << MessageLine(loaded.errors.front()) << '\n';
-        return 2;
-    }
-    l.compiled =
-        CompilePrograms(l.programs, [&err](const std::string& line) { TerminalLine(err, line); });
+    if (!LoadCommandPrograms(line.File(), l.programs, terminal)) return 2;
+    l.compiled = CompilePrograms(
+        l.programs, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
     if (!l.compiled.ok) return 1;
     l.image = l.compiled.image.get();
     l.starts = &l.compiled.starts;
     l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image, l.compiled.sources, l.programs);
-    return RunLoaded(l, a, out, err);
+    return RunLoaded(l, line, terminal);
 }
 
 } // namespace zunavrex

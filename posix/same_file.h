@@ -6,8 +6,8 @@
 namespace zunavrex {
 
 // True when `output` names the file `input` names: the same device and inode (also through a
-// symbolic or hard link), or, when the output does not exist yet, the same path once both are
-// resolved.
+// symbolic or hard link, another path, /proc/self/fd or a bind mount), or, when neither exists
+// yet, the same name in the same folder.
 bool SameFile(const std::string& output, const std::string& input);
 
 } // namespace zunavrex

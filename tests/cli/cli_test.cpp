@@ -5,7 +5,7 @@
 #include "compiler/hex_file.h"
 #include "model/cp1252.h"
 #include "model/program_file.h"
-#include "run_process.h"
+#include "run_zunavrexc.h"
 #include "test_lines.h"
 #include "zunavrex_version.h"
 
@@ -38,13 +38,10 @@ class ZunavrexcTest : public ::testing::Test {
 
     Outcome Exec(const std::vector<std::string>& args,
                  const std::string& program = ZUNAVREXC_PATH) {
-        Outcome r;
-        r.code = RunProcess(program, args, dir.File(".stdout"), dir.File(".stderr"));
-        r.out = ReadAll(dir.File(".stdout"));
-        r.err = ReadAll(dir.File(".stderr"));
-        std::filesystem::remove(dir.File(".stdout"));
-        std::filesystem::remove(dir.File(".stderr"));
-        return r;
+        CliRunOptions options;
+        options.program = program;
+        const CliRun run = RunZunavrexc(args, options);
+        return {run.code, run.out, run.err};
     }
 
     std::string Save(const std::string& name, const ProgramSet& set) {

@@ -2,7 +2,7 @@
 
 #include "cli/cli.h"
 #include "model/program_file.h"
-#include "run_process.h"
+#include "run_zunavrexc.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,8 @@ class SimulateTest : public ::testing::Test {
     TempDir dir;
 
     Outcome Exec(const std::vector<std::string>& args) {
-        Outcome r;
-        r.code = RunProcess(ZUNAVREXC_PATH, args, dir.File(".stdout"), dir.File(".stderr"));
-        r.out = ReadAll(dir.File(".stdout"));
-        r.err = ReadAll(dir.File(".stderr"));
-        return r;
+        const CliRun run = RunZunavrexc(args);
+        return {run.code, run.out, run.err};
     }
 
     std::string Save(const std::string& name, const ProgramSet& set) {

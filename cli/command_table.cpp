@@ -1,0 +1,65 @@
+#include "cli/commands.h"
+#include "model/item.h"
+
+namespace zunavrex {
+
+namespace {
+
+// -p N: one of the sixteen programs.
+const OptionSpec kProgram{
+    .name = "-p", .kind = OptionKind::Number, .max = kProgramCount - 1, .digits = 2};
+
+bool EndsWithHex(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext == ".hex";
+}
+
+InputKind HexFileKind(const std::string&) {
+    return InputKind::HexFile;
+}
+
+InputKind SimulatedFileKind(const std::string& path) {
+    return EndsWithHex(path) ? InputKind::HexFile : InputKind::ProgramFile;
+}
+
+} // namespace
+
+bool IsHexFileName(const std::string& path) {
+    return EndsWithHex(path);
+}
+
+const std::vector<CommandSpec>& CommandTable() {
+    static const std::vector<CommandSpec> table = {
+        {.name = "verify", .run = RunVerify},
+        {.name = "compile",
+         .options = {{.name = "-o", .required = true, .output = true},
+                     {.name = "-t", .input = InputKind::Template}},
+         .run = RunCompile},
+        {.name = "list", .options = {kProgram}, .run = RunList},
+        {.name = "print",
+         .options = {{.name = "--pdf", .required = true, .output = true}, kProgram},
+         .run = RunPrint},
+        {.name = "check", .run = RunCheck},
+        {.name = "import",
+         .options = {{.name = "-o", .required = true, .output = true}},
+         .run = RunImport,
+         .fileKind = HexFileKind},
+        {.name = "simulate",
+         .options = {kProgram,
+                     {.name = "--until", .kind = OptionKind::Number, .max = 100000000000000},
+                     {.name = "--stack", .kind = OptionKind::Number, .max = 1000000},
+                     {.name = "--blocking-stepper", .kind = OptionKind::Flag},
+                     {.name = "--csv", .output = true}},
+         .run = RunSimulate,
+         .fileKind = SimulatedFileKind},
+        {.name = "--help", .run = RunHelp, .minFiles = 0, .maxFiles = 0},
+        {.name = "-h", .run = RunHelp, .minFiles = 0, .maxFiles = 0},
+        {.name = "--version", .run = RunVersion, .minFiles = 0, .maxFiles = 0},
+    };
+    return table;
+}
+
+} // namespace zunavrex

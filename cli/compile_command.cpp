@@ -1,0 +1,43 @@
+#include "cli/commands.h"
+#include "compiler/compile.h"
+#include "compiler/compiler_texts.h"
+#include "compiler/hex_file.h"
+#include "model/program_file.h"
+#include "model/texts.h"
+
+namespace zunavrex {
+
+// The program file's records are compiled where they were read, with no ProgramSet. The
+// output is neither the program file nor the template (RunCommand refused it).
+int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& context) {
+    const std::string output = *line.Text("-o");
+    ProgramFileView programs;
+    const Result read = ReadProgramFile(line.File(), programs);
+    if (!read.ok) {
+        terminal.Error(read.errors.front());
+        return 2;
+    }
+    const Report report = [&terminal](const std::string& text) { terminal.ErrorLine(text); };
+    const Compilation compiled = CompilePrograms(programs, report);
+    // A file cut short or written to during the compile gave bytes that may be neither its
+    // old content nor its new one: nothing is written from them.
+    if (programs.Changed()) {
+        UserMessage changed = LoadChangedMessage();
+        changed.file = line.File();
+        terminal.Error(changed);
+        return 2;
+    }
+    if (!compiled.ok) return 1;
+    const std::string templ = line.Text("-t").value_or(TemplatePath(context.executableDir));
+    const Result written = WriteHexFile(output, templ, compiled.starts, *compiled.image);
+    for (const UserMessage& m : written.errors) {
+        // The template's message names robot.hxx; here it is named as given.
+        if (!m.file.empty() && m.file == templ && m.caption == NoTemplateMessage().caption)
+            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templ, m.cause);
+        else
+            terminal.Error(m);
+    }
+    return written.ok ? 0 : 2;
+}
+
+} // namespace zunavrex

@@ -1,0 +1,21 @@
+#include "cli/commands.h"
+#include "compiler/image_decoder.h"
+#include "model/program_file.h"
+#include "model/texts.h"
+
+namespace zunavrex {
+
+// Nothing is written unless the whole HEX file decodes.
+int RunImport(const CommandLine& line, Terminal& terminal, const CliContext&) {
+    const std::string output = *line.Text("-o");
+    const DecodeResult imported = ImportHexFile(line.File());
+    if (!imported.ok) {
+        terminal.Error(imported.error);
+        return 2;
+    }
+    const Result saved = SavePrograms(imported.programs, output);
+    if (!saved.ok) terminal.Error(saved.errors.front());
+    return saved.ok ? 0 : 2;
+}
+
+} // namespace zunavrex

@@ -1,0 +1,156 @@
+#include "cli/terminal.h"
+
+#include "cli/cli_texts.h"
+#include "model/cp1252.h"
+#include "model/fill_text.h"
+#include "model/texts.h"
+#include "model/visible_text.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace zunavrex {
+
+namespace {
+
+// Output is written in pieces of this size, so a long listing costs few system calls.
+constexpr std::size_t kFlushAt = 1 << 16;
+
+std::string Utf8Line(const std::string& cp1252) {
+    return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
+}
+
+} // namespace
+
+bool FdChannel::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool FdChannel::Close() {
+    if (closed_) return true;
+    closed_ = true;
+    // A file on a network or full disk may report the failed write only here.
+    if (::close(fd_) != 0 && errno != EINTR && errno != EBADF) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+bool StreamChannel::Write(std::string_view bytes) {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out_.good()) return true;
+    error = EIO;
+    return false;
+}
+
+bool StreamChannel::Close() {
+    out_.flush();
+    if (out_.good()) return true;
+    error = EIO;
+    return false;
+}
+
+void Terminal::Out(std::string_view utf8) {
+    pending_.append(utf8);
+    if (pending_.size() >= kFlushAt) Flush();
+}
+
+void Terminal::Err(std::string_view utf8) {
+    Flush();
+    if (!errFailed_ && !err_.Write(utf8)) errFailed_ = true;
+}
+
+void Terminal::Flush() {
+    if (pending_.empty()) return;
+    // After a failed write the rest is dropped: the end of the command reports it.
+    if (!outFailed_ && !out_.Write(pending_)) outFailed_ = true;
+    pending_.clear();
+}
+
+void Terminal::Line(const std::string& cp1252) {
+    Out(Utf8Line(cp1252));
+}
+
+void Terminal::Text(const std::string& cp1252) {
+    Out(Cp1252ToUtf8(cp1252));
+}
+
+void Terminal::Error(const UserMessage& message) {
+    Err(MessageLine(message) + '\n');
+}
+
+void Terminal::ErrorNaming(const std::string& cp1252, const std::string& file,
+                           const std::string& cause) {
+    std::string line = FillText(Cp1252ToUtf8(EscapedControls(cp1252)), {ShownFileName(file)});
+    if (!cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(cause));
+    Err(line + '\n');
+}
+
+void Terminal::ErrorLine(const std::string& cp1252) {
+    Err(Utf8Line(cp1252));
+}
+
+void Terminal::ErrorUtf8Line(const std::string& utf8) {
+    Err(ShownFileName(utf8) + '\n');
+}
+
+void Terminal::ErrorText(const std::string& cp1252) {
+    Err(Cp1252ToUtf8(cp1252));
+}
+
+int Terminal::Finish(int code) {
+    Flush();
+    if (!outFailed_ && !out_.Close()) outFailed_ = true;
+    if (outFailed_) {
+        Err(MessageLine({cli_texts::OutputFailed(), {}, {}, FileCause(out_.error)}) + '\n');
+        code = 2;
+    }
+    if (!errFailed_ && !err_.Close()) errFailed_ = true;
+    if (errFailed_ && code == 0) code = 2;
+    return code;
+}
+
+std::string ShownFileName(const std::string& name) {
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        const bool c0 = b < 0x20 || b == 0x7F;
+        // U+0080 to U+009F, which a terminal may take for a control such as CSI.
+        const bool c1 = b == 0xC2 && i + 1 < name.size() &&
+                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (c0) {
+            shown += EscapedControls(std::string(1, name[i]));
+        } else if (c1) {
+            // Both bytes as escapes, so the name can be read back byte for byte.
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto next = static_cast<unsigned char>(name[++i]);
+            shown += "\\xC2\\x";
+            shown += kDigits[next >> 4];
+            shown += kDigits[next & 0x0F];
+        } else {
+            shown += name[i];
+        }
+    }
+    return shown;
+}
+
+std::string MessageLine(const UserMessage& m) {
+    std::string line = Cp1252ToUtf8(EscapedControls(m.text));
+    if (!m.file.empty()) line += " : " + ShownFileName(m.file);
+    if (!m.cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(m.cause));
+    return line;
+}
+
+} // namespace zunavrex

@@ -1,0 +1,118 @@
+#pragma once
+// The one writer of everything the command line says: the standard output's lines and the
+// messages on the standard error. Core texts are Windows-1252 and leave here in UTF-8; a control
+// byte in them, or in a file name, is shown as an escape (\x1B) instead of acting; a file name
+// comes out as given, whatever its characters. The standard output is held in a buffer and
+// written out before each message, as a terminal shows them in order.
+
+#include "model/user_message.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zunavrex {
+
+// Where the bytes of one stream go.
+class OutputChannel {
+  public:
+    virtual ~OutputChannel() = default;
+    // False when the bytes could not all be written; `error` then says why (an errno value).
+    virtual bool Write(std::string_view bytes) = 0;
+    // The last check once everything is written (a file descriptor's close).
+    virtual bool Close() { return true; }
+    int error = 0;
+};
+
+// A file descriptor, written with plain `write` calls.
+class FdChannel : public OutputChannel {
+  public:
+    explicit FdChannel(int fd) : fd_(fd) {}
+    bool Write(std::string_view bytes) override;
+    bool Close() override;
+
+  private:
+    int fd_;
+    bool closed_ = false;
+};
+
+// A C++ stream (the tests' and fuzz targets' string streams).
+class StreamChannel : public OutputChannel {
+  public:
+    explicit StreamChannel(std::ostream& out) : out_(out) {}
+    bool Write(std::string_view bytes) override;
+    bool Close() override;
+
+  private:
+    std::ostream& out_;
+};
+
+// A function that takes the bytes and never fails.
+class FunctionChannel : public OutputChannel {
+  public:
+    explicit FunctionChannel(std::function<void(std::string_view)> take) : take_(std::move(take)) {}
+    bool Write(std::string_view bytes) override {
+        take_(bytes);
+        return true;
+    }
+
+  private:
+    std::function<void(std::string_view)> take_;
+};
+
+class Terminal {
+  public:
+    Terminal(OutputChannel& out, OutputChannel& err) : out_(out), err_(err) {}
+    ~Terminal() { Flush(); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // One Windows-1252 line on the standard output, its control bytes escaped.
+    void Line(const std::string& cp1252);
+    // Windows-1252 text on the standard output as it is written, line ends included (the
+    // usage, a CSV table).
+    void Text(const std::string& cp1252);
+
+    // A message on the standard error: its text, then its file as given and its cause, each
+    // after " : ".
+    void Error(const UserMessage& message);
+    // A Windows-1252 sentence on the standard error whose %1 is `file`, shown as given, then
+    // " : " and the cause when there is one.
+    void ErrorNaming(const std::string& cp1252, const std::string& file,
+                     const std::string& cause = {});
+    // One Windows-1252 line on the standard error, its control bytes escaped.
+    void ErrorLine(const std::string& cp1252);
+    // One UTF-8 line on the standard error (another library's report), its control
+    // characters escaped as a file name's are.
+    void ErrorUtf8Line(const std::string& utf8);
+    // Windows-1252 text on the standard error as it is written.
+    void ErrorText(const std::string& cp1252);
+
+    // Writes out what the standard output holds.
+    void Flush();
+    // The end of a command that would exit with `code`: both streams written out and closed.
+    // When the standard output could not be written, says so and gives 2; when only the
+    // standard error failed, a success becomes 2.
+    int Finish(int code);
+
+  private:
+    void Out(std::string_view utf8);
+    void Err(std::string_view utf8);
+
+    OutputChannel& out_;
+    OutputChannel& err_;
+    std::string pending_;
+    bool outFailed_ = false;
+    bool errFailed_ = false;
+};
+
+// A message as the command line writes it, in UTF-8 without its line end: the text, then the
+// file it is about as given and the cause, each after " : ". Control bytes show as escapes.
+std::string MessageLine(const UserMessage& message);
+
+// A file name as the command line shows it: its bytes as given, only its control characters
+// (C0, DEL, and the C1 controls as UTF-8 spells them) written as escapes.
+std::string ShownFileName(const std::string& name);
+
+} // namespace zunavrex

@@ -1,0 +1,272 @@
+// What zunavrexc writes when its outputs fail, run out of memory, or are named after its
+// inputs, and how it shows file names and control bytes: the built executable on real files.
+
+#include "cli/cli.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/program_file.h"
+#include "posix/replacement_file.h"
+#include "run_zunavrexc.h"
+#include "test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <new>
+#include <sstream>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+
+const std::string kTemplate = ":0400000001020304F2\r\n";
+
+// The names in a folder, sorted, with each file's bytes.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        entries.push_back(
+            e.path().filename().string() + "=" +
+            (e.is_regular_file() && !e.is_symlink() ? ReadAll(e.path().string()) : std::string()));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+class OutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("p.pgm")).ok);
+        WriteAll(dir.File("t.hxx"), kTemplate);
+        const Compilation compiled = CompilePrograms(WorkedExample(), [](const std::string&) {});
+        ASSERT_TRUE(
+            WriteHexFile(dir.File("h.hex"), dir.File("t.hxx"), compiled.starts, *compiled.image)
+                .ok);
+    }
+
+    // "@" at the start of an argument stands for the test's directory.
+    std::vector<std::string> In(std::vector<std::string> args) const {
+        for (std::string& a : args)
+            if (!a.empty() && a[0] == '@') a = dir.Path().string() + a.substr(1);
+        return args;
+    }
+
+    TempDir dir;
+};
+
+// Every command that prints on the standard output: a full disk or a file size limit under
+// it is said and exits 2, instead of exit 0 with a part of the text.
+TEST_F(OutputTest, AFailedStandardOutputExitsTwo) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"verify", "@/p.pgm"},
+        {"list", "@/p.pgm"},
+        {"list", "@/p.pgm", "-p", "0"},
+        {"check", "@/p.pgm"},
+        {"simulate", "@/p.pgm"},
+        {"simulate", "@/h.hex"},
+        {"--help"},
+        {"--version"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        CliRunOptions full;
+        full.stdoutPath = "/dev/full";
+        const CliRun r = RunZunavrexc(In(args), full);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "Impossible d'écrire la sortie : disque plein\n");
+
+        CliRunOptions limited;
+        limited.stdoutPath = dir.File("sortie.txt");
+        limited.fileSizeLimit = 8;
+        const CliRun cut = RunZunavrexc(In(args), limited);
+        EXPECT_EQ(cut.code, 2);
+        EXPECT_EQ(cut.err, "Impossible d'écrire la sortie : fichier trop grand\n");
+    }
+    // A long listing fails part way, after its first pieces were written.
+    ProgramSet big;
+    for (int i = 0; i < 20000; ++i)
+        big.Append(i % kProgramCount, Wait(1 + i % 1000));
+    ASSERT_TRUE(SavePrograms(big, dir.File("big.pgm")).ok);
+    CliRunOptions limited;
+    limited.stdoutPath = dir.File("sortie.txt");
+    limited.fileSizeLimit = 100000;
+    const CliRun cut = RunZunavrexc({"list", dir.File("big.pgm")}, limited);
+    EXPECT_EQ(cut.code, 2);
+    EXPECT_EQ(cut.err, "Impossible d'écrire la sortie : fichier trop grand\n");
+
+    // The same commands with room for their output still succeed.
+    const CliRun whole = RunZunavrexc({"list", dir.File("big.pgm")});
+    EXPECT_EQ(whole.code, 0);
+    EXPECT_GT(whole.out.size(), 100000u);
+}
+
+struct SameFileCase {
+    const char* name;
+    std::vector<std::string> args; // "@" the test's directory, "FD" /proc/self/fd/N on p.pgm
+    std::string output;            // the output as the message names it
+    const char* what;              // what the message says it is
+    bool bindMount = false;        // @/mnt is the test's directory again, mounted there
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutputIsInputTest : public OutputTest, public ::testing::WithParamInterface<SameFileCase> {};
+
+// Every output of every command goes through the one refusal, however it reaches an input.
+TEST_P(OutputIsInputTest, IsRefusedAndNothingIsWritten) {
+    const SameFileCase& c = GetParam();
+    std::filesystem::create_directory(dir.Path() / "x");
+    std::filesystem::create_symlink(dir.File("p.pgm"), dir.File("lien.csv"));
+    std::filesystem::create_directory_symlink(dir.Path(), dir.File("dossier"));
+    const int fd = ::open(dir.File("p.pgm").c_str(), O_RDONLY); // handed on to the child
+    ASSERT_GE(fd, 0);
+    const std::string fdPath = "/proc/self/fd/" + std::to_string(fd);
+    bool mounted = false;
+    if (c.bindMount) {
+        std::filesystem::create_directory(dir.Path() / "mnt");
+        mounted = ::geteuid() == 0 && ::mount(dir.Path().c_str(), dir.File("mnt").c_str(), nullptr,
+                                              MS_BIND, nullptr) == 0;
+        if (!mounted) {
+            ::close(fd);
+            GTEST_SKIP() << "a bind mount needs root";
+        }
+    }
+    std::vector<std::string> args = In(c.args);
+    for (std::string& a : args)
+        if (a == "FD") a = fdPath;
+    const std::string output = c.output == "FD" ? fdPath : In({c.output})[0];
+    const auto before = Entries(dir.Path());
+
+    const CliRun r = RunZunavrexc(args);
+    ::close(fd);
+    if (mounted) ::umount2(dir.File("mnt").c_str(), MNT_DETACH);
+
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "Le fichier de sortie '" + output + "' est " + c.what + " : rien n'est écrit\n");
+    EXPECT_EQ(Entries(dir.Path()), before);
+    EXPECT_EQ(ReadAll(dir.File("p.pgm")), EncodeProgramFile(WorkedExample()));
+}
+
+const char* kPrograms = "le fichier des programmes";
+const char* kHex = "le fichier HEX lu";
+const char* kTemplateFile = "le modèle";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OutputIsInputTest,
+    ::testing::Values(
+        SameFileCase{"SimulateCsvOverProgramFile",
+                     {"simulate", "@/p.pgm", "--csv", "@/p.pgm"},
+                     "@/p.pgm",
+                     kPrograms},
+        SameFileCase{
+            "SimulateCsvOverHexFile", {"simulate", "@/h.hex", "--csv", "@/h.hex"}, "@/h.hex", kHex},
+        SameFileCase{"SimulateCsvThroughLink",
+                     {"simulate", "@/p.pgm", "--csv", "@/lien.csv"},
+                     "@/lien.csv",
+                     kPrograms},
+        SameFileCase{"SimulateCsvThroughDotDot",
+                     {"simulate", "@/p.pgm", "--csv", "@/x/../p.pgm"},
+                     "@/x/../p.pgm",
+                     kPrograms},
+        SameFileCase{
+            "SimulateCsvThroughProcFd", {"simulate", "@/p.pgm", "--csv", "FD"}, "FD", kPrograms},
+        SameFileCase{"CompileThroughProcFd", {"compile", "@/p.pgm", "-o", "FD"}, "FD", kPrograms},
+        SameFileCase{"PrintThroughProcFd", {"print", "@/p.pgm", "--pdf", "FD"}, "FD", kPrograms},
+        SameFileCase{
+            "ImportThroughDot", {"import", "@/h.hex", "-o", "@/./h.hex"}, "@/./h.hex", kHex},
+        SameFileCase{"CompileOverMissingTemplateThroughFolderLink",
+                     {"compile", "@/p.pgm", "-o", "@/dossier/neuf.hxx", "-t", "@/neuf.hxx"},
+                     "@/dossier/neuf.hxx",
+                     kTemplateFile},
+        SameFileCase{"SimulateCsvThroughBindMount",
+                     {"simulate", "@/p.pgm", "--csv", "@/mnt/p.pgm"},
+                     "@/mnt/p.pgm",
+                     kPrograms,
+                     true},
+        SameFileCase{"CompileOverMissingTemplateThroughBindMount",
+                     {"compile", "@/p.pgm", "-o", "@/mnt/neuf.hxx", "-t", "@/neuf.hxx"},
+                     "@/mnt/neuf.hxx",
+                     kTemplateFile,
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const char kOutOfMemory[] = "Impossible de terminer la commande : mémoire insuffisante\n";
+
+// Memory running out inside a command: said in French, exit 2, and the output it had begun
+// is not left behind.
+TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
+    TempDir dir;
+    const std::string output = dir.File("sortie.hex");
+    WriteAll(output, "ancien contenu");
+    static std::string target;
+    target = output;
+    const CommandSpec spec{
+        .name = "epuise",
+        .run = [](const CommandLine&, Terminal& terminal, const CliContext&) -> int {
+            terminal.Line("avant");
+            ReplacementFile file(target);
+            file.Write("nouveau");
+            throw std::bad_alloc();
+        },
+        .minFiles = 0,
+        .maxFiles = 0};
+    const std::vector<CommandSpec> table = {spec};
+    const std::optional<CommandLine> line = ParseCommandLine({"epuise"}, table);
+    ASSERT_TRUE(line);
+    std::ostringstream out;
+    std::ostringstream err;
+    StreamChannel outChannel(out);
+    StreamChannel errChannel(err);
+    Terminal terminal(outChannel, errChannel);
+    EXPECT_EQ(terminal.Finish(RunCommand(*line, terminal, {})), 2);
+    EXPECT_EQ(out.str(), "avant\n");
+    EXPECT_EQ(err.str(), kOutOfMemory);
+    EXPECT_EQ(ReadAll(output), "ancien contenu");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sortie.hex"});
+}
+
+// The executable under a memory limit, on a HEX file larger than the limit: no abort, a
+// French message, exit 2, nothing written.
+TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+    ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"import", "@/h.hex", "-o", "@/sortie.pgm"},
+        {"simulate", "@/h.hex", "--csv", "@/sortie.csv"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        CliRunOptions limited;
+        limited.memoryLimit = 200 << 20;
+        const CliRun r = RunZunavrexc(In(args), limited);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.code, 2);
+        // A reader that keeps only what it needs finds the file bad instead.
+        if (r.err.rfind("Fichier HEX non valide", 0) != 0) {
+            EXPECT_EQ(r.err, kOutOfMemory);
+        }
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"h.hex", "p.pgm", "t.hxx"}));
+    }
+}
+
+// In-process, a stream that refuses its bytes is reported the same way.
+TEST(RunCliOutput, AStreamThatFailsExitsTwo) {
+    TempDir dir;
+    ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("p.pgm")).ok);
+    std::ostringstream out;
+    std::ostringstream err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunCli({"list", dir.File("p.pgm")}, out, err, {}), 2);
+    EXPECT_EQ(err.str(), "Impossible d'écrire la sortie : erreur d'entrée-sortie\n");
+}
+
+} // namespace
+} // namespace zunavrex
