@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zunavrex {
 namespace {
@@ -198,15 +200,31 @@ TEST_F(SimulateTest, LongRunTakesTheMemoryOfAShortOne) {
     set.Append(0, Jump("L"));
     const std::string file = Save("loop.pgm", set);
     const std::string csv = dir.File("loop.csv");
-    const Outcome r = Exec({"simulate", file, "--until", "400000", "--csv", csv});
-    EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 800000);
+    // Run from a child of its own, whose children's largest resident size is this run's alone.
+    const std::string rssFile = dir.File("rss");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Outcome r = Exec({"simulate", file, "--until", "400000", "--csv", csv});
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        WriteAll(rssFile, std::to_string(r.code) + " " + std::to_string(usage.ru_maxrss) + " " +
+                              std::to_string(std::count(r.out.begin(), r.out.end(), '\n')));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::istringstream measured(ReadAll(rssFile));
+    int code = -1;
+    long maxRssKb = 0;
+    long lines = 0;
+    measured >> code >> maxRssKb >> lines;
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(lines, 800000);
     const std::string rows = ReadAll(csv);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 800001);
     EXPECT_EQ(rows.substr(rows.rfind('\n', rows.size() - 2) + 1), "400000,arret,arret,0,0,0,2\n");
-    rusage usage{};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 24 * 1024) << "kB";
+    EXPECT_LT(maxRssKb, 24 * 1024) << "kB";
 }
 
 } // namespace
