@@ -22,6 +22,8 @@ const std::string& Usage() {
                     "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
                     "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
                     "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
+                    "  zunavrexc compare A.pgm|A.hex B.pgm|B.hex [-p N] [--until MS] [--stack N]\n"
+                    "                    [--blocking-stepper]\n"
                     "  zunavrexc --help\n"
                     "  zunavrexc --version\n"
                     "N : numéro de programme, de 0 à 15.\n");

@@ -14,6 +14,7 @@ int RunPrint(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
+int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunVersion(const CommandLine& line, Terminal& terminal, const CliContext& context);
 

@@ -5,6 +5,8 @@
 // arguments and file errors, 3 when the run stopped on an error or a limit.
 
 #include "cli/commands.h"
+#include "cli/run_source.h"
+#include "cli/terminal.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_reader.h"
@@ -23,16 +25,6 @@ namespace zunavrex {
 
 namespace {
 
-// What the run needs, from either kind of file.
-struct Loaded {
-    ProgramSet programs;
-    Compilation compiled;
-    std::unique_ptr<HexReadResult> hex;
-    std::unique_ptr<ImageOrigins> origins;
-    const Image* image = nullptr;
-    const StartTable* starts = nullptr;
-};
-
 SimOptions Options(const CommandLine& line) {
     SimOptions options;
     if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
@@ -42,7 +34,7 @@ SimOptions Options(const CommandLine& line) {
 }
 
 // Each event is written out as it happens, so a run of any length takes the same memory.
-int RunLoaded(const Loaded& l, const CommandLine& line, Terminal& terminal) {
+int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
     const std::optional<std::string> csvName = line.Text("--csv");
     std::optional<ReplacementFile> file;
     if (csvName) file.emplace(*csvName);
@@ -80,26 +72,16 @@ int RunLoaded(const Loaded& l, const CommandLine& line, Terminal& terminal) {
 } // namespace
 
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext&) {
-    Loaded l;
-    if (IsHexFileName(line.File())) {
-        l.hex = std::make_unique<HexReadResult>(ReadHexFile(line.File()));
-        if (!l.hex->ok) {
-            terminal.Error(l.hex->error);
-            return 2;
-        }
-        l.image = &l.hex->image;
-        l.starts = &l.hex->starts;
-        l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image);
-        return RunLoaded(l, line, terminal);
+    RunSource source;
+    switch (LoadRunSource(line.File(), source, terminal)) {
+    case RunSourceLoad::Unreadable:
+        return 2;
+    case RunSourceLoad::DoesNotCompile:
+        return 1;
+    case RunSourceLoad::Loaded:
+        break;
     }
-    if (!LoadCommandPrograms(line.File(), l.programs, terminal)) return 2;
-    l.compiled = CompilePrograms(
-        l.programs, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
-    if (!l.compiled.ok) return 1;
-    l.image = l.compiled.image.get();
-    l.starts = &l.compiled.starts;
-    l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image, l.compiled.sources, l.programs);
-    return RunLoaded(l, line, terminal);
+    return RunLoaded(source, line, terminal);
 }
 
 } // namespace zunavrex

@@ -1,6 +1,7 @@
 #include "sim/sim_texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 
 #include <cstdio>
 
@@ -110,6 +111,102 @@ const std::string& Stopped() {
 const std::string& CsvHeader() {
     static const std::string s = CatalogText("temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n");
     return s;
+}
+
+std::string DcStateWords(DcState state) {
+    static const std::string plus = "+", minus = "-", off = CatalogText("arrêt"),
+                             free = CatalogText("roue libre");
+    switch (state) {
+    case DcState::Plus:
+        return plus;
+    case DcState::Minus:
+        return minus;
+    case DcState::Freewheel:
+        return free;
+    default:
+        return off;
+    }
+}
+
+std::string StepperAt(std::int32_t position, bool free) {
+    static const std::string held = CatalogText("en position %1");
+    static const std::string loose = CatalogText("en position %1, libre");
+    return FillText(free ? loose : held, {std::to_string(position)});
+}
+
+std::string DebugWords(bool on) {
+    return on ? "On" : "Off";
+}
+
+std::string StopWords(StopKind kind) {
+    switch (kind) {
+    case StopKind::None:
+        return "en cours";
+    case StopKind::End:
+        return "fin du programme";
+    case StopKind::NoProgram: {
+        static const std::string s = CatalogText("rien à exécuter");
+        return s;
+    }
+    case StopKind::UnknownByte:
+        return "octet qui n'est pas une instruction";
+    case StopKind::OutsideImage:
+        return "sortie de l'image";
+    case StopKind::ReturnWithoutCall:
+        return "retour sans appel";
+    case StopKind::StackLimit: {
+        static const std::string s = CatalogText("pile d'appels dépassée");
+        return s;
+    }
+    case StopKind::TimeLimit:
+        return "limite de temps atteinte";
+    case StopKind::InstructionLimit:
+        return "boucle sans attente";
+    }
+    return {};
+}
+
+std::string LinePlace(int line) {
+    return FillText("ligne %1", {std::to_string(line)});
+}
+
+std::string OffsetPlace(int offset) {
+    return FillText("offset %1", {Offset(offset)});
+}
+
+std::string NoLinePlace() {
+    return "aucune ligne";
+}
+
+std::string Difference(DifferenceKind kind, int program, std::int64_t timeMs, int motor,
+                       const std::string& valueA, const std::string& placeA,
+                       const std::string& valueB, const std::string& placeB) {
+    static const std::string dc =
+        CatalogText("Programme n°%1, t=%2 ms : DC%3 %4 dans A (%5), %6 dans B (%7)");
+    static const std::string stepper =
+        CatalogText("Programme n°%1, t=%2 ms : pas à pas %3 dans A (%4), %5 dans B (%6)");
+    static const std::string debug =
+        CatalogText("Programme n°%1, t=%2 ms : debug %3 dans A (%4), %5 dans B (%6)");
+    static const std::string stop =
+        CatalogText("Programme n°%1, t=%2 ms : %3 dans A (%4), %5 dans B (%6)");
+    const std::string p = std::to_string(program);
+    const std::string t = std::to_string(timeMs);
+    switch (kind) {
+    case DifferenceKind::Dc:
+        return FillText(dc, {p, t, std::to_string(motor), valueA, placeA, valueB, placeB});
+    case DifferenceKind::Stepper:
+        return FillText(stepper, {p, t, valueA, placeA, valueB, placeB});
+    case DifferenceKind::Debug:
+        return FillText(debug, {p, t, valueA, placeA, valueB, placeB});
+    case DifferenceKind::Stop:
+        break;
+    }
+    return FillText(stop, {p, t, valueA, placeA, valueB, placeB});
+}
+
+std::string SameBehaviour(int program) {
+    static const std::string text = CatalogText("Programme n°%1 : même comportement");
+    return FillText(text, {std::to_string(program)});
 }
 
 } // namespace zunavrex::sim_texts

@@ -2,7 +2,9 @@
 // The simulator's user texts, Windows-1252. Each stop reason names where the run stopped:
 // the offset and, when known, "(pgm:P ligne:L)" as the verifier writes positions.
 
+#include "sim/robot_state.h"
 #include "sim/sim_options.h"
+#include "sim/sim_stop.h"
 
 #include <cstdint>
 #include <string>
@@ -34,5 +36,21 @@ const std::string& StopHead();  // "Arrêt à ", before the stop event's time
 const std::string& Freewheel(); // "libre", a DC motor's state in the CSV
 const std::string& Stopped();   // "arret"
 const std::string& CsvHeader(); // "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne" and LF
+
+// Two runs compared: a state's words, and the first moment they differ, one sentence per kind
+// of difference.
+std::string DcStateWords(DcState state);
+std::string StepperAt(std::int32_t position, bool free);
+std::string DebugWords(bool on);
+std::string StopWords(StopKind kind); // how a run stopped, or that it goes on
+std::string LinePlace(int line);
+std::string OffsetPlace(int offset);
+std::string NoLinePlace(); // where a run with nothing to run is
+enum class DifferenceKind { Dc, Stepper, Debug, Stop };
+// `motor` is 1 or 2 for a DC motor's difference.
+std::string Difference(DifferenceKind kind, int program, std::int64_t timeMs, int motor,
+                       const std::string& valueA, const std::string& placeA,
+                       const std::string& valueB, const std::string& placeB);
+std::string SameBehaviour(int program);
 
 } // namespace zunavrex::sim_texts
