@@ -313,7 +313,14 @@ std::string Simulator::ReachedFrom() const {
 }
 
 std::string Simulator::Where(int offset) const {
-    return sim_texts::Position(origins_->LineProgramAt(offset), origins_->LineAt(offset));
+    const int program = origins_->LineProgramAt(offset);
+    if (origins_->LineAt(offset) > 0 || program < 0 || offset >= kImageSize)
+        return sim_texts::Position(program, origins_->LineAt(offset));
+    // Bytes that no line made (past a program's last line): the last line before them.
+    for (int o = offset - 1; o >= 0 && origins_->ProgramAt(o) == program; --o)
+        if (origins_->LineAt(o) > 0 && origins_->LineProgramAt(o) == program)
+            return sim_texts::PositionAfter(program, origins_->LineAt(o));
+    return sim_texts::Position(program, 0);
 }
 
 void Simulator::StopAt(StopKind kind, int offset, std::string text) {
@@ -323,7 +330,7 @@ void Simulator::StopAt(StopKind kind, int offset, std::string text) {
     stop_.program = origins_->LineProgramAt(at);
     stop_.line = origins_->LineAt(at);
     stop_.stepperLeft = state_.move.stepsLeft;
-    if (stop_.stepperLeft > 0) text += sim_texts::Unfinished(stop_.stepperLeft);
+    if (stop_.stepperLeft > 0) text = sim_texts::Unfinished(text, stop_.stepperLeft);
     stop_.text = std::move(text);
     Record(SimEventKind::Stop, at < 0 ? offset : at, state_.timeMs, stop_.text,
            at < 0 ? program_ : -2);

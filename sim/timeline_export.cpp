@@ -29,7 +29,7 @@ const char* DcStateName(DcState state) {
 std::string EventLine(const SimEvent& e) {
     const std::string time = "t=" + std::to_string(e.timeMs) + " ms";
     if (e.kind == SimEventKind::Stop) {
-        return sim_texts::StopHead() + time + " : " + std::string(e.text);
+        return sim_texts::StopLine(e.timeMs, e.text);
     }
     std::string s = time;
     if (e.kind == SimEventKind::Instruction) {
