@@ -12,21 +12,21 @@ const std::string& CliUsage() {
 namespace cli_texts {
 
 const std::string& Usage() {
-    static const std::string text =
-        CatalogText("Usage :\n"
-                    "  zunavrexc verify FICHIER.pgm\n"
-                    "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
-                    "  zunavrexc list FICHIER.pgm [-p N]\n"
-                    "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-                    "  zunavrexc check FICHIER.pgm\n"
-                    "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
-                    "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
-                    "                     [--blocking-stepper] [--csv SORTIE.csv]\n"
-                    "  zunavrexc compare A.pgm|A.hex B.pgm|B.hex [-p N] [--until MS] [--stack N]\n"
-                    "                    [--blocking-stepper]\n"
-                    "  zunavrexc --help\n"
-                    "  zunavrexc --version\n"
-                    "N : numéro de programme, de 0 à 15.\n");
+    static const std::string text = CatalogText(
+        "Usage :\n"
+        "  zunavrexc verify FICHIER.pgm\n"
+        "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
+        "  zunavrexc list FICHIER.pgm [-p N]\n"
+        "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
+        "  zunavrexc check FICHIER.pgm\n"
+        "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
+        "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+        "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
+        "  zunavrexc compare A.pgm|A.hex B.pgm|B.hex [-p N] [--until MS] [--stack N]\n"
+        "                    [--blocking-stepper]\n"
+        "  zunavrexc --help\n"
+        "  zunavrexc --version\n"
+        "N : numéro de programme, de 0 à 15.\n");
     return text;
 }
 

@@ -71,7 +71,13 @@ int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
 
 } // namespace
 
-int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext&) {
+int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context) {
+    // The PDF needs the graphics libraries: the printout's own executable makes it, once the
+    // run is written out here.
+    if (line.Has("--pdf") && !context.print) {
+        terminal.ErrorLine(cli_texts::PrintUnavailable());
+        return 2;
+    }
     RunSource source;
     switch (LoadRunSource(line.File(), source, terminal)) {
     case RunSourceLoad::Unreadable:
@@ -81,7 +87,11 @@ int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext&) 
     case RunSourceLoad::Loaded:
         break;
     }
-    return RunLoaded(source, line, terminal);
+    const int code = RunLoaded(source, line, terminal);
+    if (code == 2 || !line.Has("--pdf")) return code;
+    terminal.Flush();
+    const int printed = context.print(line.args);
+    return printed != 0 ? printed : code;
 }
 
 } // namespace zunavrex

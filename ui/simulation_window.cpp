@@ -3,6 +3,8 @@
 #include "model/texts.h"
 #include "posix/replacement_file.h"
 #include "posix/same_file.h"
+#include "print/print_texts.h"
+#include "print/timeline_printout.h"
 #include "sim/sim_texts.h"
 #include "sim/timeline_export.h"
 #include "ui/event_list_model.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -45,7 +48,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 }
 
 // The size of an exported picture: wide enough to read a minute of robot time.
-constexpr QSize kExportSize(1600, 420);
+constexpr QSize kExportSize(1600, 480);
 
 // The replay's speeds, as the speed box lists them.
 constexpr double kSpeeds[] = {0.5, 1, 2, 5, 10};
@@ -110,6 +113,7 @@ void SimulationWindow::BuildControls() {
     ExportPngButton = Button(this, "ExportPngButton", ui_texts::PngButton());
     ExportSvgButton = Button(this, "ExportSvgButton", ui_texts::SvgButton());
     ExportCsvButton = Button(this, "ExportCsvButton", ui_texts::CsvButton());
+    PrintButton = Button(this, "PrintButton", ui_texts::PrintTimelineButton());
 
     auto* controls = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton,
@@ -126,6 +130,7 @@ void SimulationWindow::BuildControls() {
     controls->addWidget(ExportPngButton);
     controls->addWidget(ExportSvgButton);
     controls->addWidget(ExportCsvButton);
+    replay->addWidget(PrintButton);
 
     Timeline = new TimelineView(this);
     events_ = new EventListModel(this);
@@ -171,6 +176,7 @@ void SimulationWindow::BuildControls() {
     connect(ExportPngButton, &QPushButton::clicked, this, &SimulationWindow::ExportPngClick);
     connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
     connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
+    connect(PrintButton, &QPushButton::clicked, this, &SimulationWindow::PrintClick);
     connect(EventList, &QListView::clicked, this,
             [this](const QModelIndex& index) { ChooseEvent(index.row()); });
     connect(EventList, &QListView::activated, this,
@@ -188,6 +194,10 @@ void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, i
                                               programs);
     program_ = program;
     outOfDate_ = false;
+    listingLines_.clear();
+    int n = 0;
+    for (const item& it : programs.Items(program))
+        listingLines_.push_back(ListingLine(++n, it));
     setWindowTitle(ui_texts::SimulationTitleOf(program));
     NewSimulator();
 }
@@ -494,13 +504,19 @@ void SimulationWindow::WriteFile(const QString& path, const QByteArray& bytes) {
                            FailureDetail(path, file.Error()));
 }
 
+QString SimulationWindow::ExportTitle() const {
+    const QString file = listing_.programFile ? listing_.programFile() : QString();
+    return print_texts::TimelineTitle(file.isEmpty() ? QString() : QFileInfo(file).fileName(),
+                                      program_, sim_ && sim_->Options().blockingStepper);
+}
+
 void SimulationWindow::ExportPngClick() {
     const auto path = AskFile(ui_texts::PngTitle(), "png", ui_texts::PngFilter());
     if (!path) return;
     QImage image(kExportSize, QImage::Format_RGB32);
     {
         QPainter p(&image);
-        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize));
+        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize), ExportTitle(), true);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -518,10 +534,10 @@ void SimulationWindow::ExportSvgClick() {
     svg.setOutputDevice(&buffer);
     svg.setSize(kExportSize);
     svg.setViewBox(QRect(QPoint(0, 0), kExportSize));
-    svg.setTitle(windowTitle());
+    svg.setTitle(ExportTitle());
     {
         QPainter p(&svg);
-        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize));
+        Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize), ExportTitle(), true);
     }
     WriteFile(*path, bytes);
 }
@@ -532,6 +548,26 @@ void SimulationWindow::ExportCsvClick() {
     if (!path) return;
     const std::string csv = TimelineCsv(sim_->Events());
     WriteFile(*path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+void SimulationWindow::PrintClick() {
+    if (!sim_) return;
+    PauseClick();
+    std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    const auto show = [this](const UserMessage& m) {
+        desktop_.ShowError(this, FromCp1252(m.text), FromCp1252(m.caption), FailureDetail(m));
+    };
+    if (!printer) {
+        show(NoPrinterMessage());
+        return;
+    }
+    TimelineDocument doc;
+    doc.title = ExportTitle();
+    doc.program = program_;
+    doc.events = &sim_->Events();
+    doc.listing = listingLines_;
+    const Result printed = PrintTimeline(*printer, doc);
+    if (!printed.ok) show(printed.errors.front());
 }
 
 } // namespace zunavrex

@@ -18,6 +18,8 @@
 // ChooseEvent        an event chosen in the list: the cursor and the main listing follow
 // TimeClick          the plot clicked: the event at that time is chosen
 // ExportPngClick, ExportSvgClick, ExportCsvClick   the timeline into a file
+// PrintClick         "Imprimer la chronologie": the timeline and the listing on the default
+//                    printer
 //
 // The run keeps at most kEventLimit events (the rest of a longer run is counted, and its stop
 // kept), so the list and the plot stay quick. A run ("Jusqu'à la fin", "Lecture", "Jusqu'à la
@@ -123,6 +125,7 @@ class SimulationWindow : public QWidget {
     void ExportPngClick();
     void ExportSvgClick();
     void ExportCsvClick();
+    void PrintClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +139,8 @@ class SimulationWindow : public QWidget {
     // Says why a run paused at the program's next instruction.
     void ShowBreakpointPause();
     double Speed() const;
+    // Above an exported timeline: the program file's name, the program, the stepper's model.
+    QString ExportTitle() const;
     // Shows the run as it now is; `fresh` when it started again from time 0.
     void Refresh(bool fresh);
     void NewSimulator();
@@ -148,6 +153,7 @@ class SimulationWindow : public QWidget {
     std::unique_ptr<ImageOrigins> origins_;
     std::unique_ptr<Simulator> sim_;
     int program_ = 0;
+    std::vector<std::string> listingLines_; // the program's listing as run, Windows-1252
     bool outOfDate_ = false;
     bool atBreak_ = false; // paused before a breakpoint's line: the next run goes past it
     bool placed_ = false;
@@ -180,6 +186,7 @@ class SimulationWindow : public QWidget {
     QPushButton* ExportPngButton = nullptr;
     QPushButton* ExportSvgButton = nullptr;
     QPushButton* ExportCsvButton = nullptr;
+    QPushButton* PrintButton = nullptr;
 };
 
 } // namespace zunavrex

@@ -283,8 +283,8 @@ QString SimulationTitleOf(int program) {
 }
 
 QString TimelineLegend() {
-    return QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
-                          "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
+    return QStringLiteral("<span style='color:#1e7832'>&#9632;</span> Sens + &nbsp; "
+                          "<span style='color:#e15a50'>&#9632;</span> Sens - &nbsp; "
                           "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
                           "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
                           "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
@@ -350,6 +350,10 @@ QString EventsDropped(qint64 kept, qint64 dropped) {
                           "pas montrés.")
         .arg(kept)
         .arg(dropped);
+}
+
+QString PrintTimelineButton() {
+    return QStringLiteral("&Imprimer la chronologie");
 }
 
 } // namespace zunavrex::ui_texts

@@ -109,5 +109,6 @@ QString RunOutOfDate();
 QString RunCompileFailed();
 QString AtBreakpoint(int program, int line, qint64 timeMs);
 QString EventsDropped(qint64 kept, qint64 dropped);
+QString PrintTimelineButton();
 
 } // namespace zunavrex::ui_texts

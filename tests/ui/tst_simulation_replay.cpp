@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -329,6 +330,32 @@ class SimulationReplayTest : public QObject {
         }
         QVERIFY(list->model()->index(1, 0).data().toString().contains(
             QStringLiteral("un label au nom")));
+    }
+
+    void printsTheTimelineAndTitlesTheExports() {
+        Bench b(TwoSeconds());
+        b.Press("RunToEndButton");
+        b.Press("PrintButton");
+        QCOMPARE(
+            b.desktop.Errors(),
+            QStringList{QStringLiteral("Erreur d'impression: Aucune imprimante n'est installée")});
+        b.desktop.printerPdfPath = b.dir.filePath(QStringLiteral("t.pdf"));
+        b.programFile = b.dir.filePath(QStringLiteral("élève.pgm"));
+        b.Press("PrintButton");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {b.desktop.printerPdfPath, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* time : {"t=0 ms", "t=1000 ms", "Arrêt à t=2000 ms"})
+            QVERIFY2(printed.contains(QString::fromUtf8(time)), time);
+        QVERIFY(printed.contains(
+            QStringLiteral("élève.pgm - Programme n°0 - moteur pas à pas non bloquant")));
+        QVERIFY(printed.contains(QStringLiteral("ligne:2 ->Attente : 1000 (ms)")));
+        b.desktop.fileNames = {b.dir.filePath(QStringLiteral("t.svg"))};
+        b.Press("ExportSvgButton");
+        const QByteArray svg = ReadAll(b.dir.filePath(QStringLiteral("t.svg")));
+        QVERIFY(svg.contains(QStringLiteral("élève.pgm - Programme n°0").toUtf8()));
+        QVERIFY(svg.contains("Roue libre"));
     }
 
     void placement_data() {
