@@ -8,6 +8,7 @@
 #include "sim/sim_texts.h"
 #include "sim/timeline_export.h"
 #include "ui/event_list_model.h"
+#include "ui/motor_view.h"
 #include "ui/replay_clock.h"
 #include "ui/text_edge.h"
 #include "ui/timeline_view.h"
@@ -142,11 +143,14 @@ void SimulationWindow::BuildControls() {
     EventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EventList->setUniformItemSizes(true);
     EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Motors = new MotorView(this);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(Timeline);
+    split->addWidget(Motors);
     split->addWidget(EventList);
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 2);
 
     StopReason = new QLabel(this);
     StopReason->setObjectName(QStringLiteral("StopReason"));
@@ -182,12 +186,14 @@ void SimulationWindow::BuildControls() {
     connect(EventList, &QListView::activated, this,
             [this](const QModelIndex& index) { ChooseEvent(index.row()); });
     connect(Timeline, &TimelineView::TimeClicked, this, &SimulationWindow::TimeClick);
+    connect(Timeline, &TimelineView::CursorMoved, Motors, &MotorView::ShowAt);
 }
 
 void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, int program) {
     // The old run's events point into the old origins: let go of them first.
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
+    Motors->SetEvents(nullptr);
     sim_.reset();
     compiled_ = std::move(compiled);
     origins_ = std::make_unique<ImageOrigins>(compiled_.starts, *compiled_.image, compiled_.sources,
@@ -225,6 +231,7 @@ void SimulationWindow::NewSimulator() {
     PauseClick();
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
+    Motors->SetEvents(nullptr);
     sim_ = std::make_unique<Simulator>(*compiled_.image, compiled_.starts, *origins_, program_,
                                        options);
     sim_->SetEventLimit(kEventLimit);
@@ -237,6 +244,7 @@ void SimulationWindow::Refresh(bool fresh) {
     const std::vector<SimEvent>& ev = sim_->Events();
     events_->SetEvents(&ev, !fresh);
     Timeline->SetEvents(&ev, !fresh);
+    Motors->SetEvents(&ev);
     QString reason;
     if (sim_->Stopped()) {
         reason = FromCp1252(sim_->Stop().text);
@@ -251,6 +259,7 @@ void SimulationWindow::Refresh(bool fresh) {
     if (fresh) {
         replayMs_ = 0;
         ReplayTime->setText(ui_texts::ReplayTime(0));
+        Timeline->SetCursorTime(0);
     }
     if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
 }

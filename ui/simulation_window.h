@@ -55,6 +55,7 @@ class QTimer;
 namespace zunavrex {
 
 class EventListModel;
+class MotorView;
 class ReplayClock;
 class TimelineView;
 
@@ -168,6 +169,7 @@ class SimulationWindow : public QWidget {
     std::int64_t playWallMs_ = 0;
 
     TimelineView* Timeline = nullptr;
+    MotorView* Motors = nullptr;
     QListView* EventList = nullptr;
     EventListModel* events_ = nullptr;
     QLabel* StopReason = nullptr;

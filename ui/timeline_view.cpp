@@ -51,6 +51,7 @@ void TimelineView::SetCursorTime(std::int64_t ms) {
         ClampView();
     }
     update();
+    emit CursorMoved(ms);
 }
 
 double TimelineView::EndMs() const {
@@ -134,6 +135,7 @@ void TimelineView::mouseMoveEvent(QMouseEvent* event) {
         const double t = std::clamp(TimeAt(event->position().x()), 0.0, EndMs());
         cursorMs_ = static_cast<std::int64_t>(std::llround(t));
         update();
+        emit CursorMoved(cursorMs_);
         emit TimeClicked(cursorMs_);
         return;
     }
@@ -150,6 +152,7 @@ void TimelineView::mouseReleaseEvent(QMouseEvent* event) {
     const double t = std::clamp(TimeAt(event->position().x()), 0.0, EndMs());
     cursorMs_ = static_cast<std::int64_t>(std::llround(t));
     update();
+    emit CursorMoved(cursorMs_);
     emit TimeClicked(cursorMs_);
 }
 

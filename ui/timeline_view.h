@@ -44,6 +44,8 @@ class TimelineView : public QWidget {
   signals:
     // The user clicked the plot at this time.
     void TimeClicked(std::int64_t ms);
+    // The cursor moved, by the program or by the user.
+    void CursorMoved(std::int64_t ms);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,14 +6,17 @@
 
 #include "editor_fixture.h"
 #include "test_lines.h"
+#include "ui/motor_view.h"
 #include "ui/replay_clock.h"
 #include "ui/simulation_window.h"
 #include "ui/timeline_view.h"
 #include "ui/window_placement.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -356,6 +359,55 @@ class SimulationReplayTest : public QObject {
         const QByteArray svg = ReadAll(b.dir.filePath(QStringLiteral("t.svg")));
         QVERIFY(svg.contains(QStringLiteral("élève.pgm - Programme n°0").toUtf8()));
         QVERIFY(svg.contains("Roue libre"));
+    }
+
+    void motorViewFollowsTheCursor() {
+        ProgramSet set;
+        set.Append(0, test::DcStart(1, 1, 1, 0));
+        set.Append(0, test::Stepper(10, 0));
+        set.Append(0, test::Wait(1000));
+        set.Append(0, test::Freewheel(true, false, true));
+        set.Append(0, test::Stepper(-5, 0));
+        set.Append(0, test::Wait(500));
+        set.Append(0, test::Stop(true, true, false));
+        set.Append(0, test::End());
+        Bench b(set);
+        b.window->resize(1200, 500);
+        b.Press("RunToEndButton");
+        auto* motors = b.In<MotorView>("MotorView");
+        QVERIFY(motors);
+        b.window->TimeClick(250);
+        QCOMPARE(motors->State().dc1, DcState::Plus);
+        QCOMPARE(motors->State().dc2, DcState::Minus);
+        QCOMPARE(motors->State().wheel1, 90.0);
+        QCOMPARE(motors->State().wheel2, 270.0);
+        QCOMPARE(motors->State().position, 10);
+        QCOMPARE(motors->State().needle, 18.0);
+        b.window->TimeClick(1200);
+        QCOMPARE(motors->State().dc1, DcState::Freewheel);
+        QCOMPARE(motors->State().wheel1, 0.0);
+        QCOMPARE(motors->State().position, 5);
+        QVERIFY(!motors->State().stepperFree);
+        b.window->TimeClick(1500);
+        QCOMPARE(motors->State().dc1, DcState::Off);
+        QCOMPARE(motors->State().dc2, DcState::Off);
+        // Dragged by the user, the cursor carries the view along.
+        TimelineView* view = b.In<TimelineView>("TimelineView");
+        const double plot = view->width() - 84 - 12;
+        const auto xOf = [&](double ms) {
+            return static_cast<int>(84 + (ms - view->ViewStart()) /
+                                             (view->ViewEnd() - view->ViewStart()) * plot);
+        };
+        b.window->TimeClick(250);
+        const QPoint from(xOf(250), 40);
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(xOf(1100), 40),
+                         view->mapToGlobal(QPointF(xOf(1100), 40)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(xOf(1100), 40));
+        QVERIFY(std::abs(view->CursorTime() - 1100) < 10);
+        QCOMPARE(motors->State().dc1, DcState::Freewheel);
     }
 
     void placement_data() {
