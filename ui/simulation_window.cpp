@@ -7,6 +7,7 @@
 #include "print/timeline_printout.h"
 #include "sim/sim_texts.h"
 #include "sim/timeline_export.h"
+#include "ui/compared_run.h"
 #include "ui/event_list_model.h"
 #include "ui/motor_view.h"
 #include "ui/replay_clock.h"
@@ -115,6 +116,7 @@ void SimulationWindow::BuildControls() {
     ExportSvgButton = Button(this, "ExportSvgButton", ui_texts::SvgButton());
     ExportCsvButton = Button(this, "ExportCsvButton", ui_texts::CsvButton());
     PrintButton = Button(this, "PrintButton", ui_texts::PrintTimelineButton());
+    CompareButton = Button(this, "CompareButton", ui_texts::CompareButton());
 
     auto* controls = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton,
@@ -132,6 +134,7 @@ void SimulationWindow::BuildControls() {
     controls->addWidget(ExportSvgButton);
     controls->addWidget(ExportCsvButton);
     replay->addWidget(PrintButton);
+    replay->addWidget(CompareButton);
 
     Timeline = new TimelineView(this);
     events_ = new EventListModel(this);
@@ -144,8 +147,18 @@ void SimulationWindow::BuildControls() {
     EventList->setUniformItemSizes(true);
     EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Motors = new MotorView(this);
+    CompareTimeline = new TimelineView(this);
+    CompareTimeline->setObjectName(QStringLiteral("CompareTimeline"));
+    CompareTimeline->hide();
+    CompareResult = new QLabel(this);
+    CompareResult->setObjectName(QStringLiteral("CompareResult"));
+    CompareResult->setWordWrap(true);
+    CompareResult->hide();
+    auto* timelines = new QSplitter(Qt::Vertical, this);
+    timelines->addWidget(Timeline);
+    timelines->addWidget(CompareTimeline);
     auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(Timeline);
+    split->addWidget(timelines);
     split->addWidget(Motors);
     split->addWidget(EventList);
     split->setStretchFactor(0, 3);
@@ -164,6 +177,7 @@ void SimulationWindow::BuildControls() {
     main->addLayout(controls);
     main->addLayout(replay);
     main->addWidget(split, 1);
+    main->addWidget(CompareResult);
     main->addWidget(StopReason);
     main->addWidget(Legend);
 
@@ -181,6 +195,7 @@ void SimulationWindow::BuildControls() {
     connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
     connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
     connect(PrintButton, &QPushButton::clicked, this, &SimulationWindow::PrintClick);
+    connect(CompareButton, &QPushButton::clicked, this, &SimulationWindow::CompareClick);
     connect(EventList, &QListView::clicked, this,
             [this](const QModelIndex& index) { ChooseEvent(index.row()); });
     connect(EventList, &QListView::activated, this,
@@ -232,6 +247,14 @@ void SimulationWindow::NewSimulator() {
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
     Motors->SetEvents(nullptr);
+    // A comparison holds for the run it was made with.
+    if (compared_) {
+        CompareTimeline->SetEvents(nullptr, false);
+        CompareTimeline->hide();
+        CompareResult->hide();
+        Timeline->SetMarkTime(-1);
+        compared_.reset();
+    }
     sim_ = std::make_unique<Simulator>(*compiled_.image, compiled_.starts, *origins_, program_,
                                        options);
     sim_->SetEventLimit(kEventLimit);
@@ -577,6 +600,49 @@ void SimulationWindow::PrintClick() {
     doc.listing = listingLines_;
     const Result printed = PrintTimeline(*printer, doc);
     if (!printed.ok) show(printed.errors.front());
+}
+
+void SimulationWindow::CompareClick() {
+    if (!MakeCurrent() || !sim_) return;
+    PauseClick();
+    const auto path = desktop_.OpenFileName(this, ui_texts::CompareTitle(), QStringLiteral("pgm"),
+                                            ui_texts::CompareFilter(), lastFolder_);
+    if (!path) return;
+    lastFolder_ = QFileInfo(*path).absolutePath();
+    auto run = std::make_unique<ComparedRun>();
+    if (!run->Load(LocalPath(*path))) {
+        if (run->FileError()) {
+            const UserMessage& m = *run->FileError();
+            desktop_.ShowError(this, FromCp1252(m.text), FromCp1252(m.caption), FailureDetail(m));
+        } else {
+            desktop_.ShowError(this, FromCp1252(run->Error()), ui_texts::CompareTitle(), *path);
+        }
+        return;
+    }
+    compared_ = std::move(run);
+    CompareRuns();
+}
+
+void SimulationWindow::CompareRuns() {
+    if (!compared_ || !sim_) return;
+    const SimOptions& options = sim_->Options();
+    compared_->Run(program_, options, kEventLimit);
+    // This run to its stop too, so that both timelines show the whole of what each does.
+    if (!sim_->Stopped()) {
+        sim_->Run();
+        Refresh(false);
+    }
+    const std::vector<BehaviourChange> mine =
+        RecordBehaviour(*compiled_.image, compiled_.starts, *origins_, program_, options);
+    const std::optional<BehaviourDifference> d =
+        FirstDifference(program_, mine, compared_->Behaviour(program_, options));
+    CompareTimeline->SetEvents(&compared_->Sim()->Events(), false);
+    CompareTimeline->show();
+    const std::int64_t mark = d ? d->timeMs : -1;
+    Timeline->SetMarkTime(mark);
+    CompareTimeline->SetMarkTime(mark);
+    CompareResult->setText(FromCp1252(d ? d->text : sim_texts::SameBehaviour(program_)));
+    CompareResult->show();
 }
 
 } // namespace zunavrex

@@ -20,6 +20,8 @@
 // ExportPngClick, ExportSvgClick, ExportCsvClick   the timeline into a file
 // PrintClick         "Imprimer la chronologie": the timeline and the listing on the default
 //                    printer
+// CompareClick       "Comparer avec un fichier ...": the same program run from another file,
+//                    its timeline under the first, the first difference marked on both
 //
 // The run keeps at most kEventLimit events (the rest of a longer run is counted, and its stop
 // kept), so the list and the plot stay quick. A run ("Jusqu'à la fin", "Lecture", "Jusqu'à la
@@ -54,6 +56,7 @@ class QTimer;
 
 namespace zunavrex {
 
+class ComparedRun;
 class EventListModel;
 class MotorView;
 class ReplayClock;
@@ -127,6 +130,7 @@ class SimulationWindow : public QWidget {
     void ExportSvgClick();
     void ExportCsvClick();
     void PrintClick();
+    void CompareClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -140,6 +144,9 @@ class SimulationWindow : public QWidget {
     // Says why a run paused at the program's next instruction.
     void ShowBreakpointPause();
     double Speed() const;
+    // Runs the compared file's program again (after a new run of this one) and marks the
+    // first difference.
+    void CompareRuns();
     // Above an exported timeline: the program file's name, the program, the stepper's model.
     QString ExportTitle() const;
     // Shows the run as it now is; `fresh` when it started again from time 0.
@@ -155,6 +162,7 @@ class SimulationWindow : public QWidget {
     std::unique_ptr<Simulator> sim_;
     int program_ = 0;
     std::vector<std::string> listingLines_; // the program's listing as run, Windows-1252
+    std::unique_ptr<ComparedRun> compared_;
     bool outOfDate_ = false;
     bool atBreak_ = false; // paused before a breakpoint's line: the next run goes past it
     bool placed_ = false;
@@ -189,6 +197,9 @@ class SimulationWindow : public QWidget {
     QPushButton* ExportSvgButton = nullptr;
     QPushButton* ExportCsvButton = nullptr;
     QPushButton* PrintButton = nullptr;
+    QPushButton* CompareButton = nullptr;
+    TimelineView* CompareTimeline = nullptr;
+    QLabel* CompareResult = nullptr;
 };
 
 } // namespace zunavrex

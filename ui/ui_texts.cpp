@@ -356,4 +356,16 @@ QString PrintTimelineButton() {
     return QStringLiteral("&Imprimer la chronologie");
 }
 
+QString CompareButton() {
+    return QStringLiteral("&Comparer avec un fichier ...");
+}
+
+QString CompareTitle() {
+    return QStringLiteral("Comparer avec un fichier");
+}
+
+QString CompareFilter() {
+    return QStringLiteral("Fichier pgm ou HEX (*.pgm *.hex)|*.pgm;*.hex|Tous (*.*)|*.*");
+}
+
 } // namespace zunavrex::ui_texts

@@ -110,5 +110,8 @@ QString RunCompileFailed();
 QString AtBreakpoint(int program, int line, qint64 timeMs);
 QString EventsDropped(qint64 kept, qint64 dropped);
 QString PrintTimelineButton();
+QString CompareButton();
+QString CompareTitle();
+QString CompareFilter();
 
 } // namespace zunavrex::ui_texts

@@ -5,10 +5,12 @@
 // the window opens on the screen.
 
 #include "editor_fixture.h"
+#include "model/program_file.h"
 #include "test_lines.h"
 #include "ui/motor_view.h"
 #include "ui/replay_clock.h"
 #include "ui/simulation_window.h"
+#include "ui/text_edge.h"
 #include "ui/timeline_view.h"
 #include "ui/window_placement.h"
 
@@ -408,6 +410,51 @@ class SimulationReplayTest : public QObject {
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(xOf(1100), 40));
         QVERIFY(std::abs(view->CursorTime() - 1100) < 10);
         QCOMPARE(motors->State().dc1, DcState::Freewheel);
+    }
+
+    void comparesWithAnotherFile() {
+        Bench b(TwoSeconds());
+        ProgramSet other = TwoSeconds();
+        other.ReplaceItem(0, 1, test::Wait(900));
+        const QString otherFile = b.dir.filePath(QStringLiteral("élève.pgm"));
+        QVERIFY(SavePrograms(other, LocalPath(otherFile)).ok);
+        const QString sameFile = b.dir.filePath(QStringLiteral("même.pgm"));
+        ProgramSet same;
+        same.Append(0, test::DcStart(1, 1, 0, 0));
+        same.Append(0, test::Wait(600));
+        same.Append(0, test::Wait(400));
+        same.Append(0, test::Stop(true, false, false));
+        same.Append(0, test::Wait(1000));
+        same.Append(0, test::End());
+        QVERIFY(SavePrograms(same, LocalPath(sameFile)).ok);
+
+        b.desktop.fileNames = {otherFile, sameFile, b.dir.filePath(QStringLiteral("absent.pgm"))};
+        b.Press("CompareButton");
+        auto* result = b.In<QLabel>("CompareResult");
+        auto* second = b.In<TimelineView>("CompareTimeline");
+        QVERIFY(second->isVisible());
+        QCOMPARE(result->text(), QStringLiteral("Programme n°0, t=900 ms : DC1 + dans A (ligne 2), "
+                                                "arrêt dans B (ligne 4)"));
+        QCOMPARE(b.In<TimelineView>("TimelineView")->MarkTime(), 900);
+        QCOMPARE(second->MarkTime(), 900);
+        // The first run was taken to its stop to be compared whole.
+        QCOMPARE(b.window->Run()->Stop().kind, StopKind::End);
+        const auto dialogs = b.desktop.Of(ScriptedDesktop::Kind::OpenDialog);
+        QCOMPARE(dialogs.back().title, QStringLiteral("Comparer avec un fichier"));
+
+        b.Press("CompareButton");
+        QCOMPARE(result->text(), QStringLiteral("Programme n°0 : même comportement"));
+        QCOMPARE(second->MarkTime(), -1);
+        QCOMPARE(b.desktop.Of(ScriptedDesktop::Kind::OpenDialog).back().start, b.dir.path());
+
+        b.Press("CompareButton");
+        QCOMPARE(b.desktop.Of(ScriptedDesktop::Kind::Error).size(), std::size_t{1});
+        QVERIFY(b.desktop.Of(ScriptedDesktop::Kind::Error)
+                    .back()
+                    .detail.startsWith(b.dir.filePath(QStringLiteral("absent.pgm"))));
+        // A new run of other options lets the comparison go.
+        b.In<QCheckBox>("BlockingCheck")->click();
+        QVERIFY(!second->isVisible());
     }
 
     void placement_data() {
