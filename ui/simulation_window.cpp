@@ -55,9 +55,11 @@ constexpr QSize kExportSize(1600, 480);
 // The replay's speeds, as the speed box lists them.
 constexpr double kSpeeds[] = {0.5, 1, 2, 5, 10};
 constexpr int kNormalSpeed = 1;
-// How often the replay catches up with the clock: smooth to the eye, and a few instructions a
-// tick even at the fastest speed.
-constexpr int kReplayTickMs = 40;
+// How often the replay catches up with the clock: often enough for the time and the cursor to
+// move smoothly, seldom enough to cost little.
+constexpr int kReplayTickMs = 100;
+// A replay shows this much of the wall clock's time on the timeline at once, turning pages.
+constexpr double kReplayPageWallMs = 5000;
 
 } // namespace
 
@@ -164,6 +166,8 @@ void SimulationWindow::BuildControls() {
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 0);
     split->setStretchFactor(2, 2);
+    // The timeline takes the most room; the event list gets what is left.
+    split->setSizes({640, 170, 430});
 
     StopReason = new QLabel(this);
     StopReason->setObjectName(QStringLiteral("StopReason"));
@@ -379,6 +383,7 @@ void SimulationWindow::PlayClick() {
     playFromMs_ = replayMs_;
     playWallMs_ = clock_->NowMs();
     playing_ = true;
+    Timeline->FollowInPages(kReplayPageWallMs * Speed());
     PlayButton->setEnabled(false);
     PauseButton->setEnabled(true);
     replayTimer_->start();
@@ -387,6 +392,7 @@ void SimulationWindow::PlayClick() {
 void SimulationWindow::PauseClick() {
     if (!playing_) return;
     playing_ = false;
+    Timeline->FollowInPages(0);
     replayTimer_->stop();
     PlayButton->setEnabled(true);
     PauseButton->setEnabled(false);
@@ -397,6 +403,7 @@ void SimulationWindow::SpeedChange() {
     // The time shown so far stays; from here on it runs at the new speed.
     playFromMs_ = replayMs_;
     playWallMs_ = clock_->NowMs();
+    Timeline->FollowInPages(kReplayPageWallMs * Speed());
 }
 
 void SimulationWindow::ReplayTick() {

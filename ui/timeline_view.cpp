@@ -28,13 +28,39 @@ TimelineView::TimelineView(QWidget* parent) : QWidget(parent) {
 }
 
 void TimelineView::SetEvents(const std::vector<SimEvent>* events, bool keepView) {
+    // A run that went on: only its new events can widen the stepper's range.
+    const bool grown = keepView && events && events == events_ && events->size() >= scanned_;
+    if (!grown) {
+        minPosition_ = 0;
+        maxPosition_ = 0;
+        scanned_ = 0;
+    }
     events_ = events;
-    minPosition_ = 0;
-    maxPosition_ = 0;
-    if (events_) PositionRange(*events_, minPosition_, maxPosition_);
-    if (!keepView) userView_ = false;
+    if (events_) {
+        for (std::size_t i = scanned_; i < events_->size(); ++i) {
+            minPosition_ = std::min(minPosition_, (*events_)[i].stepperPosition);
+            maxPosition_ = std::max(maxPosition_, (*events_)[i].stepperPosition);
+        }
+        scanned_ = events_->size();
+    }
+    if (!keepView) {
+        userView_ = false;
+        pageMs_ = 0;
+    }
     // Until the user zooms or pans, the view follows the run as it grows.
-    if (!userView_) ZoomToFit();
+    if (!userView_ && pageMs_ <= 0) ZoomToFit();
+    update();
+}
+
+void TimelineView::FollowInPages(double pageMs) {
+    pageMs_ = userView_ ? 0 : pageMs;
+    if (pageMs_ <= 0) {
+        if (!userView_) ZoomToFit();
+        update();
+        return;
+    }
+    spanMs_ = pageMs_;
+    startMs_ = std::floor(static_cast<double>(cursorMs_) / pageMs_) * pageMs_;
     update();
 }
 
@@ -45,6 +71,18 @@ void TimelineView::SetMarkTime(std::int64_t ms) {
 
 void TimelineView::SetCursorTime(std::int64_t ms) {
     cursorMs_ = ms;
+    // Following in pages, the view turns the page the cursor reaches; following the whole
+    // run, it takes in a cursor past the last event (a replay's time).
+    if (!userView_ && pageMs_ > 0) {
+        const double page = std::floor(static_cast<double>(ms) / pageMs_) * pageMs_;
+        if (page != startMs_ || spanMs_ != pageMs_) {
+            startMs_ = page;
+            spanMs_ = pageMs_;
+        }
+    } else if (!userView_ && static_cast<double>(ms) > ViewEnd()) {
+        startMs_ = 0;
+        spanMs_ = std::max(static_cast<double>(ms) * 1.02, 10.0);
+    }
     // A cursor outside the view brings the view to it.
     if (ms < startMs_ || ms > ViewEnd()) {
         startMs_ = static_cast<double>(ms) - spanMs_ / 2;
@@ -65,6 +103,7 @@ double TimelineView::ViewEnd() const {
 
 void TimelineView::ZoomToFit() {
     userView_ = false;
+    pageMs_ = 0;
     startMs_ = 0;
     spanMs_ = std::max(EndMs() * 1.02, 10.0);
 }
@@ -79,6 +118,7 @@ double TimelineView::TimeAt(double x) const {
 
 void TimelineView::ZoomAt(double x, double factor) {
     userView_ = true;
+    pageMs_ = 0;
     const double at = TimeAt(x);
     spanMs_ = std::clamp(spanMs_ / factor, kMinSpanMs, std::max(EndMs() * 4, 1000.0));
     startMs_ = at - (x - kLeft) * spanMs_ / PlotWidth(rect());
@@ -92,7 +132,7 @@ void TimelineView::ClampView() {
 
 void TimelineView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    Paint(p, rect(), QString(), true);
+    Paint(p, rect());
 }
 
 void TimelineView::Paint(QPainter& p, const QRect& area, const QString& title, bool legend) const {
@@ -140,6 +180,7 @@ void TimelineView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     userView_ = true;
+    pageMs_ = 0;
     startMs_ = dragStartMs_ - dx * spanMs_ / PlotWidth(rect());
     ClampView();
     update();

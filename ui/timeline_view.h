@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,9 @@ class TimelineView : public QWidget {
     std::int64_t CursorTime() const { return cursorMs_; }
     // Shows the whole run; the view follows the run again as it grows.
     void ZoomToFit();
+    // Until the user zooms or pans, shows `pageMs` at a time, turning to the next page when
+    // the cursor reaches it (a replay); 0 follows the whole run again.
+    void FollowInPages(double pageMs);
     // The first and last time in view, in ms.
     double ViewStart() const { return startMs_; }
     double ViewEnd() const;
@@ -68,7 +72,9 @@ class TimelineView : public QWidget {
     double spanMs_ = 1; // time across the plot's width
     std::int64_t cursorMs_ = 0;
     std::int64_t markMs_ = -1;
-    bool userView_ = false; // zoomed or panned by the user
+    std::size_t scanned_ = 0; // events looked through for the stepper's range
+    double pageMs_ = 0;       // following in pages of this span, when above 0
+    bool userView_ = false;   // zoomed or panned by the user
     bool dragging_ = false;
     bool dragged_ = false;
     bool draggingCursor_ = false;

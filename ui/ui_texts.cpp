@@ -288,6 +288,7 @@ QString TimelineLegend() {
                           "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
                           "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
                           "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
+                          "<b>&#8765;</b> Position du pas à pas &nbsp; "
                           "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 

@@ -457,6 +457,62 @@ class SimulationReplayTest : public QObject {
         QVERIFY(!second->isVisible());
     }
 
+    // With ZUNAVREX_SIM_SHOTS set to a folder, the README's pictures of the window are saved
+    // there as the offscreen platform draws them: a replay paused at a breakpoint, a
+    // comparison, and the first printed page.
+    void screenshotsWhenAsked() {
+        const QString dir = qEnvironmentVariable("ZUNAVREX_SIM_SHOTS");
+        if (dir.isEmpty()) QSKIP("no screenshots asked");
+        ProgramSet set;
+        set.Append(0, test::Label("Boucle"));
+        set.Append(0, test::DcStart(1, 1, 1, 0));
+        set.Append(0, test::Stepper(40, 10));
+        set.Append(0, test::Wait(800));
+        set.Append(0, test::Debug(true));
+        set.Append(0, test::DcStart(1, 0, 0, 0));
+        set.Append(0, test::Freewheel(false, true, false));
+        set.Append(0, test::Stepper(-25, 20));
+        set.Append(0, test::Wait(700));
+        set.Append(0, test::Debug(false));
+        set.Append(0, test::Stop(true, true, false));
+        set.Append(0, test::Wait(300));
+        set.Append(0, test::Jump("Boucle"));
+        Bench b(set);
+        b.programFile = QStringLiteral("/home/classe/boucle.pgm");
+        b.window->resize(1240, 560);
+        b.window->ToggleBreakpoint(0, 10);
+        b.SetSpeed(2);
+        b.Press("PlayButton");
+        b.Wait(2000);
+        b.Press("PlayButton");
+        b.Wait(1500);
+        QVERIFY(b.window->grab().save(dir + QStringLiteral("/simulation-replay.png")));
+
+        ProgramSet variant = set;
+        variant.ReplaceItem(0, 8, test::Wait(500));
+        const QString other = b.dir.filePath(QStringLiteral("eleve.pgm"));
+        QVERIFY(SavePrograms(variant, LocalPath(other)).ok);
+        b.window->ClearBreakpoints();
+        b.desktop.fileNames = {other};
+        b.Press("CompareButton");
+        b.window->resize(1240, 700);
+        QVERIFY(b.window->grab().save(dir + QStringLiteral("/simulation-compare.png")));
+
+        b.desktop.printerPdfPath = b.dir.filePath(QStringLiteral("t.pdf"));
+        b.In<QSpinBox>("TimeLimitBox")->setValue(8000);
+        emit b.In<QSpinBox>("TimeLimitBox")->editingFinished();
+        b.Press("RunToEndButton");
+        b.Press("PrintButton");
+        QProcess page;
+        page.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                    QStringLiteral("-png"), QStringLiteral("-singlefile"), b.desktop.printerPdfPath,
+                    dir + QStringLiteral("/timeline-print")});
+        QVERIFY(page.waitForFinished());
+        QCOMPARE(page.exitCode(), 0);
+    }
+
     void placement_data() {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QSize>("size");
