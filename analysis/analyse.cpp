@@ -3,6 +3,7 @@
 #include "analysis/analysis_texts.h"
 #include "analysis/control_flow.h"
 #include "analysis/line_checks.h"
+#include "analysis/stepper_trap.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ class Analysis {
         TimelessLoops();
         Unreachable();
         Labels();
+        StepperTraps();
         for (int i = 0; i < flow_.Size(); ++i) {
             CheckLineFields(flow_.Item(i), flow_.Program(i), flow_.LineNumber(i), out_);
             at_.resize(out_.size(), i);
@@ -80,13 +82,15 @@ class Analysis {
                                     ? flow_.CallReturns(last)
                                     : code != acEnd && code != acReturn && code != acJump;
             if (!goesOn) continue;
-            const std::string onward = last + 1 < flow_.Size()
-                                           ? analysis_texts::IntoProgram(flow_.Program(last + 1))
-                                           : analysis_texts::PastLastProgram();
-            Add(Severity::Error, last, analysis_texts::RunsPastEnd(p, onward));
+            Add(Severity::Error, last,
+                last + 1 < flow_.Size()
+                    ? analysis_texts::RunsIntoProgram(p, flow_.Program(last + 1))
+                    : analysis_texts::RunsPastLastProgram(p));
         }
     }
 
+    // A program that starts with a sub-program other programs call is a library of
+    // sub-programs: it reaches its return without a call only when started on its own.
     void ReturnsWithoutCall() {
         std::vector<std::uint8_t> seen;
         for (int p = 0; p < kProgramCount; ++p) {
@@ -94,8 +98,27 @@ class Analysis {
             if (first < 0) continue;
             const PathResult& path = flow_.PathFrom(first);
             if (path.end != PathEnd::Return || !FirstTime(seen, path.at)) continue;
-            Add(Severity::Error, path.at, analysis_texts::ReturnWithoutCall(p));
+            if (CalledFromOtherPrograms(first))
+                Add(Severity::Warning, path.at,
+                    analysis_texts::LibraryProgramReturn(p, Quoted(flow_.Item(first))));
+            else
+                Add(Severity::Error, path.at, analysis_texts::ReturnWithoutCall(p));
         }
+    }
+
+    // Line `first` is a label's first definition and a call in another program names it.
+    bool CalledFromOtherPrograms(int first) {
+        if (flow_.Code(first) != acLabel || flow_.Target(first) != first) return false;
+        if (calledFrom_.empty()) {
+            calledFrom_.assign(static_cast<std::size_t>(flow_.Size()), 0);
+            for (int i = 0; i < flow_.Size(); ++i) {
+                const int target = flow_.Target(i);
+                if (flow_.Code(i) == acCall && target >= 0 &&
+                    flow_.Program(target) != flow_.Program(i))
+                    calledFrom_[static_cast<std::size_t>(target)] = 1;
+            }
+        }
+        return calledFrom_[static_cast<std::size_t>(first)] != 0;
     }
 
     // Each label some call names, once: its own frame must reach a return.
@@ -174,13 +197,26 @@ class Analysis {
             if (it.code == acLabel || target < 0 || flow_.Program(target) == flow_.Program(i))
                 continue;
             Add(Severity::Information, i,
-                analysis_texts::OtherProgram(it.code == acCall, Quoted(it), flow_.Program(target)));
+                it.code == acCall
+                    ? analysis_texts::CallToOtherProgram(Quoted(it), flow_.Program(target))
+                    : analysis_texts::JumpToOtherProgram(Quoted(it), flow_.Program(target)));
+        }
+    }
+
+    // On the default firmware, whose stepper moves run while the program goes on.
+    void StepperTraps() {
+        for (const StepperTrap& trap : FindStepperTraps(flow_)) {
+            const int line = flow_.LineNumber(trap.at);
+            Add(Severity::Warning, trap.at,
+                trap.byEnd ? analysis_texts::StepperMoveCutByEnd(line, trap.stepsLeft, trap.wait)
+                           : analysis_texts::StepperMoveReplaced(line, trap.stepsLeft, trap.wait));
         }
     }
 
     ControlFlow flow_;
     std::vector<Finding> out_;
-    std::vector<int> at_; // the flat index of each finding's line
+    std::vector<int> at_;                  // the flat index of each finding's line
+    std::vector<std::uint8_t> calledFrom_; // a call in another program names this line's label
 };
 
 } // namespace

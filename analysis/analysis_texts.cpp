@@ -1,10 +1,17 @@
 #include "analysis/analysis_texts.h"
 
-#include "compiler/compiler_texts.h"
-#include "model/fill_text.h"
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 
 namespace zunavrex::analysis_texts {
+
+namespace {
+
+std::string Number(std::int64_t n) {
+    return std::to_string(n);
+}
+
+} // namespace
 
 // Each text becomes Windows-1252 once, on first use.
 const std::string& Title() {
@@ -18,13 +25,41 @@ const std::string& NoFinding() {
     return text;
 }
 
+namespace {
+
+std::string ErrorCount(int n) {
+    static const std::string one = CatalogText("%1 erreur");
+    static const std::string many = CatalogText("%1 erreurs");
+    return FillText(n > 1 ? many : one, {Number(n)});
+}
+
+std::string WarningCount(int n) {
+    static const std::string one = CatalogText("%1 avertissement");
+    static const std::string many = CatalogText("%1 avertissements");
+    return FillText(n > 1 ? many : one, {Number(n)});
+}
+
+std::string InformationCount(int n) {
+    static const std::string one = CatalogText("%1 information");
+    static const std::string many = CatalogText("%1 informations");
+    return FillText(n > 1 ? many : one, {Number(n)});
+}
+
+} // namespace
+
 std::string Summary(int errors, int warnings, int informations) {
     static const std::string text = CatalogText("%1, %2, %3");
-    const auto count = [](int n, const std::string& word) {
-        return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
-    };
-    return FillText(text, {count(errors, ErrorWord()), count(warnings, WarningWord()),
-                           count(informations, InformationWord())});
+    return FillText(text,
+                    {ErrorCount(errors), WarningCount(warnings), InformationCount(informations)});
+}
+
+std::string Counts(int errors, int warnings) {
+    static const std::string both = CatalogText("%1, %2");
+    if (errors > 0 && warnings > 0)
+        return FillText(both, {ErrorCount(errors), WarningCount(warnings)});
+    if (errors > 0) return ErrorCount(errors);
+    if (warnings > 0) return WarningCount(warnings);
+    return {};
 }
 
 const std::string& ErrorWord() {
@@ -42,31 +77,45 @@ const std::string& InformationWord() {
     return text;
 }
 
-std::string FindingLine(std::string_view word, std::string_view text, int program, int line) {
-    static const std::string line_ = CatalogText("%1 : %2 (pgm:%3 ligne:%4)");
-    return FillText(line_, {word, text, std::to_string(program), std::to_string(line)});
+std::string ErrorLine(std::string_view text, int program, int line) {
+    static const std::string form = CatalogText("erreur : %1 (pgm:%2 ligne:%3)");
+    return FillText(form, {text, Number(program), Number(line)});
 }
 
-std::string RunsPastEnd(int program, std::string_view onward) {
+std::string WarningLine(std::string_view text, int program, int line) {
+    static const std::string form = CatalogText("avertissement : %1 (pgm:%2 ligne:%3)");
+    return FillText(form, {text, Number(program), Number(line)});
+}
+
+std::string InformationLine(std::string_view text, int program, int line) {
+    static const std::string form = CatalogText("information : %1 (pgm:%2 ligne:%3)");
+    return FillText(form, {text, Number(program), Number(line)});
+}
+
+std::string RunsIntoProgram(int program, int next) {
     static const std::string text = CatalogText("Le programme %1 peut aller au-delà de sa dernière "
-                                                "ligne sans \"Fin du programme\" : il continue %2");
-    return FillText(text, {std::to_string(program), onward});
+                                                "ligne sans \"Fin du programme\" : il continue "
+                                                "dans le programme %2");
+    return FillText(text, {Number(program), Number(next)});
 }
 
-std::string IntoProgram(int program) {
-    static const std::string text = CatalogText("dans le programme %1");
-    return FillText(text, {std::to_string(program)});
-}
-
-const std::string& PastLastProgram() {
-    static const std::string text = CatalogText("au-delà du dernier programme");
-    return text;
+std::string RunsPastLastProgram(int program) {
+    static const std::string text = CatalogText("Le programme %1 peut aller au-delà de sa dernière "
+                                                "ligne sans \"Fin du programme\" : il continue "
+                                                "au-delà du dernier programme");
+    return FillText(text, {Number(program)});
 }
 
 std::string ReturnWithoutCall(int program) {
     static const std::string text = CatalogText(
         "\"Retour de sous programme\" atteint sans appel depuis le début du programme %1");
-    return FillText(text, {std::to_string(program)});
+    return FillText(text, {Number(program)});
+}
+
+std::string LibraryProgramReturn(int program, std::string_view name) {
+    static const std::string text = CatalogText("Le programme %1 commence par le sous-programme "
+                                                "%2 : lancé seul, il atteint un retour sans appel");
+    return FillText(text, {Number(program), name});
 }
 
 std::string SubProgramReachesEnd(std::string_view name) {
@@ -89,8 +138,9 @@ std::string RecursiveCall(std::string_view name) {
 }
 
 const std::string& TimelessLoop() {
-    static const std::string text = CatalogText("Boucle sans attente ni mouvement du moteur pas à "
-                                                "pas : le temps ne passe pas dans cette boucle");
+    static const std::string text =
+        CatalogText("Boucle sans attente ni mouvement du moteur pas à pas : le temps ne passe pas "
+                    "dans cette boucle");
     return text;
 }
 
@@ -102,7 +152,7 @@ const std::string& UnreachableLine() {
 std::string UnreachableLines(int first, int last) {
     static const std::string text =
         CatalogText("Lignes %1 à %2 jamais exécutées : aucun chemin n'y mène");
-    return FillText(text, {std::to_string(first), std::to_string(last)});
+    return FillText(text, {Number(first), Number(last)});
 }
 
 std::string UnusedLabel(std::string_view name) {
@@ -110,10 +160,28 @@ std::string UnusedLabel(std::string_view name) {
     return FillText(text, {name});
 }
 
-std::string OtherProgram(bool call, std::string_view name, int program) {
-    static const std::string callText = CatalogText("Appel de %1, défini dans le programme %2");
-    static const std::string jumpText = CatalogText("Saut vers %1, défini dans le programme %2");
-    return FillText(call ? callText : jumpText, {name, std::to_string(program)});
+std::string CallToOtherProgram(std::string_view name, int program) {
+    static const std::string text = CatalogText("Appel de %1, défini dans le programme %2");
+    return FillText(text, {name, Number(program)});
+}
+
+std::string JumpToOtherProgram(std::string_view name, int program) {
+    static const std::string text = CatalogText("Saut vers %1, défini dans le programme %2");
+    return FillText(text, {name, Number(program)});
+}
+
+std::string StepperMoveReplaced(int line, int steps, std::int64_t wait) {
+    static const std::string text =
+        CatalogText("Le déplacement du pas à pas de la ligne %1 est remplacé avant sa fin : %2 pas "
+                    "non faits ; ajoutez une attente de %3 ms");
+    return FillText(text, {Number(line), Number(steps), Number(wait)});
+}
+
+std::string StepperMoveCutByEnd(int line, int steps, std::int64_t wait) {
+    static const std::string text =
+        CatalogText("Le déplacement du pas à pas de la ligne %1 est coupé par la fin du programme "
+                    ": %2 pas non faits ; ajoutez une attente de %3 ms");
+    return FillText(text, {Number(line), Number(steps), Number(wait)});
 }
 
 const std::string& NoDcMotor() {
@@ -137,55 +205,59 @@ const std::string& ZeroSteps() {
     return text;
 }
 
-std::string OddValue(std::string_view why) {
-    static const std::string text = CatalogText("Valeur que l'éditeur ne peut pas produire : %1");
-    return FillText(text, {why});
-}
-
-std::string UnusedField(std::string_view field, std::uint32_t value) {
+std::string OddUnusedField(std::string_view field, std::uint32_t value) {
     static const std::string text =
-        CatalogText("champ %1 = %2 pour une action qui ne s'en sert pas");
-    return FillText(text, {field, std::to_string(value)});
+        CatalogText("Valeur que l'éditeur ne peut pas produire : "
+                    "champ %1 = %2 pour une action qui ne s'en sert pas");
+    return FillText(text, {field, Number(value)});
 }
 
-std::string NotAFlag(std::string_view field, std::uint32_t value) {
-    static const std::string text = CatalogText("champ %1 = %2 (0 ou 1)");
-    return FillText(text, {field, std::to_string(value)});
-}
-
-const std::string& Steps128() {
-    static const std::string text = CatalogText("nombre de pas -128 (-127 à 127)");
-    return text;
-}
-
-std::string DelayRange(std::uint32_t delay) {
-    static const std::string text = CatalogText("délai de %1 ms (1 à 32767)");
-    return FillText(text, {std::to_string(delay)});
-}
-
-const std::string& EmptyLabel() {
-    static const std::string text = CatalogText("label vide");
-    return text;
-}
-
-const std::string& LongLabel() {
-    static const std::string text = CatalogText("label de plus de 40 caractères");
-    return text;
-}
-
-const std::string& BytesAfterLabel() {
-    static const std::string text = CatalogText("octets après la fin du label");
-    return text;
-}
-
-const std::string& UnusedLabelText() {
+std::string OddFlag(std::string_view field, std::uint32_t value) {
     static const std::string text =
-        CatalogText("texte de label pour une action qui ne s'en sert pas");
+        CatalogText("Valeur que l'éditeur ne peut pas produire : champ %1 = %2 (0 ou 1)");
+    return FillText(text, {field, Number(value)});
+}
+
+const std::string& OddSteps() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : nombre de pas -128 (-127 à 127)");
     return text;
 }
 
-const std::string& ReservedBytes() {
-    static const std::string text = CatalogText("octets réservés non nuls");
+std::string OddDelay(std::uint32_t delay) {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : délai de %1 ms (1 à 32767)");
+    return FillText(text, {Number(delay)});
+}
+
+const std::string& OddEmptyLabel() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : label vide");
+    return text;
+}
+
+const std::string& OddLongLabel() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : label de plus de 40 caractères");
+    return text;
+}
+
+const std::string& OddBytesAfterLabel() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : octets après la fin du label");
+    return text;
+}
+
+const std::string& OddLabelText() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : texte de label pour une action "
+                    "qui ne s'en sert pas");
+    return text;
+}
+
+const std::string& OddReservedBytes() {
+    static const std::string text =
+        CatalogText("Valeur que l'éditeur ne peut pas produire : octets réservés non nuls");
     return text;
 }
 

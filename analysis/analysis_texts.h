@@ -1,7 +1,7 @@
 #pragma once
-// The analysis's user texts, Windows-1252: the findings, their severity words and the summary.
-// They are written as they read in analysis_texts.cpp, the one place that holds them. A label
-// comes as the finding shows it, "<X>".
+// The analysis's user texts, Windows-1252, each a whole sentence as the user reads it; the
+// sentences themselves are written out in analysis_texts.cpp, the one place that holds them.
+// A label comes as the finding shows it, between angle brackets.
 
 #include <cstdint>
 #include <string>
@@ -9,55 +9,71 @@
 
 namespace zunavrex::analysis_texts {
 
-const std::string& Title();     // "Analyse du comportement des programmes"
-const std::string& NoFinding(); // "Aucune remarque sur le comportement des programmes"
-// "N erreur(s), N avertissement(s), N information(s)"
+// The heading of the analysis's part of the verification window.
+const std::string& Title();
+// The summary when there is no finding at all.
+const std::string& NoFinding();
+// The count of each severity, every count written, each word agreeing with its count.
 std::string Summary(int errors, int warnings, int informations);
-const std::string& ErrorWord();       // "erreur"
-const std::string& WarningWord();     // "avertissement"
-const std::string& InformationWord(); // "information"
-// "WORD : TEXT (pgm:P ligne:L)"
-std::string FindingLine(std::string_view word, std::string_view text, int program, int line);
-// "Le programme P peut aller au-delà de sa dernière ligne sans "Fin du programme" : il continue
-// ONWARD"
-std::string RunsPastEnd(int program, std::string_view onward);
-// "dans le programme P"
-std::string IntoProgram(int program);
-const std::string& PastLastProgram(); // "au-delà du dernier programme"
-// ""Retour de sous programme" atteint sans appel depuis le début du programme P"
+// The errors and warnings alone, for a status bar; empty when both are zero.
+std::string Counts(int errors, int warnings);
+
+// The severity words, as the report lines and the formats for other tools write them.
+const std::string& ErrorWord();
+const std::string& WarningWord();
+const std::string& InformationWord();
+
+// A report line of each severity: the finding's text and its position in the verifier's form.
+std::string ErrorLine(std::string_view text, int program, int line);
+std::string WarningLine(std::string_view text, int program, int line);
+std::string InformationLine(std::string_view text, int program, int line);
+
+// Program `program`'s last line lets the robot run on into program `next`.
+std::string RunsIntoProgram(int program, int next);
+// Program `program`'s last line lets the robot run on past the last program.
+std::string RunsPastLastProgram(int program);
+// Started at its first line, program `program` reaches a return with nothing to return to.
 std::string ReturnWithoutCall(int program);
-// "Le sous-programme <X> peut atteindre "Fin du programme" avant son retour"
+// As ReturnWithoutCall, for a program that starts with sub-program `name` other programs call.
+std::string LibraryProgramReturn(int program, std::string_view name);
+// The sub-program can reach an end before its return.
 std::string SubProgramReachesEnd(std::string_view name);
-// "Le sous-programme <X> ne revient jamais : il boucle sans fin"
+// The sub-program loops for ever and never returns.
 std::string SubProgramLoops(std::string_view name);
-// "Appel récursif de <X> : le sous-programme est appelé pendant qu'il s'exécute, ..."
+// The call starts the sub-program while it is already running.
 std::string RecursiveCall(std::string_view name);
-const std::string&
-TimelessLoop(); // "Boucle sans attente ni mouvement du moteur pas à pas : le temps ne passe ..."
-const std::string& UnreachableLine(); // "Ligne jamais exécutée : aucun chemin n'y mène"
-// "Lignes A à B jamais exécutées : aucun chemin n'y mène"
+// A loop in which no time passes.
+const std::string& TimelessLoop();
+// One line, or lines `first` to `last`, that no path reaches.
+const std::string& UnreachableLine();
 std::string UnreachableLines(int first, int last);
-// "Le label <X> est défini mais jamais utilisé"
+// No call or jump names the label.
 std::string UnusedLabel(std::string_view name);
-// "Appel de <X>, défini dans le programme P" or "Saut vers <X>, défini dans le programme P"
-std::string OtherProgram(bool call, std::string_view name, int program);
-const std::string& NoDcMotor();        // "Mise en route des moteurs DC sans moteur sélectionné"
-const std::string& StopNoMotor();      // "Arrêt des moteurs sans moteur sélectionné"
-const std::string& FreewheelNoMotor(); // "Mise en roue libre sans moteur sélectionné"
-const std::string& ZeroSteps();        // "Mouvement du moteur pas à pas de 0 pas"
-// "Valeur que l'éditeur ne peut pas produire : WHY"
-std::string OddValue(std::string_view why);
-// "champ F = V pour une action qui ne s'en sert pas"
-std::string UnusedField(std::string_view field, std::uint32_t value);
-// "champ F = V (0 ou 1)"
-std::string NotAFlag(std::string_view field, std::uint32_t value);
-const std::string& Steps128(); // "nombre de pas -128 (-127 à 127)"
-// "délai de D ms (1 à 32767)"
-std::string DelayRange(std::uint32_t delay);
-const std::string& EmptyLabel();      // "label vide"
-const std::string& LongLabel();       // "label de plus de 40 caractères"
-const std::string& BytesAfterLabel(); // "octets après la fin du label"
-const std::string& UnusedLabelText(); // "texte de label pour une action qui ne s'en sert pas"
-const std::string& ReservedBytes();   // "octets réservés non nuls"
+// A call, or a jump, to a label defined in program `program`.
+std::string CallToOtherProgram(std::string_view name, int program);
+std::string JumpToOtherProgram(std::string_view name, int program);
+// The stepper move started on line `line` is replaced by the next stepper line (or cut by the
+// program's end) with `steps` steps not made; a wait of `wait` ms would let it finish.
+std::string StepperMoveReplaced(int line, int steps, std::int64_t wait);
+std::string StepperMoveCutByEnd(int line, int steps, std::int64_t wait);
+
+// Motor lines that name no motor, and a stepper move of no step.
+const std::string& NoDcMotor();
+const std::string& StopNoMotor();
+const std::string& FreewheelNoMotor();
+const std::string& ZeroSteps();
+
+// A field value the action panel never writes: a field the action does not use, a flag other
+// than 0 or 1, -128 steps, a delay out of range, an empty or unterminated label, bytes after the
+// label's end, label text on an action without a label, reserved bytes not zero.
+std::string OddUnusedField(std::string_view field, std::uint32_t value);
+std::string OddFlag(std::string_view field, std::uint32_t value);
+const std::string& OddSteps();
+std::string OddDelay(std::uint32_t delay);
+const std::string& OddEmptyLabel();
+const std::string& OddLongLabel();
+const std::string& OddBytesAfterLabel();
+const std::string& OddLabelText();
+const std::string& OddReservedBytes();
 
 } // namespace zunavrex::analysis_texts

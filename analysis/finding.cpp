@@ -17,8 +17,15 @@ const char* SeverityWord(Severity severity) {
 }
 
 std::string FindingLine(const Finding& finding) {
-    return analysis_texts::FindingLine(SeverityWord(finding.severity), finding.text,
-                                       finding.program, finding.line);
+    switch (finding.severity) {
+    case Severity::Error:
+        return analysis_texts::ErrorLine(finding.text, finding.program, finding.line);
+    case Severity::Warning:
+        return analysis_texts::WarningLine(finding.text, finding.program, finding.line);
+    case Severity::Information:
+        break;
+    }
+    return analysis_texts::InformationLine(finding.text, finding.program, finding.line);
 }
 
 } // namespace zunavrex

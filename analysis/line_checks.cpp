@@ -73,7 +73,8 @@ bool Ordinary(const item& it, unsigned used) {
     return std::memcmp(label + from, kZeros, kLabelField - from) == 0;
 }
 
-// Empty when the panel could have written these fields, else what it could not have.
+// Empty when the panel could have written these fields, else the finding on what it could not
+// have.
 std::string OddValue(const item& it) {
     const unsigned used = UsedFields(it.code);
     const std::pair<unsigned, const char*> fields[] = {
@@ -92,26 +93,26 @@ std::string OddValue(const item& it) {
                                     it.debugOn};
     for (std::size_t k = 0; k < std::size(fields); ++k) {
         const auto [bit, name] = fields[k];
-        if (!(used & bit) && values[k] != 0) return analysis_texts::UnusedField(name, values[k]);
+        if (!(used & bit) && values[k] != 0) return analysis_texts::OddUnusedField(name, values[k]);
         if ((used & bit) && bit != kSteps && bit != kSpeed && bit != kDelay &&
             !IsFlag(static_cast<std::uint8_t>(values[k])))
-            return analysis_texts::NotAFlag(name, values[k]);
+            return analysis_texts::OddFlag(name, values[k]);
     }
-    if ((used & kSteps) && it.steps == -128) return analysis_texts::Steps128();
+    if ((used & kSteps) && it.steps == -128) return analysis_texts::OddSteps();
     if ((used & kDelay) && (it.delay < 1 || it.delay > 32767))
-        return analysis_texts::DelayRange(it.delay);
+        return analysis_texts::OddDelay(it.delay);
     const auto& label = it.labelText;
     const auto nul = std::find(label.begin(), label.end(), '\0');
     if (used & kLabel) {
-        if (nul == label.begin()) return analysis_texts::EmptyLabel();
-        if (nul == label.end()) return analysis_texts::LongLabel();
+        if (nul == label.begin()) return analysis_texts::OddEmptyLabel();
+        if (nul == label.end()) return analysis_texts::OddLongLabel();
     }
     if (std::any_of(used & kLabel ? nul : label.begin(), label.end(),
                     [](char c) { return c != '\0'; }))
-        return used & kLabel ? analysis_texts::BytesAfterLabel()
-                             : analysis_texts::UnusedLabelText();
+        return used & kLabel ? analysis_texts::OddBytesAfterLabel()
+                             : analysis_texts::OddLabelText();
     if (it.reserved15 != 0 || it.reserved62[0] != 0 || it.reserved62[1] != 0)
-        return analysis_texts::ReservedBytes();
+        return analysis_texts::OddReservedBytes();
     return {};
 }
 
@@ -129,7 +130,7 @@ void CheckLineFields(const item& it, int program, int line, std::vector<Finding>
         warn(analysis_texts::FreewheelNoMotor());
     if (it.code == acStepper && it.steps == 0) warn(analysis_texts::ZeroSteps());
     if (Ordinary(it, UsedFields(it.code))) return;
-    if (std::string odd = OddValue(it); !odd.empty()) warn(analysis_texts::OddValue(odd));
+    if (std::string odd = OddValue(it); !odd.empty()) warn(std::move(odd));
 }
 
 } // namespace zunavrex

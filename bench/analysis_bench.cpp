@@ -2,6 +2,7 @@
 // (12,500 lines, 1,000 labels), analysed, and its HEX file read back into programs.
 
 #include "analysis/analyse.h"
+#include "analysis/diagnostics.h"
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
 #include "compiler/hex_reader.h"
@@ -43,6 +44,19 @@ void BM_AnalyseFullImage(benchmark::State& state) {
     state.counters["findings"] = static_cast<double>(findings);
 }
 BENCHMARK(BM_AnalyseFullImage)->Unit(benchmark::kMicrosecond);
+
+// The editor's recomputation after a change: the verifier and the analysis over all sixteen
+// programs, attached to their lines, counted and ordered for F8.
+void BM_DiagnoseFullImage(benchmark::State& state) {
+    std::size_t diagnostics = 0;
+    for (auto _ : state) {
+        const Diagnostics d = Diagnose(FullImage());
+        diagnostics = d.All().size();
+        benchmark::DoNotOptimize(diagnostics);
+    }
+    state.counters["diagnostics"] = static_cast<double>(diagnostics);
+}
+BENCHMARK(BM_DiagnoseFullImage)->Unit(benchmark::kMicrosecond);
 
 void BM_AnalyseLarge(benchmark::State& state) {
     static const ProgramSet set = LargeSet(30000, 2000);

@@ -14,16 +14,18 @@ namespace cli_texts {
 const std::string& Usage() {
     static const std::string text = CatalogText(
         "Usage :\n"
-        "  zunavrexc verify FICHIER.pgm\n"
+        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
         "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
         "  zunavrexc list FICHIER.pgm [-p N]\n"
         "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-        "  zunavrexc check FICHIER.pgm\n"
-        "  zunavrexc import FICHIER.hex -o SORTIE.pgm\n"
+        "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
+        "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
+        "  zunavrexc text FICHIER.pgm [-o SORTIE.txt]\n"
+        "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N]\n"
         "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
         "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
-        "  zunavrexc compare A.pgm|A.hex B.pgm|B.hex [-p N] [--until MS] [--stack N]\n"
-        "                    [--blocking-stepper]\n"
+        "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
+        "                    [--stack N] [--blocking-stepper]\n"
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n");

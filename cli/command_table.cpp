@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/text_command.h"
 #include "model/item.h"
 
 namespace zunavrex {
@@ -9,6 +10,14 @@ namespace {
 const OptionSpec kProgram{
     .name = "-p", .kind = OptionKind::Number, .max = kProgramCount - 1, .digits = 2};
 
+// check's and verify's output formats, at most one of them (file_checks.h).
+const OptionSpec kTextFormat{.name = "--format=text", .kind = OptionKind::Flag};
+const OptionSpec kJsonFormat{.name = "--format=json", .kind = OptionKind::Flag};
+const OptionSpec kGccFormat{.name = "--format=gcc", .kind = OptionKind::Flag};
+
+// check and verify take a whole class's files.
+constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
+
 bool EndsWithHex(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
@@ -17,8 +26,8 @@ bool EndsWithHex(const std::string& path) {
     return ext == ".hex";
 }
 
-InputKind HexFileKind(const std::string&) {
-    return InputKind::HexFile;
+InputKind ImportedFileKind(const std::string& path) {
+    return IsTextFormFile(path) ? InputKind::TextForm : InputKind::HexFile;
 }
 
 InputKind SimulatedFileKind(const std::string& path) {
@@ -33,7 +42,10 @@ bool IsHexFileName(const std::string& path) {
 
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {
-        {.name = "verify", .run = RunVerify},
+        {.name = "verify",
+         .options = {kTextFormat, kJsonFormat},
+         .run = RunVerify,
+         .maxFiles = kAnyNumber},
         {.name = "compile",
          .options = {{.name = "-o", .required = true, .output = true},
                      {.name = "-t", .input = InputKind::Template}},
@@ -42,11 +54,14 @@ const std::vector<CommandSpec>& CommandTable() {
         {.name = "print",
          .options = {{.name = "--pdf", .required = true, .output = true}, kProgram},
          .run = RunPrint},
-        {.name = "check", .run = RunCheck},
+        {.name = "check",
+         .options = {kTextFormat, kJsonFormat, kGccFormat},
+         .run = RunCheck,
+         .maxFiles = kAnyNumber},
         {.name = "import",
          .options = {{.name = "-o", .required = true, .output = true}},
          .run = RunImport,
-         .fileKind = HexFileKind},
+         .fileKind = ImportedFileKind},
         {.name = "simulate",
          .options = {kProgram,
                      {.name = "--until", .kind = OptionKind::Number, .max = 100000000000000},
@@ -56,6 +71,8 @@ const std::vector<CommandSpec>& CommandTable() {
                      {.name = "--pdf", .output = true}},
          .run = RunSimulate,
          .fileKind = SimulatedFileKind},
+        {.name = "text", .options = {{.name = "-o", .output = true}}, .run = RunText},
+        {.name = "diff", .options = {kProgram}, .run = RunDiff, .minFiles = 2, .maxFiles = 2},
         {.name = "compare",
          .options = {kProgram,
                      {.name = "--until", .kind = OptionKind::Number, .max = 100000000000000},

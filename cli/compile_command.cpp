@@ -2,10 +2,25 @@
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_file.h"
+#include "model/cp1252.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 
 namespace zunavrex {
+
+namespace {
+
+// The template's own messages name it inside their sentence, in the code page where it can:
+// the sentence with its place for the name, or nothing when the name is not in it.
+std::optional<std::string> NamingSentence(const UserMessage& m, const std::string& templ) {
+    if (!m.file.empty()) return std::nullopt;
+    const std::string quoted = "'" + Utf8ToCp1252(templ).value_or(templ) + "'";
+    const auto at = m.text.find(quoted);
+    if (at == std::string::npos) return std::nullopt;
+    return std::string(m.text).replace(at, quoted.size(), "'%1'");
+}
+
+} // namespace
 
 // The program file's records are compiled where they were read, with no ProgramSet. The
 // output is neither the program file nor the template (RunCommand refused it).
@@ -34,6 +49,8 @@ int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& co
         // The template's message names robot.hxx; here it is named as given.
         if (!m.file.empty() && m.file == templ && m.caption == NoTemplateMessage().caption)
             terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templ, m.cause);
+        else if (const std::optional<std::string> sentence = NamingSentence(m, templ))
+            terminal.ErrorNaming(*sentence, templ, m.cause);
         else
             terminal.Error(m);
     }

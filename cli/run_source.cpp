@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/terminal.h"
+#include "model/program_file.h"
+#include "model/text_form.h"
 
 namespace zunavrex {
 
@@ -22,7 +24,19 @@ RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, Terminal& ter
         s.origins = std::make_unique<ImageOrigins>(*s.starts, *s.image);
         return RunSourceLoad::Loaded;
     }
-    if (!LoadCommandPrograms(path, s.programs, terminal)) return RunSourceLoad::Unreadable;
+    // A program file or, recognised by its content, a text form.
+    std::string bytes;
+    Result read = ReadWholeFile(path, bytes);
+    if (read.ok && LooksLikeTextForm(bytes)) {
+        read = ReadTextForm(bytes, s.programs);
+        if (!read.ok) read.errors.front().file = path;
+        if (!read.ok) {
+            terminal.Error(read.errors.front());
+            return RunSourceLoad::Unreadable;
+        }
+    } else if (!LoadCommandPrograms(path, s.programs, terminal)) {
+        return RunSourceLoad::Unreadable;
+    }
     s.compiled = CompilePrograms(
         s.programs, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
     if (!s.compiled.ok) return RunSourceLoad::DoesNotCompile;

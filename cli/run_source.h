@@ -1,6 +1,7 @@
 #pragma once
-// A file the virtual robot runs: a program file, compiled as compile does, or a HEX file, whose
-// start table and image are read back from its records.
+// A file the virtual robot runs: a program file or a text form (recognised by its content),
+// compiled as compile does, or a HEX file, whose start table and image are read back from its
+// records.
 
 #include "compiler/compile.h"
 #include "compiler/hex_reader.h"

@@ -85,6 +85,10 @@ void Terminal::Text(const std::string& cp1252) {
     Out(Cp1252ToUtf8(cp1252));
 }
 
+void Terminal::Utf8Text(std::string_view utf8) {
+    Out(utf8);
+}
+
 void Terminal::Error(const UserMessage& message) {
     Err(MessageLine(message) + '\n');
 }

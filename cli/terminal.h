@@ -73,6 +73,9 @@ class Terminal {
     // Windows-1252 text on the standard output as it is written, line ends included (the
     // usage, a CSV table).
     void Text(const std::string& cp1252);
+    // UTF-8 text on the standard output as it is written, its caller having made it safe to
+    // show (a JSON document, lines with file names as ShownFileName gives them).
+    void Utf8Text(std::string_view utf8);
 
     // A message on the standard error: its text, then its file as given and its cause, each
     // after " : ".

@@ -27,6 +27,16 @@ DefinitionCounts CountDefinitions(const ProgramSet& programs) {
     return counts;
 }
 
+void AddLine(VerifyResult& result, std::string line, VerifyPlace place = {}) {
+    result.lines.push_back(std::move(line));
+    result.places.push_back(place);
+}
+
+void AddError(VerifyResult& result, std::string line, int program, int number) {
+    ++result.ErrorCount;
+    AddLine(result, std::move(line), {program, number, true});
+}
+
 int CountOf(const DefinitionCounts& counts, std::string_view name) {
     const auto found = counts.find(name);
     return found == counts.end() ? 0 : found->second;
@@ -39,13 +49,10 @@ void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
         for (const item& it : programs.Items(p)) {
             ++line;
             if (it.code == acCall || it.code == acJump) {
-                if (CountOf(counts, LabelView(it)) == 0) {
-                    ++result.ErrorCount;
-                    result.lines.push_back(UndefinedLabelMessage(LabelView(it), p, line));
-                }
+                if (CountOf(counts, LabelView(it)) == 0)
+                    AddError(result, UndefinedLabelMessage(LabelView(it), p, line), p, line);
             } else if (it.code == acLabel && CountOf(counts, LabelView(it)) >= 2) {
-                ++result.ErrorCount;
-                result.lines.push_back(DuplicateLabelMessage(LabelView(it), p, line));
+                AddError(result, DuplicateLabelMessage(LabelView(it), p, line), p, line);
             }
         }
     }
@@ -54,10 +61,12 @@ void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
 void CheckSize(const ProgramSet& programs, VerifyResult& result) {
     long long total = 0;
     for (int p = 0; p < kProgramCount; ++p) {
+        int line = 0;
         for (const item& it : programs.Items(p)) {
+            ++line;
             const int size = ItemSize(it.code);
             if (size < 0)
-                result.lines.push_back(UnknownCodeMessage(it.code));
+                AddLine(result, UnknownCodeMessage(it.code), {p, line, false});
             else
                 total += size;
         }
@@ -65,7 +74,7 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
     // A total that fills the image exactly is reported too, although the compiler accepts it.
     if (total >= kImageSize) {
         ++result.ErrorCount;
-        result.lines.push_back(SizeMessage());
+        AddLine(result, SizeMessage(), {-1, -1, true});
     }
 }
 
@@ -73,12 +82,12 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
 
 VerifyResult Verify(const ProgramSet& programs) {
     VerifyResult result;
-    result.lines.push_back(VerifyStartLine());
+    AddLine(result, VerifyStartLine());
     CheckLabels(programs, result);
-    if (result.ErrorCount == 0) result.lines.push_back(LabelsOkLine());
+    if (result.ErrorCount == 0) AddLine(result, LabelsOkLine());
     CheckSize(programs, result);
-    if (result.ErrorCount == 0) result.lines.push_back(FinalOkLine());
-    result.lines.push_back(VerifySummaryLine(result.ErrorCount));
+    if (result.ErrorCount == 0) AddLine(result, FinalOkLine());
+    AddLine(result, VerifySummaryLine(result.ErrorCount));
     return result;
 }
 

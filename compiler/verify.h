@@ -10,8 +10,17 @@
 
 namespace zunavrex {
 
+// What one report line is about: the program (0-based) and line (1-based) of the line it
+// names, -1 for both when it names none, and whether it is one of the errors counted.
+struct VerifyPlace {
+    int program = -1;
+    int line = -1;
+    bool error = false;
+};
+
 struct VerifyResult {
-    std::vector<std::string> lines; // Windows-1252, in order
+    std::vector<std::string> lines;  // Windows-1252, in order
+    std::vector<VerifyPlace> places; // one per line, in the same order
     int ErrorCount = 0;
 };
 

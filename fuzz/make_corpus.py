@@ -216,8 +216,25 @@ def printout_seeds():
     }
 
 
+def text_form_seeds():
+    seeds = {k: v for k, v in program_file_seeds().items()
+             if k in ("example.pgm", "labels.pgm", "odd_records.pgm", "trailing_bytes.pgm")}
+    seeds["text_form.txt"] = (
+        "# Zunavrex programmes 1\n\nProgramme n\u00b00\nMoteur : DC1(+) DC2(-)\n"
+        "Attente : 1000 (ms)\nPas \u00e0 pas : -20 (t=15 ms entre les pas)\n"
+        "Arret : DC1 DC2 Pas \u00e0 pas\nRoue libre : DC2\nLabel: \"  A\\x1B\\\"\" {numero=9}\n"
+        "Appel sous pgm :SOUS\nSaut en :a {b}\nPassage en mode debug = On\nRetour de sous pgm\n"
+        "Fin {octet15=3, champ=\"x\\x00y\"}\n{code=300}\n\n# comment\nProgramme n\u00b015\n"
+        "Fin\n").encode("utf-8")
+    seeds["list_output.txt"] = (
+        "Programme n\u00b03\r\nligne:1 ->Label: DEBUT\r\nligne:2 ->Saut en :DEBUT\r\n"
+        "ligne:3 ->\r\n").encode("utf-8")
+    seeds["bad_line.txt"] = "Programme n\u00b01\nMoteur DC1\n".encode("utf-8")
+    return seeds
+
+
 def main():
-    targets = {"fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
+    targets = {"fuzz_text_form": text_form_seeds(), "fuzz_program_file": program_file_seeds(), "fuzz_pipeline": pipeline_seeds(),
                "fuzz_template": template_seeds(), "fuzz_cli": cli_seeds(),
                "fuzz_cp1252": cp1252_seeds(), "fuzz_import": import_seeds(),
                "fuzz_analysis": analysis_seeds(), "fuzz_printout": printout_seeds()}

@@ -2,7 +2,9 @@
 
 namespace zunavrex {
 
-std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
+namespace {
+
+template <class Arguments> std::string Fill(const std::string& text, const Arguments& arguments) {
     std::string s;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -15,6 +17,16 @@ std::string FillText(const std::string& text, std::initializer_list<std::string_
         }
     }
     return s;
+}
+
+} // namespace
+
+std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
+    return Fill(text, arguments);
+}
+
+std::string FillText(const std::string& text, const std::vector<std::string>& arguments) {
+    return Fill(text, arguments);
 }
 
 } // namespace zunavrex

@@ -39,6 +39,32 @@ bool ProgramSet::MoveItem(int program, int from, int to) {
     return true;
 }
 
+void ProgramSet::InsertItems(int program, int position, const std::vector<item>& lines) {
+    Program& p = programs_.at(program);
+    const auto at = position < 0 || static_cast<std::size_t>(position) > p.size()
+                        ? p.end()
+                        : p.begin() + position;
+    p.insert(at, lines.begin(), lines.end());
+}
+
+std::vector<item> ProgramSet::EraseItems(int program, const std::vector<int>& rows) {
+    Program& p = programs_.at(program);
+    std::vector<item> removed;
+    removed.reserve(rows.size());
+    std::size_t next = 0; // in `rows`
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (next < rows.size() && static_cast<std::size_t>(rows[next]) == i) {
+            removed.push_back(p[i]);
+            ++next;
+        } else {
+            p[kept++] = p[i];
+        }
+    }
+    p.resize(kept);
+    return removed;
+}
+
 void ProgramSet::ClearAll() {
     for (Program& p : programs_)
         p.clear();

@@ -4,6 +4,7 @@
 #include "model/item.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zunavrex {
@@ -24,6 +25,14 @@ class ProgramSet {
     // Moves the line at `from` so that it ends up at index `to`, the lines between shifting by
     // one; false, and nothing moved, when either index lies outside the program.
     bool MoveItem(int program, int from, int to);
+    // Places `lines` before the item now at `position`, in their order; a position outside the
+    // program appends.
+    void InsertItems(int program, int position, const std::vector<item>& lines);
+    // Removes the items at `rows`, which must be ascending and inside the program, in one pass;
+    // returns them in that order.
+    std::vector<item> EraseItems(int program, const std::vector<int>& rows);
+    // The program's lines become `lines`.
+    void Assign(int program, Program lines) { programs_.at(program) = std::move(lines); }
     void ClearAll();
     // Appends at the end, as the program file reader does.
     void Append(int program, const item& it) { programs_.at(program).push_back(it); }

@@ -1,6 +1,7 @@
 #include "model/texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 #include "posix/replacement_file.h"
 
 #include <cerrno>
@@ -122,6 +123,60 @@ const std::string& EntryCaption() {
     static const std::string text = CatalogText("Erreur de saisie");
     return text;
 }
+
+} // namespace
+
+std::string ListingFaultText(ListingFault fault, const std::string& shown) {
+    static const std::string texts[] = {
+        CatalogText("action inconnue « %1 »"),
+        CatalogText("nombre de pas de -128 à 127 attendu dans « %1 »"),
+        CatalogText("temps entre les pas de 0 à 255 ms attendu dans « %1 »"),
+        CatalogText("délai de 0 à 4294967295 ms attendu dans « %1 »"),
+        CatalogText("moteurs DC1, DC2 puis Pas à pas attendus dans « %1 »"),
+        CatalogText("moteurs DC1(+) ou DC1(-) puis DC2(+) ou DC2(-) attendus dans « %1 »"),
+        CatalogText("On ou Off attendu dans « %1 »"),
+        CatalogText("label de 41 caractères au plus, sans octet nul, attendu dans « %1 »"),
+        CatalogText("label entre guillemets mal fermé ou mal échappé dans « %1 »"),
+        CatalogText("annotation incomprise dans « %1 »"),
+        CatalogText("caractère que Windows-1252 ne connaît pas dans « %1 »"),
+    };
+    return FillText(texts[static_cast<int>(fault)], {shown});
+}
+
+std::string TextLineMessage(int line, const std::string& reason) {
+    static const std::string text = CatalogText("ligne %1 : %2");
+    return FillText(text, {std::to_string(line), reason});
+}
+
+const std::string& PasteErrorCaption() {
+    return EntryCaption();
+}
+
+std::string TextFormVersionMessage(int line, const std::string& shown) {
+    static const std::string text =
+        CatalogText("ligne %1 : version inconnue du format texte dans « %2 »");
+    return FillText(text, {std::to_string(line), shown});
+}
+
+std::string TextFormNoHeaderMessage(int line) {
+    static const std::string text =
+        CatalogText("ligne %1 : ligne de programme avant tout en-tête « Programme n°N »");
+    return FillText(text, {std::to_string(line)});
+}
+
+std::string TextFormProgramMessage(int line, const std::string& shown) {
+    static const std::string text =
+        CatalogText("ligne %1 : numéro de programme de 0 à 15 attendu dans « %2 »");
+    return FillText(text, {std::to_string(line), shown});
+}
+
+std::string TextFormTwiceMessage(int line, int program) {
+    static const std::string text =
+        CatalogText("ligne %1 : le programme n°%2 a déjà son en-tête plus haut");
+    return FillText(text, {std::to_string(line), std::to_string(program)});
+}
+
+namespace {
 
 const std::string& SaveCaption() {
     static const std::string text = CatalogText("Erreur lors de l'enregistrement");
@@ -285,6 +340,7 @@ std::string FileCause(int error) {
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
     const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
                        : input == InputKind::Template  ? "le modèle"
+                       : input == InputKind::TextForm  ? "le texte lu"
                                                        : "le fichier HEX lu";
     return {CatalogText("Le fichier de sortie '") + Utf8ToCp1252(output).value_or(output) +
                 CatalogText(std::string("' est ") + what + " : rien n'est écrit"),

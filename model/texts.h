@@ -4,6 +4,7 @@
 // the program file. They are written as they read in texts.cpp, the one place that holds them.
 
 #include "model/item.h"
+#include "model/listing_text.h"
 #include "model/user_message.h"
 
 #include <string>
@@ -17,6 +18,19 @@ std::string ListingLine(int n, const item& it);
 std::string ProgramTitle(int program);
 // "Erreur de logique interne (Code inconnu:N)"
 std::string UnknownCodeMessage(std::int32_t code);
+
+// Why a text is not a listing line, the text shown (escaped) in place of %1: "action inconnue
+// « Moteur DC1 »" and one sentence per fault.
+std::string ListingFaultText(ListingFault fault, const std::string& shown);
+// "ligne 12 : " followed by why that line of a text could not be read.
+std::string TextLineMessage(int line, const std::string& reason);
+// The caption of a refused paste of plain text: "Erreur de saisie", as the line entry's.
+const std::string& PasteErrorCaption();
+// The text form's own refusals, each naming its text line.
+std::string TextFormVersionMessage(int line, const std::string& shown);
+std::string TextFormNoHeaderMessage(int line);
+std::string TextFormProgramMessage(int line, const std::string& shown);
+std::string TextFormTwiceMessage(int line, int program);
 
 // The line entry's refusals, all captioned "Erreur de saisie".
 UserMessage NoActionMessage();       // "Sélectionnez une action"
@@ -52,8 +66,9 @@ UserMessage LoadChangedMessage();
 // "système de fichiers en lecture seule", "disque plein", "nom trop long", "c'est un dossier", ...
 std::string FileCause(int error);
 
-enum class InputKind { ProgramFile, Template, HexFile };
-// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu) :
+enum class InputKind { ProgramFile, Template, HexFile, TextForm };
+// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu, le
+// texte lu) :
 // rien n'est écrit", caption "Erreur d'ouverture du fichier"; OUT as given.
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
 

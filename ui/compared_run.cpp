@@ -1,6 +1,7 @@
 #include "ui/compared_run.h"
 
 #include "model/program_file.h"
+#include "model/text_form.h"
 
 namespace zunavrex {
 
@@ -32,7 +33,15 @@ bool ComparedRun::Load(const std::string& path) {
         return true;
     }
     hex_.reset();
-    const Result loaded = LoadPrograms(programs_, path);
+    // A program file or, recognised by its content, a text form.
+    std::string bytes;
+    Result loaded = ReadWholeFile(path, bytes);
+    if (loaded.ok && LooksLikeTextForm(bytes)) {
+        loaded = ReadTextForm(bytes, programs_);
+        if (!loaded.ok) loaded.errors.front().file = path;
+    } else if (loaded.ok) {
+        loaded = LoadPrograms(programs_, path);
+    }
     if (!loaded.ok) {
         fileError_ = loaded.errors.front();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The run of the same program from another file, for "Comparer avec un fichier ...": a
-// program file compiled, or a HEX file read back, run to its stop with the same options.
+// program file or a text form compiled, or a HEX file read back, run to its stop with the same
+// options.
 
 #include "compiler/compile.h"
 #include "compiler/hex_reader.h"

@@ -5,6 +5,7 @@
 // blocks them.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,13 @@ class Desktop {
                            const QString& detail = {}) = 0;
     // Warning icon, OK and Cancel; true when OK was chosen.
     virtual bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) = 0;
+    // Question icon and one button per entry of `buttons`; the index of the one chosen, or
+    // `escape` when the box is closed with Escape. `defaultButton` is the one Enter presses.
+    virtual int Choose(QWidget* owner, const QString& text, const QString& caption,
+                       const QStringList& buttons, int defaultButton, int escape) = 0;
+    // A line of text asked for under `label`, `initial` offered; nothing when cancelled.
+    virtual std::optional<QString> AskText(QWidget* owner, const QString& title,
+                                           const QString& label, const QString& initial) = 0;
     // `title` says what the dialog is for. Filters in the bar form
     // "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"; nothing when cancelled. The dialog opens in
     // `start`'s folder offering its file name, or in `start` when it names a folder.

@@ -53,6 +53,8 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
         UpdateRecovery();
         emit ProgramsChanged();
     });
+    connect(this, &EditorSession::ProgramsChanged, this, &EditorSession::RefreshFindings);
+    findings_ = Diagnose(programs_);
 }
 
 // The history signals a last index change as it is deleted; that signal must reach no one, so
@@ -60,6 +62,11 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
 EditorSession::~EditorSession() {
     history_->disconnect(this);
     delete history_;
+}
+
+void EditorSession::RefreshFindings() {
+    findings_ = Diagnose(programs_);
+    emit FindingsChanged();
 }
 
 void EditorSession::UseSettings(QSettings* settings) {

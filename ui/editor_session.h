@@ -4,8 +4,10 @@
 // read it and call it; it shows nothing. Every whole new set of programs comes in through
 // Take, every save goes out through Save, and Modified and the current file change in one place
 // each (SetModified, SetCurrentFile), so that what the title, the recovery file and a later
-// Save see always agrees.
+// Save see always agrees. After every change the findings of the verifier and the analysis are
+// computed anew.
 
+#include "analysis/diagnostics.h"
 #include "model/program_set.h"
 #include "model/user_message.h"
 #include "ui/recent_files.h"
@@ -45,6 +47,10 @@ class EditorSession final : public QObject {
     QUndoStack* History() const { return history_; }
     // The file last opened or saved, which Save writes; empty for a set of no file.
     const QString& CurrentFile() const { return currentFile_; }
+    // The verifier's and the analysis's findings on the programs as they are now.
+    const Diagnostics& Findings() const { return findings_; }
+    // Computes the findings anew (they follow every change made through the session).
+    void RefreshFindings();
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
 
@@ -78,6 +84,8 @@ class EditorSession final : public QObject {
   signals:
     // The programs changed: a step pushed, undone or redone, or a whole new set taken.
     void ProgramsChanged();
+    // The findings were computed anew, after every change of the programs.
+    void FindingsChanged();
     // A whole new set was taken: the window shows program 0.
     void ProgramsReplaced();
     void ModifiedChanged(bool modified);
@@ -106,6 +114,7 @@ class EditorSession final : public QObject {
     RecentFiles recent_;
     RecoveryFile* recovery_ = nullptr;
     bool recoveryFailureShown_ = false;
+    Diagnostics findings_;
 };
 
 } // namespace zunavrex

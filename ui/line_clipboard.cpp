@@ -9,20 +9,31 @@ QString LineMimeType() {
     return QStringLiteral("application/x-zunavrex-line");
 }
 
-std::unique_ptr<QMimeData> LineMimeData(const item& line, const QString& listingText) {
+std::unique_ptr<QMimeData> LineMimeData(const std::vector<item>& lines,
+                                        const QStringList& listingTexts) {
     auto data = std::make_unique<QMimeData>();
-    const ItemBytes bytes = EncodeItem(line);
-    data->setData(LineMimeType(), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<qsizetype>(bytes.size())));
-    data->setText(listingText);
+    QByteArray records;
+    records.reserve(static_cast<qsizetype>(lines.size() * kItemBytes));
+    for (const item& line : lines) {
+        const ItemBytes bytes = EncodeItem(line);
+        records.append(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<qsizetype>(bytes.size()));
+    }
+    data->setData(LineMimeType(), records);
+    data->setText(listingTexts.join(QLatin1Char('\n')));
     return data;
 }
 
-std::optional<item> LineFromMimeData(const QMimeData* data) {
+std::optional<std::vector<item>> LinesFromMimeData(const QMimeData* data) {
     if (!data || !data->hasFormat(LineMimeType())) return std::nullopt;
     const QByteArray bytes = data->data(LineMimeType());
-    if (bytes.size() != static_cast<qsizetype>(kItemBytes)) return std::nullopt;
-    return DecodeItem(reinterpret_cast<const std::uint8_t*>(bytes.constData()));
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (size == 0 || size % kItemBytes != 0) return std::nullopt;
+    std::vector<item> lines;
+    lines.reserve(size / kItemBytes);
+    for (std::size_t at = 0; at < size; at += kItemBytes)
+        lines.push_back(DecodeItem(reinterpret_cast<const std::uint8_t*>(bytes.constData()) + at));
+    return lines;
 }
 
 } // namespace zunavrex

@@ -1,13 +1,16 @@
 #pragma once
-// A program line on the clipboard: its 64-byte record under a type of our own, so that any
-// running editor can paste it, and its listing text as plain text for everything else.
+// Program lines on the clipboard: their 64-byte records one after the other under a type of our
+// own, so that any running editor can paste them, and their listing texts, one a line, as plain
+// text for everything else.
 
 #include "model/item.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMimeData;
 
@@ -15,8 +18,9 @@ namespace zunavrex {
 
 QString LineMimeType();
 
-std::unique_ptr<QMimeData> LineMimeData(const item& line, const QString& listingText);
-// The record, when the data hold one of exactly 64 bytes; plain text alone gives nothing.
-std::optional<item> LineFromMimeData(const QMimeData* data);
+std::unique_ptr<QMimeData> LineMimeData(const std::vector<item>& lines,
+                                        const QStringList& listingTexts);
+// The records, when the data hold one or more whole ones; plain text alone gives nothing.
+std::optional<std::vector<item>> LinesFromMimeData(const QMimeData* data);
 
 } // namespace zunavrex

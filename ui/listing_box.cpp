@@ -1,9 +1,13 @@
 #include "ui/listing_box.h"
 
+#include "ui/tool_icons.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
@@ -16,15 +20,49 @@ namespace zunavrex {
 namespace {
 
 constexpr int kRowHeight = 13;
+constexpr int kMarkSize = 11;
 
-// The lines, each also its own tool tip.
-class ListingModel final : public QStringListModel {
+} // namespace
+
+// The lines, each also its own tool tip; with the mark margin on, each line's mark as its
+// decoration (a blank one where there is none, so that every text starts at the same place)
+// and the mark's note after the text in its tool tip and as its accessible description.
+class ListingBox::Model final : public QStringListModel {
   public:
     using QStringListModel::QStringListModel;
     QVariant data(const QModelIndex& index, int role) const override {
-        return QStringListModel::data(index, role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+        if (role == Qt::ToolTipRole) {
+            const QString text = QStringListModel::data(index, Qt::DisplayRole).toString();
+            const LineMark* mark = Mark(index.row());
+            return mark && !mark->note.isEmpty() ? text + QLatin1Char('\n') + mark->note : text;
+        }
+        if (role == Qt::DecorationRole && margin) {
+            const LineMark* mark = Mark(index.row());
+            if (!mark) return blank;
+            if (mark->finding == LineMark::Finding::Error) return error;
+            if (mark->finding == LineMark::Finding::Warning) return warning;
+            return mark->breakpoint ? breakpoint : blank;
+        }
+        if (role == Qt::AccessibleDescriptionRole) {
+            const LineMark* mark = Mark(index.row());
+            return mark ? mark->note : QString();
+        }
+        return QStringListModel::data(index, role);
     }
+    const LineMark* Mark(int row) const {
+        const auto found = marks.find(row);
+        return found == marks.end() ? nullptr : &found->second;
+    }
+
+    bool margin = false;
+    std::unordered_map<int, LineMark> marks;
+    QIcon blank;
+    QIcon error{OwnToolIcon("error")};
+    QIcon warning{OwnToolIcon("warning")};
+    QIcon breakpoint{OwnToolIcon("breakpoint")};
 };
+
+namespace {
 
 // Every row as high as the layout wants and as wide as the widest line, so that the view's
 // uniform row size (which it takes from one row) covers every line.
@@ -89,7 +127,7 @@ class ListingBox::AdvanceTable {
 };
 
 ListingBox::ListingBox(QWidget* parent, const char* name)
-    : QListView(parent), lines_(new ListingModel(this)) {
+    : QListView(parent), lines_(new Model(this)) {
     setObjectName(QLatin1String(name));
     setModel(lines_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -105,8 +143,12 @@ ListingBox::ListingBox(QWidget* parent, const char* name)
 void ListingBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain && SelectedRow() >= 0) {
-        emit LineChosen(SelectedRow());
+    if (enter && plain && CurrentRow() >= 0) {
+        emit LineChosen(CurrentRow());
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && plain) {
+        emit DeletePressed();
         return;
     }
     QListView::keyPressEvent(event);
@@ -172,8 +214,13 @@ QItemSelectionModel::SelectionFlags ListingBox::selectionCommand(const QModelInd
                                                                  const QEvent* event) const {
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
-    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return QItemSelectionModel::NoUpdate;
+    if (command & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
+    if (command & QItemSelectionModel::Toggle) {
+        // The only selected line stays.
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (selected.isEmpty() || (selected.size() == 1 && selected.constFirst() == index))
+            return selected.isEmpty() ? QItemSelectionModel::Select : QItemSelectionModel::NoUpdate;
+    }
     return command;
 }
 
@@ -186,15 +233,60 @@ QString ListingBox::Line(int row) const {
 }
 
 int ListingBox::SelectedRow() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.constFirst().row();
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+void ListingBox::ShowMarkMargin() {
+    QPixmap none(kMarkSize, kMarkSize);
+    none.fill(Qt::transparent);
+    lines_->blank = QIcon(none);
+    lines_->margin = true;
+    setIconSize(QSize(kMarkSize, kMarkSize));
+    scheduleDelayedItemsLayout();
+}
+
+void ListingBox::SetMarks(std::unordered_map<int, LineMark> marks) {
+    lines_->marks = std::move(marks);
+    viewport()->update();
+}
+
+const LineMark* ListingBox::Mark(int row) const {
+    return lines_->Mark(row);
+}
+
+int ListingBox::CurrentRow() const {
+    if (!selectionModel()->hasSelection()) return -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : SelectedRow();
+}
+
+std::vector<int> ListingBox::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void ListingBox::SelectRange(int first, int last, int current) {
+    if (first < 0 || last < first || last >= Count()) return;
+    selectionModel()->setCurrentIndex(lines_->index(current), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(lines_->index(first), lines_->index(last)),
+                             QItemSelectionModel::ClearAndSelect);
+    scrollTo(lines_->index(current));
 }
 
 void ListingBox::SelectRow(int row) {
-    if (row >= 0 && row < Count())
-        setCurrentIndex(lines_->index(row));
-    else
+    // Whatever keys are held: the command selects this line alone.
+    if (row >= 0 && row < Count()) {
+        selectionModel()->setCurrentIndex(lines_->index(row), QItemSelectionModel::ClearAndSelect);
+        scrollTo(lines_->index(row));
+    } else {
         selectionModel()->clear();
+    }
 }
 
 } // namespace zunavrex

@@ -1,9 +1,11 @@
 #pragma once
-// The editor's listings: a list view over a plain list of strings, with single selection and
-// rows all 13 pixels high, as the windows are laid out. The lines are replaced in one piece,
-// so a long listing costs one model reset rather than one item object per line. Every line
-// can be read whole: the rows are as wide as the widest line, with a horizontal scroll bar
-// when that is wider than the box, and each line's text is its tool tip.
+// The editor's listings: a list view over a plain list of strings, with single selection (the
+// main window's takes an extended one: a block of lines, from an anchor, with Shift and Ctrl)
+// and rows all 13 pixels high, as the windows
+// are laid out. The lines are replaced in one piece, so a long listing costs one model reset rather
+// than one item object per line. Every line can be read whole: the rows are as wide as the widest
+// line, with a horizontal scroll bar when that is wider than the box, and each line's text is its
+// tool tip.
 
 #include <QListView>
 #include <QString>
@@ -11,10 +13,19 @@
 
 #include <cstdint>
 #include <memory>
-
-class QStringListModel;
+#include <unordered_map>
+#include <vector>
 
 namespace zunavrex {
+
+// What the margin beside a line shows: the worst of its findings (information is not marked),
+// a breakpoint, and the findings' texts, one a line.
+struct LineMark {
+    enum class Finding { None, Warning, Error };
+    Finding finding = Finding::None;
+    bool breakpoint = false;
+    QString note;
+};
 
 class ListingBox final : public QListView {
     Q_OBJECT
@@ -32,23 +43,39 @@ class ListingBox final : public QListView {
     int Count() const;
     // The text of `row`, empty outside the listing.
     QString Line(int row) const;
-    // -1 when no line is selected.
+    // The first selected line, -1 when no line is selected.
     int SelectedRow() const;
-    // Selects `row` and scrolls it into view; a row outside the listing selects nothing.
+    // The current line (the focus) while any line is selected, else -1.
+    int CurrentRow() const;
+    // Every selected line, ascending.
+    std::vector<int> SelectedRows() const;
+    // Selects `row` alone, makes it current and scrolls it into view; a row outside the
+    // listing selects nothing.
     void SelectRow(int row);
+    // Selects rows `first` to `last` (inside the listing), `current` the current one.
+    void SelectRange(int first, int last, int current);
+
+    // A margin before every line for its mark; off until this is called.
+    void ShowMarkMargin();
+    // The marks, by row; rows without one show none.
+    void SetMarks(std::unordered_map<int, LineMark> marks);
+    const LineMark* Mark(int row) const;
 
     // The row whose text is the widest in the view's font, -1 when the listing is empty.
     int WidestRow() const { return widestRow_; }
 
   signals:
-    // A line double-clicked, or Enter pressed on the selected line.
+    // A line double-clicked, or Enter pressed on the current line.
     void LineChosen(int row);
+    // Delete pressed in the listing.
+    void DeletePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A click below the last line, a Ctrl+click or Ctrl+Space never leave the list without
-    // its selected line; only the commands that replace the lines change it.
+    // A click below the last line never changes the selection, and a Ctrl+click or Ctrl+Space
+    // takes a line out of it only while another stays selected: only the commands that
+    // replace the lines leave the list without a selected line.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
@@ -58,7 +85,8 @@ class ListingBox final : public QListView {
 
     std::unique_ptr<AdvanceTable> advances_; // for the current font
 
-    QStringListModel* lines_;
+    class Model;
+    Model* lines_;
     int widestRow_ = -1;
     std::int64_t widestWidth_ = 0; // in 1/64 pixel
 };

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildActions();
     ConnectControls();
     ConnectSession();
+    BuildStatusBar();
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,6 +73,29 @@ void TForm1::ConnectControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ButtonReplace, &QPushButton::clicked, this, &TForm1::ReplaceLineClick);
     connect(ListBox1, &ListingBox::LineChosen, this, &TForm1::LoadLineIntoPanel);
+    connect(ListBox1, &ListingBox::DeletePressed, this, &TForm1::Button2Click);
+    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::FollowSelection);
+    // Insert, and Enter in a parameter field, press ">>".
+    Button1->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QLineEdit* edit : {EditNbPas, EditSpeed, EditDelais, EditLabel})
+        connect(edit, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    FollowTheWayALineIsMade();
+}
+
+void TForm1::FollowTheWayALineIsMade() {
+    // Tab goes as a line is made: the program, the action, its parameters, ">>", the listing.
+    QList<QWidget*> chain{ComboPgm};
+    for (QAbstractButton* action : RadioActionItems->buttons())
+        chain << action;
+    chain << CheckStepper << EditNbPas << EditSpeed << CheckDC1 << RadioDC1Plus
+          << RadioDC1->findChild<QRadioButton*>(RadioDC1->objectName() + QLatin1String("Minus"))
+          << CheckDC2 << RadioDC2Plus
+          << RadioDC2->findChild<QRadioButton*>(RadioDC2->objectName() + QLatin1String("Minus"))
+          << EditDelais << EditLabel << RadioON << RadioOFF << Button1 << ListBox1 << Button2
+          << ButtonReplace;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 void TForm1::ConnectSession() {
@@ -78,6 +103,9 @@ void TForm1::ConnectSession() {
     connect(&session_, &EditorSession::ShowLineAsked, this, &TForm1::ShowLine);
     connect(&session_, &EditorSession::RecentFilesChanged, this, &TForm1::RefreshRecentMenu);
     connect(&session_, &EditorSession::RecoveryWriteFailed, this, &TForm1::ShowRecoveryWriteFailed);
+    connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);
+    connect(&session_, &EditorSession::ModifiedChanged, this, &TForm1::ShowFileMark);
+    connect(&session_, &EditorSession::CurrentFileChanged, this, &TForm1::ShowFileMark);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -137,6 +165,7 @@ void TForm1::RefreshListing() {
     ListBox1->SetLines(texts);
     ListBox1->SelectRow(n - 1);
     state.NextNumber = n + 1;
+    ShowMarks();
 }
 
 void TForm1::AppendReportLine(const std::string& text) {

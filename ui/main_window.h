@@ -11,14 +11,20 @@
 // RadioActionClick             action chosen: enable its parameter controls main_window_panel.cpp
 // LoadLineIntoPanel            double-click or Enter on a line: the panel   main_window_panel.cpp
 // Button1Click                 ">>": insert a line after the selected one   main_window_editing.cpp
-// Button2Click                 "<<": delete the selected line               main_window_editing.cpp
+// Button2Click                 "<<" or Suppr: delete the selected lines     main_window_editing.cpp
 // ReplaceLineClick             "Remplacer la ligne": the panel's line       main_window_editing.cpp
-// MoveLineUpClick, ...Down     the selected line one place up or down       main_window_editing.cpp
-// CutLineClick, Copy.., Paste.. the selected line through the clipboard     main_window_editing.cpp
+// MoveLineUpClick, ...Down     the selected lines one place up or down      main_window_editing.cpp
+// CutLineClick, Copy.., Paste.. the selected lines through the clipboard    main_window_editing.cpp
+// DuplicateLinesClick          the selected lines once more below them      main_window_editing.cpp
+// SelectAllLinesClick          every line of the program selected           main_window_editing.cpp
+// FindClick, FindNext.., ..Previous  a text in every program's listing   main_window_find.cpp
+// RenameLabelClick             a label, its calls and its jumps renamed     main_window_find.cpp
 // Ouvrir1Click                 New                                          main_window_files.cpp
 // Ouvrir2Click                 Open                                         main_window_files.cpp
 // OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
 // ImportHexClick               "Importer un fichier HEX ..."                main_window_files.cpp
+// ImportTextClick              "Importer un texte ...": the text form       main_window_files.cpp
+// ExportTextClick              "Exporter en texte ...": the text form       main_window_files.cpp
 // SaveClick                    Save: the current file, or Save As           main_window_files.cpp
 // Enregistrersous1Click        Save As                                      main_window_files.cpp
 // Imprimerlepgmencours1Click   Print the current program                    main_window_files.cpp
@@ -27,7 +33,8 @@
 // Quitter1Click                Quit                                         main_window_files.cpp
 // Verifier1Click               Verify (opens Form3)                         main_window_build.cpp
 // Compiler1Click               Compile to a HEX file                        main_window_build.cpp
-// AnalyseClick                 "Analyser les programmes": Form3             main_window_build.cpp
+// AnalyseClick                 "Analyser les programmes": the findings main_window_findings.cpp
+// NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
 // ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
 // Apropos1Click                About (opens OKRightDlg)                     main_window_build.cpp
@@ -42,6 +49,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -55,11 +63,13 @@ class QSettings;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
+class QToolButton;
 
 namespace zunavrex {
 
 class ListingBox;
 class RecoveryFile;
+class FindingsWindow;
 class SimulationWindow;
 class TForm3;
 class TOKRightDlg;
@@ -114,11 +124,21 @@ class TForm1 : public QMainWindow {
     void CutLineClick();
     void CopyLineClick();
     void PasteLineClick();
+    void DuplicateLinesClick();
+    void SelectAllLinesClick();
+    void FindClick();
+    void FindNextClick();
+    void FindPreviousClick();
+    void RenameLabelClick();
+    void NextFindingClick();
+    void PreviousFindingClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
     void ShowChosenPosition(int program, int line);
     void ImportHexClick();
+    void ImportTextClick();
+    void ExportTextClick();
     void SimulateCurrentProgram();
 
   signals:
@@ -142,6 +162,17 @@ class TForm1 : public QMainWindow {
     void BuildActionPanel();
     void ConnectControls();
     void ConnectSession();
+    void FollowTheWayALineIsMade();
+    // main_window_findings.cpp: the status bar, the marks and the findings window.
+    void BuildStatusBar();
+    void ShowFileMark();
+    void ShowFindings();
+    void ShowMarks();
+    void GoToFinding(bool forward);
+    // After a failed compile: the first report line in view, the line that stops it said.
+    void ShowCompileFailure();
+    // The last command's result, in the status bar.
+    void Say(const QString& result);
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -155,10 +186,24 @@ class TForm1 : public QMainWindow {
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
     void ShowLine(int program, int row);
-    void MoveSelectedLine(int delta);
+    void MoveSelectedLines(int delta);
     // The selected program line, or -1 when none (a compiler report line is none either).
     int SelectedProgramLine() const;
+    // The selected lines of the program, ascending; report lines take part in no command.
+    std::vector<int> SelectedProgramRows() const;
+    std::vector<item> LinesAt(const std::vector<int>& rows) const;
+    // Inserts `lines` at `position`, renumbered as ">>" numbers, as one step: `oneStep` for one
+    // line, `blockStep(n)` for several; the inserted lines are selected afterwards.
+    void InsertLines(std::vector<item> lines, int position, const QString& oneStep,
+                     QString (*blockStep)(int));
+    void ShowRows(int program, const std::vector<int>& rows, int current);
+    // Commands that work on one line only follow the selection's size.
+    void FollowSelection();
+    // The next line (`direction` 1) or the previous one (-1) whose listing text holds the text
+    // last looked for, in every program, wrapping round; a box says when there is none.
+    void FindFrom(int direction);
     std::function<void(int, int)> LineShower();
+    std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
 
     EditorSession session_;
@@ -167,10 +212,13 @@ class TForm1 : public QMainWindow {
     TOKRightDlg* about_ = nullptr;
     TForm3* verification_ = nullptr;
     SimulationWindow* simulation_ = nullptr; // made on first use
+    FindingsWindow* findings_ = nullptr;     // made on first use
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
     QAction* ImporterunfichierHEX1 = nullptr;
+    QAction* Importeruntexte1 = nullptr;
+    QAction* Exporterentexte1 = nullptr;
     QAction* Enregistrer1 = nullptr;
     QAction* Enregistrersous1 = nullptr;
     QAction* Imprimerlepgmencours1 = nullptr;
@@ -184,12 +232,21 @@ class TForm1 : public QMainWindow {
     QAction* Remplacerlaligne1 = nullptr;
     QAction* Monterlaligne1 = nullptr;
     QAction* Descendrelaligne1 = nullptr;
+    QAction* Dupliquer1 = nullptr;
+    QAction* Toutselectionner1 = nullptr;
     QAction* Verifier1 = nullptr;
     QAction* Compiler1 = nullptr;
     QAction* Analyserlesprogrammes1 = nullptr;
     QAction* SimulerPgm1 = nullptr;
     QAction* Apropos1 = nullptr;
+    QAction* Rechercher1 = nullptr;
+    QAction* Rechercherlesuivant1 = nullptr;
+    QAction* Rechercherleprecedent1 = nullptr;
+    QAction* Renommerlelabel1 = nullptr;
+    QAction* Erreursuivante1 = nullptr;
+    QAction* Erreurprecedente1 = nullptr;
     QMenu* Fichiersrecents1 = nullptr;
+    QString findText_; // the text "Rechercher ..." last looked for
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;
@@ -202,6 +259,9 @@ class TForm1 : public QMainWindow {
     QPushButton* Button2 = nullptr;
     QPushButton* ButtonReplace = nullptr;
     ListingBox* ListBox1 = nullptr;
+    QLabel* StatusFile = nullptr;
+    QToolButton* StatusCounts = nullptr;
+    QLabel* StatusResult = nullptr;
 
     QCheckBox* CheckStepper = nullptr;
     QLineEdit* EditNbPas = nullptr;

@@ -71,7 +71,7 @@ void TForm1::BuildActions() {
         QMenu* TForm1::*submenu; // a submenu in place of an action
     };
     const QKeySequence none;
-    const std::array<ActionRow, 27> rows = {{
+    const ActionRow rows[] = {
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
@@ -82,6 +82,12 @@ void TForm1::BuildActions() {
         {&TForm1::ImporterunfichierHEX1, "ImporterunfichierHEX1", "&Importer un fichier HEX ...",
          nullptr, none, none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ImportHexClick,
          Make::Plain, nullptr},
+        {&TForm1::Importeruntexte1, "Importeruntexte1", "Importer &un texte ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ImportTextClick, Make::Plain,
+         nullptr},
+        {&TForm1::Exporterentexte1, "Exporterentexte1", "E&xporter en texte ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ExportTextClick, Make::Plain,
+         nullptr},
         {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Fichier,
          kNoToolBar, nullptr, Make::Plain, nullptr},
         {&TForm1::Enregistrer1, "Enregistrer1", "&Enregistrer", "Enregistrer",
@@ -129,6 +135,27 @@ void TForm1::BuildActions() {
         {&TForm1::Descendrelaligne1, "Descendrelaligne1", "&Descendre la ligne", nullptr,
          QKeySequence(Qt::ALT | Qt::Key_Down), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
          &TForm1::MoveLineDownClick, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Dupliquer1, "Dupliquer1", "Dupli&quer", nullptr,
+         QKeySequence(Qt::CTRL | Qt::Key_D), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::DuplicateLinesClick, Make::Plain, nullptr},
+        {&TForm1::Toutselectionner1, "Toutselectionner1", "&Tout sélectionner", nullptr,
+         QKeySequence::SelectAll, none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::SelectAllLinesClick, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Rechercher1, "Rechercher1", "Rec&hercher ...", nullptr, QKeySequence::Find, none,
+         nullptr, nullptr, Menu::Edition, kNoToolBar, &TForm1::FindClick, Make::Plain, nullptr},
+        {&TForm1::Rechercherlesuivant1, "Rechercherlesuivant1", "Rechercher le &suivant", nullptr,
+         QKeySequence(Qt::Key_F3), none, nullptr, nullptr, Menu::Edition, kNoToolBar,
+         &TForm1::FindNextClick, Make::Plain, nullptr},
+        {&TForm1::Rechercherleprecedent1, "Rechercherleprecedent1", "Rechercher le &précédent",
+         nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F3), none, nullptr, nullptr, Menu::Edition,
+         kNoToolBar, &TForm1::FindPreviousClick, Make::Plain, nullptr},
+        {&TForm1::Renommerlelabel1, "Renommerlelabel1", "Renommer le la&bel ...", nullptr, none,
+         none, nullptr, nullptr, Menu::Edition, kNoToolBar, &TForm1::RenameLabelClick, Make::Plain,
+         nullptr},
 
         {&TForm1::Verifier1, "Verifier1", "&Verifier", "Vérifier les programmes",
          QKeySequence(Qt::Key_F7), none, nullptr, "verify", Menu::Compilation, 2,
@@ -141,10 +168,18 @@ void TForm1::BuildActions() {
         {&TForm1::SimulerPgm1, "SimulerPgm1", "&Simuler le programme en cours",
          "Simuler le programme en cours", QKeySequence(Qt::Key_F5), none, nullptr, nullptr,
          Menu::Compilation, kNoToolBar, &TForm1::SimulateCurrentProgram, Make::Plain, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Compilation,
+         kNoToolBar, nullptr, Make::Plain, nullptr},
+        {&TForm1::Erreursuivante1, "Erreursuivante1", "Erreur &suivante", nullptr,
+         QKeySequence(Qt::Key_F8), none, nullptr, nullptr, Menu::Compilation, kNoToolBar,
+         &TForm1::NextFindingClick, Make::Plain, nullptr},
+        {&TForm1::Erreurprecedente1, "Erreurprecedente1", "Erreur &précédente", nullptr,
+         QKeySequence(Qt::SHIFT | Qt::Key_F8), none, nullptr, nullptr, Menu::Compilation,
+         kNoToolBar, &TForm1::PreviousFindingClick, Make::Plain, nullptr},
 
         {&TForm1::Apropos1, "Apropos1", "A &propos", "A propos", none, none, "help-about", "about",
          Menu::Aide, 4, &TForm1::Apropos1Click, Make::Plain, nullptr},
-    }};
+    };
 
     InstallMenuItemAccessibility();
     QMenuBar* bar = menuBar();

@@ -12,6 +12,8 @@
 #include "ui/ui_texts.h"
 #include "ui/verification_window.h"
 
+#include <QFileInfo>
+
 namespace zunavrex {
 
 void TForm1::Verifier1Click() {
@@ -21,7 +23,10 @@ void TForm1::Verifier1Click() {
 void TForm1::Compiler1Click() {
     const Report report = [this](const std::string& line) { AppendReportLine(line); };
     const Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) return;
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
     const std::optional<QString> path =
         desktop_.SaveFileName(this, ui_texts::HexTitle(), QStringLiteral("hex"),
                               ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
@@ -37,12 +42,7 @@ void TForm1::Compiler1Click() {
                      compiled.starts, *compiled.image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
-}
-
-void TForm1::AnalyseClick() {
-    TForm3& window = *verification_;
-    window.ShowAnalysisNext();
-    desktop_.ShowModal(window);
+    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
 }
 
 void TForm1::ShowChosenPosition(int program, int line) {
@@ -52,7 +52,10 @@ void TForm1::ShowChosenPosition(int program, int line) {
 void TForm1::SimulateCurrentProgram() {
     const Report report = [this](const std::string& line) { AppendReportLine(line); };
     Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) return;
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
     if (!simulation_) {
         SimulationWindow::Listing listing;
         listing.showLine = LineShower();

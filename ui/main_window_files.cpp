@@ -4,7 +4,9 @@
 
 #include "compiler/image_decoder.h"
 #include "model/program_file.h"
+#include "model/text_form.h"
 #include "model/texts.h"
+#include "posix/same_file.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
 #include "ui/main_window.h"
@@ -14,6 +16,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include <memory>
@@ -51,7 +54,10 @@ void TForm1::Ouvrir2Click() {
 
 void TForm1::OpenFile(const QString& path) {
     const Result loaded = session_.Open(path);
-    if (!loaded.ok) ShowMessage(loaded.errors.front());
+    if (!loaded.ok)
+        ShowMessage(loaded.errors.front());
+    else
+        Say(ui_texts::Opened(QFileInfo(path).fileName()));
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
@@ -78,6 +84,41 @@ void TForm1::ImportHexClick() {
                   ui_texts::ImportStep());
 }
 
+void TForm1::ImportTextClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    ProgramSet imported;
+    const Result read = LoadTextForm(LocalPath(*path), imported);
+    if (!read.ok) {
+        ShowMessage(read.errors.front());
+        return;
+    }
+    session_.Take(std::move(imported), EditorSession::Source::Import, QString(), true,
+                  ui_texts::ImportStep());
+}
+
+void TForm1::ExportTextClick() {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, ui_texts::ExportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
+    const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
+    if (!written.ok)
+        ShowMessage(written.errors.front());
+    else
+        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+}
+
 void TForm1::SaveClick() {
     if (session_.CurrentFile().isEmpty())
         Enregistrersous1Click();
@@ -96,7 +137,10 @@ void TForm1::Enregistrersous1Click() {
 
 void TForm1::SaveTo(const QString& path) {
     const Result saved = session_.Save(path);
-    if (!saved.ok) ShowMessage(saved.errors.front());
+    if (!saved.ok)
+        ShowMessage(saved.errors.front());
+    else
+        Say(ui_texts::Saved(QFileInfo(path).fileName()));
 }
 
 void TForm1::Imprimerlepgmencours1Click() {

@@ -92,6 +92,8 @@ void TForm1::BuildControls() {
     Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
     ListBox1 = new ListingBox(client_, "ListBox1");
     ListBox1->setGeometry(480, 88, 265, 321);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->ShowMarkMargin();
 
     BuildParameterPanel();
     BuildActionPanel();

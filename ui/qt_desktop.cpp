@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace zunavrex {
 
@@ -78,6 +80,32 @@ bool QtDesktop::ConfirmOkCancel(QWidget* owner, const QString& text, const QStri
                     owner);
     SetUpConfirmation(box);
     return box.exec() == QMessageBox::Ok;
+}
+
+int QtDesktop::Choose(QWidget* owner, const QString& text, const QString& caption,
+                      const QStringList& buttons, int defaultButton, int escape) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+    QList<QAbstractButton*> made;
+    for (const QString& b : buttons)
+        made << box.addButton(b, QMessageBox::ActionRole);
+    if (defaultButton >= 0 && defaultButton < made.size())
+        box.setDefaultButton(static_cast<QPushButton*>(made.at(defaultButton)));
+    if (escape >= 0 && escape < made.size()) box.setEscapeButton(made.at(escape));
+    box.exec();
+    const qsizetype chosen = made.indexOf(box.clickedButton());
+    return chosen < 0 ? escape : static_cast<int>(chosen);
+}
+
+std::optional<QString> QtDesktop::AskText(QWidget* owner, const QString& title,
+                                          const QString& label, const QString& initial) {
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDesktop::OpenFileName(QWidget* owner, const QString& title,

@@ -32,6 +32,10 @@ class QtDesktop final : public Desktop {
     void ShowError(QWidget* owner, const QString& text, const QString& caption,
                    const QString& detail = {}) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
+    int Choose(QWidget* owner, const QString& text, const QString& caption,
+               const QStringList& buttons, int defaultButton, int escape) override;
+    std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                   const QString& initial) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,
                                         const QString& start) override;

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace zunavrex {
 
 QString FromCp1252(std::string_view text) {
@@ -23,7 +25,21 @@ QString FromCp1252(std::string_view text) {
 }
 
 QString ShownCp1252(std::string_view text) {
-    return QString::fromStdU16String(ShownText(text));
+    // Each byte's shown character, looked up: the listing turns every line into text on each
+    // refresh, so this runs for tens of thousands of lines at a time.
+    static const std::array<char16_t, 256> shown = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            table[static_cast<std::size_t>(b)] = ShownText(std::string_view(&c, 1)).front();
+        }
+        return table;
+    }();
+    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* chars = out.data();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        chars[i] = QChar(shown[static_cast<unsigned char>(text[i])]);
+    return out;
 }
 
 std::optional<std::string> ToCp1252(const QString& text) {
@@ -33,6 +49,15 @@ std::optional<std::string> ToCp1252(const QString& text) {
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+QString TextNaming(std::string_view cp1252, const std::string& path) {
+    const std::string quoted = "'" + Utf8ToCp1252(path).value_or(path) + "'";
+    const auto at = path.empty() ? std::string_view::npos : cp1252.find(quoted);
+    if (at == std::string_view::npos) return FromCp1252(cp1252);
+    return FromCp1252(cp1252.substr(0, at + 1)) +
+           QFile::decodeName(QByteArray::fromStdString(path)) +
+           FromCp1252(cp1252.substr(at + quoted.size() - 1));
 }
 
 QString FailureDetail(const UserMessage& message) {

@@ -19,6 +19,11 @@ QString ShownCp1252(std::string_view text);
 std::optional<std::string> ToCp1252(const QString& text);
 // A file name as the operating system spells it.
 std::string LocalPath(const QString& path);
+// A message's text that names the file `path` inside its sentence, between quotes, as the
+// core writes a name there (in Windows-1252 where the code page holds it, its own bytes
+// otherwise): the sentence converted, and the name shown as the system spells it, whatever its
+// characters. A text that does not name `path` is converted as it is.
+QString TextNaming(std::string_view cp1252, const std::string& path);
 // The detailed text of a failure's box: its file, then " : " and its cause, each when known.
 QString FailureDetail(const UserMessage& message);
 // The same for `path` and an errno value (or ReplacementFile::kNotRegularFile; 0: no cause).

@@ -1,8 +1,21 @@
 #include "ui/ui_texts.h"
 
+#include "model/fill_text.h"
+
+#include <string>
+#include <vector>
+
 namespace zunavrex::ui_texts {
 
 namespace {
+
+// A whole sentence with its numbered placeholders filled, as every catalog fills them.
+QString Fill(const char* utf8, std::initializer_list<QString> arguments) {
+    std::vector<std::string> texts;
+    for (const QString& a : arguments)
+        texts.push_back(a.toStdString());
+    return QString::fromStdString(FillText(utf8, texts));
+}
 
 QString Modified() {
     return QStringLiteral("Le contenu des programmes a été modifié\n");
@@ -89,6 +102,30 @@ QString MoveStep() {
 
 QString PasteStep() {
     return QStringLiteral("le collage");
+}
+
+QString DuplicateStep() {
+    return QStringLiteral("la duplication");
+}
+
+QString DeleteBlockStep(int lines) {
+    return Fill("Supprimer %1 lignes", {QString::number(lines)});
+}
+
+QString CutBlockStep(int lines) {
+    return Fill("Couper %1 lignes", {QString::number(lines)});
+}
+
+QString PasteBlockStep(int lines) {
+    return Fill("Coller %1 lignes", {QString::number(lines)});
+}
+
+QString MoveBlockStep(int lines) {
+    return Fill("Déplacer %1 lignes", {QString::number(lines)});
+}
+
+QString DuplicateBlockStep(int lines) {
+    return Fill("Dupliquer %1 lignes", {QString::number(lines)});
 }
 
 QString ImportStep() {
@@ -298,6 +335,153 @@ QString Running(qint64 timeMs, const QString& offset) {
         .arg(offset);
 }
 
+QString FindTitle() {
+    return QStringLiteral("Rechercher");
+}
+
+QString FindLabel() {
+    return QStringLiteral("Texte à rechercher :");
+}
+
+QString NotFound(const QString& text) {
+    return Fill("Texte introuvable : « %1 »", {text});
+}
+
+QString RenameTitle() {
+    return QStringLiteral("Renommer le label");
+}
+
+QString RenameWhichLabel() {
+    return QStringLiteral("Label à renommer :");
+}
+
+QString RenameNewName(const QString& label) {
+    return Fill("Nouveau nom du label « %1 » :", {label});
+}
+
+QString LabelUnknown(const QString& label) {
+    return Fill("Aucune ligne ne définit, n'appelle ni ne saute vers le label « %1 »", {label});
+}
+
+QString LabelAlreadyDefined(const QString& label) {
+    return Fill("Le label « %1 » est déjà défini", {label});
+}
+
+QString RenameStep(const QString& from, const QString& to) {
+    return Fill("Renommer le label %1 en %2", {from, to});
+}
+
+QString FindingsTitle() {
+    return QStringLiteral("Remarques sur les programmes");
+}
+
+QString CloseButton() {
+    return QStringLiteral("Fermer");
+}
+
+QString NoFindings() {
+    return QStringLiteral("Aucune remarque");
+}
+
+QString UnsavedFile(const QString& name) {
+    return Fill("%1 (non enregistré)", {name});
+}
+
+QString NoFileName() {
+    return QStringLiteral("Sans nom");
+}
+
+QString CountsTip() {
+    return QStringLiteral("Afficher les remarques sur les programmes");
+}
+
+QString CompileFailsAt(int program, int line) {
+    return Fill("La compilation échoue : Programme n°%1, ligne %2",
+                {QString::number(program), QString::number(line)});
+}
+
+QString CompileFails() {
+    return QStringLiteral("La compilation échoue");
+}
+
+QString Compiled(const QString& file) {
+    return Fill("Compilé : %1", {file});
+}
+
+QString Saved(const QString& file) {
+    return Fill("Enregistré : %1", {file});
+}
+
+QString Opened(const QString& file) {
+    return Fill("Ouvert : %1", {file});
+}
+
+QString LineInserted() {
+    return QStringLiteral("Ligne insérée");
+}
+
+QString LineReplaced() {
+    return QStringLiteral("Ligne remplacée");
+}
+
+QString LinesDeleted(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne supprimée")
+                      : Fill("%1 lignes supprimées", {QString::number(lines)});
+}
+
+QString LinesCut(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne coupée")
+                      : Fill("%1 lignes coupées", {QString::number(lines)});
+}
+
+QString LinesCopied(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne copiée")
+                      : Fill("%1 lignes copiées", {QString::number(lines)});
+}
+
+QString LinesPasted(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne collée")
+                      : Fill("%1 lignes collées", {QString::number(lines)});
+}
+
+QString LinesMoved(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne déplacée")
+                      : Fill("%1 lignes déplacées", {QString::number(lines)});
+}
+
+QString LinesDuplicated(int lines) {
+    return lines == 1 ? QStringLiteral("Ligne dupliquée")
+                      : Fill("%1 lignes dupliquées", {QString::number(lines)});
+}
+
+QString LabelRenamed(int lines) {
+    return Fill("Label renommé sur %1 lignes", {QString::number(lines)});
+}
+
+QString NoFindingToGoTo() {
+    return QStringLiteral("Aucune erreur ni aucun avertissement");
+}
+
+QString ProgramHoldsAnError() {
+    return QStringLiteral("contient une erreur");
+}
+
+QString TextFilter() {
+    return QStringLiteral("Texte (*.txt)|*.txt|Tous (*.*)|*.*");
+}
+
+QString ImportTextTitle() {
+    return QStringLiteral("Importer un texte");
+}
+
+QString ExportTextTitle() {
+    return QStringLiteral("Exporter les programmes en texte");
+}
+
+QString Exported(const QString& file) {
+    return Fill("Exporté : %1", {file});
+}
+
 QString PlayButton() {
     return QStringLiteral("Lec&ture");
 }
@@ -366,7 +550,8 @@ QString CompareTitle() {
 }
 
 QString CompareFilter() {
-    return QStringLiteral("Fichier pgm ou HEX (*.pgm *.hex)|*.pgm;*.hex|Tous (*.*)|*.*");
+    return QStringLiteral("Fichier pgm, texte ou HEX (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|"
+                          "Tous (*.*)|*.*");
 }
 
 } // namespace zunavrex::ui_texts

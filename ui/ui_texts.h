@@ -35,6 +35,13 @@ QString ReplacementStep(); // "le remplacement"
 QString MoveStep();        // "le déplacement"
 QString PasteStep();       // "le collage"
 QString ImportStep();      // "l'importation"
+QString DuplicateStep();
+// The steps of several lines at once, e.g. "Couper 10 lignes".
+QString DeleteBlockStep(int lines);
+QString CutBlockStep(int lines);
+QString PasteBlockStep(int lines);
+QString MoveBlockStep(int lines);
+QString DuplicateBlockStep(int lines);
 
 // "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?"
 QString RecoveryQuestion();
@@ -96,6 +103,47 @@ QString CsvFilter();           // "Fichier CSV (*.csv)|*.csv"
 
 // The timeline's row names.
 QString StepperRow(); // "Pas à pas"
+
+// "Rechercher ..." and "Renommer le label ...".
+QString FindTitle();
+QString FindLabel();
+QString NotFound(const QString& text);
+QString RenameTitle();
+QString RenameWhichLabel();
+QString RenameNewName(const QString& label);
+QString LabelUnknown(const QString& label);
+QString LabelAlreadyDefined(const QString& label);
+QString RenameStep(const QString& from, const QString& to);
+
+// "Remarques sur les programmes" and the status bar.
+QString FindingsTitle();
+QString CloseButton();
+QString NoFindings();
+QString UnsavedFile(const QString& name);
+QString NoFileName();
+QString CountsTip();
+QString CompileFailsAt(int program, int line);
+QString CompileFails();
+QString Compiled(const QString& file);
+QString Saved(const QString& file);
+QString Opened(const QString& file);
+QString LineInserted();
+QString LineReplaced();
+QString LinesDeleted(int lines);
+QString LinesCut(int lines);
+QString LinesCopied(int lines);
+QString LinesPasted(int lines);
+QString LinesMoved(int lines);
+QString LinesDuplicated(int lines);
+QString LabelRenamed(int lines);
+QString NoFindingToGoTo();
+QString ProgramHoldsAnError();
+
+// The text form's import and export.
+QString TextFilter();
+QString ImportTextTitle();
+QString ExportTextTitle();
+QString Exported(const QString& file);
 
 // The simulation window's replay, stack limit, breakpoints and run out of date.
 QString PlayButton();

@@ -95,4 +95,54 @@ void ReplaceProgramsCommand::undo() {
     Show(programs_.Count(program_) - 1);
 }
 
+BlockCommand::BlockCommand(const QString& text, ProgramSet& programs, int program,
+                           std::vector<int> removed, int position, std::vector<item> inserted,
+                           ShowRows show)
+    : QUndoCommand(text), programs_(programs), program_(program), removedRows_(std::move(removed)),
+      inserted_(std::move(inserted)), show_(std::move(show)) {
+    const int remaining = programs.Count(program) - static_cast<int>(removedRows_.size());
+    position_ = position < 0 || position > remaining ? remaining : position;
+}
+
+void BlockCommand::redo() {
+    removedLines_ = programs_.EraseItems(program_, removedRows_);
+    programs_.InsertItems(program_, position_, inserted_);
+    if (!pushed_) {
+        pushed_ = true;
+        return;
+    }
+    const int count = static_cast<int>(inserted_.size());
+    if (count > 0) {
+        std::vector<int> rows(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            rows[static_cast<std::size_t>(i)] = position_ + i;
+        show_(program_, rows, position_);
+    } else {
+        const int row = std::min(removedRows_.front(), programs_.Count(program_) - 1);
+        show_(program_, {row}, row);
+    }
+}
+
+void BlockCommand::undo() {
+    ProgramSet::Program lines = programs_.Items(program_);
+    lines.erase(lines.begin() + position_,
+                lines.begin() + position_ + static_cast<std::ptrdiff_t>(inserted_.size()));
+    // The removed lines back at their rows, ascending, so that each lands where it was.
+    ProgramSet::Program restored;
+    restored.reserve(lines.size() + removedLines_.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < removedRows_.size(); ++i) {
+        const auto row = static_cast<std::size_t>(removedRows_[i]);
+        while (restored.size() < row)
+            restored.push_back(lines[kept++]);
+        restored.push_back(removedLines_[i]);
+    }
+    restored.insert(restored.end(), lines.begin() + static_cast<std::ptrdiff_t>(kept), lines.end());
+    programs_.Assign(program_, std::move(restored));
+    if (!removedRows_.empty())
+        show_(program_, removedRows_, removedRows_.front());
+    else
+        show_(program_, {position_ - 1}, position_ - 1);
+}
+
 } // namespace zunavrex

@@ -10,6 +10,7 @@
 #include <QUndoCommand>
 
 #include <functional>
+#include <vector>
 
 namespace zunavrex {
 
@@ -27,6 +28,34 @@ class LineCommand : public QUndoCommand {
 
   private:
     ShowLine show_;
+    bool pushed_ = false;
+};
+
+// Shows `program` with the lines `rows` (ascending) selected, `current` the current one.
+using ShowRows = std::function<void(int program, const std::vector<int>& rows, int current)>;
+
+// A change of several lines at once: the lines at `removed` (ascending, inside the program)
+// taken out, then `inserted` placed at `position` in what remains (past the end appends). A
+// delete or a cut only removes, a paste or a duplicate only inserts, a move does both with the
+// same lines. After a redo the inserted lines are selected (else the line that took the first
+// removed one's place); after an undo the removed lines (else the line before the insertion).
+class BlockCommand final : public QUndoCommand {
+  public:
+    BlockCommand(const QString& text, ProgramSet& programs, int program, std::vector<int> removed,
+                 int position, std::vector<item> inserted, ShowRows show);
+    void redo() override;
+    void undo() override;
+    // Where the inserted lines start once applied.
+    int Position() const { return position_; }
+
+  private:
+    ProgramSet& programs_;
+    const int program_;
+    std::vector<int> removedRows_;
+    std::vector<item> removedLines_;
+    int position_;
+    std::vector<item> inserted_;
+    ShowRows show_;
     bool pushed_ = false;
 };
 

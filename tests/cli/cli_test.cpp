@@ -488,7 +488,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::vector<std::string>{}, std::vector<std::string>{"verify"},
         std::vector<std::string>{"FILE"}, std::vector<std::string>{"verifier", "FILE"},
-        std::vector<std::string>{"verify", "FILE", "FILE"},
+        std::vector<std::string>{"verify", "FILE", "--format=gcc"},
+        std::vector<std::string>{"check", "FILE", "--format=xml"},
+        std::vector<std::string>{"check", "FILE", "--format=json", "--format=gcc"},
+        std::vector<std::string>{"check", "--format=json"},
+        std::vector<std::string>{"check", "FILE", "--format", "json"},
         std::vector<std::string>{"verify", "FILE", "-o", "x.hex"},
         std::vector<std::string>{"verify", "FILE", "-p", "1"},
         std::vector<std::string>{"verify", "FILE", "-x"}, std::vector<std::string>{"verify", ""},

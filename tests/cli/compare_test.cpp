@@ -150,6 +150,19 @@ TEST_F(CompareTest, HexFileAgainstItsProgramFile) {
               "Programme n°0, t=0 ms : DC1 + dans A (offset 0x0005), - dans B (ligne 2)\n");
 }
 
+TEST_F(CompareTest, TextFormAgainstItsProgramFile) {
+    const std::string pgm = Save("a.pgm", Reference());
+    const std::string txt = dir.File("a.txt");
+    ASSERT_EQ(Exec({"text", pgm, "-o", txt}).code, 0);
+    const Outcome same = Exec({"compare", txt, pgm});
+    EXPECT_EQ(same.code, 0) << same.err;
+    EXPECT_EQ(same.out, kSame + "\n");
+    WriteAll(dir.File("bad.txt"), ReadAll(txt) + "ligne qui ne se lit pas\n");
+    const Outcome bad = Exec({"compare", dir.File("bad.txt"), pgm});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("bad.txt"), std::string::npos) << bad.err;
+}
+
 TEST_F(CompareTest, TimeLimitAndBlockingStepperApplyToBoth) {
     const std::string a = Save("a.pgm", Set({Stepper(10, 100), Wait(200), End()}));
     const std::string b = Save("b.pgm", Set({Stepper(10, 100), Wait(1000), End()}));

@@ -196,6 +196,85 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NameCase {
+    const char* name;
+    std::vector<std::string> args; // "@" the test's directory
+    std::string err;               // "@" likewise
+    bool needsPrint = false;
+    bool endedTemplate = false; // the template exists and ends with an end-of-file record
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileNameTest : public OutputTest, public ::testing::WithParamInterface<NameCase> {};
+
+const std::string kJapanese = "日本/プログラム→";
+const std::string kTitle = "\x1B]0;titre\x07"; // a terminal title escape, ended by BEL
+
+// A file name in a message comes out exactly as given whatever its characters, only its
+// control characters shown as escapes, so that none acts on the terminal.
+TEST_P(FileNameTest, IsShownAsGivenWithItsControlsEscaped) {
+    const NameCase& c = GetParam();
+#ifndef ZUNAVREX_PRINTS
+    if (c.needsPrint) GTEST_SKIP() << "built without the printout";
+#endif
+    std::filesystem::create_directory(dir.Path() / "日本");
+    std::filesystem::copy_file(dir.File("p.pgm"), dir.File(kJapanese + ".pgm"));
+    std::filesystem::create_symlink(dir.File("p.pgm"), dir.File(kTitle + ".hex"));
+    if (c.endedTemplate) WriteAll(dir.File(kJapanese + ".hxx"), kTemplate + ":00000001FF\r\n");
+    std::string err = c.err;
+    for (std::size_t at = err.find("@/"); at != std::string::npos; at = err.find("@/", at + 1))
+        err.replace(at, 1, dir.Path().string());
+    const CliRun r = RunZunavrexc(In(c.args));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.err.find_first_of("\x1B\x07"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FileNameTest,
+    ::testing::Values(
+        NameCase{"PrintCannotCreate",
+                 {"print", "@/p.pgm", "--pdf", "@/absent/" + kTitle + ".pdf"},
+                 "Impossible de créer le fichier @/absent/\\x1B]0;titre\\x07.pdf : fichier ou "
+                 "dossier introuvable\n",
+                 true},
+        NameCase{"SameFileThroughAControlName",
+                 {"compile", "@/p.pgm", "-o", "@/" + kTitle + ".hex"},
+                 "Le fichier de sortie '@/\\x1B]0;titre\\x07.hex' est le fichier des programmes "
+                 ": rien n'est écrit\n"},
+        NameCase{"SameFileOutsideTheCodePage",
+                 {"compile", "@/" + kJapanese + ".pgm", "-o", "@/" + kJapanese + ".pgm"},
+                 "Le fichier de sortie '@/" + kJapanese +
+                     ".pgm' est le fichier des programmes : rien n'est écrit\n"},
+        NameCase{"TemplateOutsideTheCodePage",
+                 {"compile", "@/p.pgm", "-o", "@/o.hex", "-t", "@/" + kJapanese + ".hxx"},
+                 "Impossible d'ouvrir le fichier '@/" + kJapanese +
+                     ".hxx' : fichier ou dossier introuvable\n"},
+        NameCase{"TemplateInTheCodePage",
+                 {"compile", "@/p.pgm", "-o", "@/o.hex", "-t", "@/modèle€.hxx"},
+                 "Impossible d'ouvrir le fichier '@/modèle€.hxx' : fichier ou dossier "
+                 "introuvable\n"},
+        NameCase{"TemplateFaultOutsideTheCodePage",
+                 {"compile", "@/p.pgm", "-o", "@/o.hex", "-t", "@/" + kJapanese + ".hxx"},
+                 "Le modèle '@/" + kJapanese +
+                     ".hxx' contient à la ligne 2 un enregistrement de fin de fichier\n",
+                 false,
+                 true},
+        NameCase{"LoadOutsideTheCodePage",
+                 {"list", "@/absent/" + kJapanese + kTitle + ".pgm"},
+                 "Impossible d'ouvrir le fichier : @/absent/" + kJapanese +
+                     "\\x1B]0;titre\\x07.pgm : fichier ou dossier introuvable\n"},
+        NameCase{"CsvWithAC1Control",
+                 {"simulate", "@/p.pgm", "--csv",
+                  "@/absent/a\xC2\x9B"
+                  "b.csv"},
+                 "Impossible de créer le fichier demandé : @/absent/a\\xC2\\x9Bb.csv : fichier "
+                 "ou dossier introuvable\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 const char kOutOfMemory[] = "Impossible de terminer la commande : mémoire insuffisante\n";
 
 // Memory running out inside a command: said in French, exit 2, and the output it had begun

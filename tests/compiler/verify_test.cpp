@@ -1,11 +1,15 @@
 // The verifier's report: labels, size, unknown codes and the summary's plural.
 
+#include "compiler/image.h"
 #include "compiler/verify.h"
 #include "label_count.h"
 #include "model/cp1252.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace zunavrex {
 namespace {
@@ -64,6 +68,27 @@ TEST_P(VerifyTest, Report) {
         lines.push_back(Cp1252ToUtf8(l));
     EXPECT_EQ(lines, GetParam().expected);
     EXPECT_EQ(r.ErrorCount, GetParam().errors);
+    ASSERT_EQ(r.places.size(), r.lines.size());
+    EXPECT_EQ(std::count_if(r.places.begin(), r.places.end(),
+                            [](const VerifyPlace& p) { return p.error; }),
+              r.ErrorCount);
+}
+
+// Each report line names the line it is about, or none; the size error names none.
+TEST(VerifyPlacesTest, EachLineWithTheLineItIsAbout) {
+    const ProgramSet set =
+        Build({{Wait(5), Call("Nulle"), End()}, {}, {Label("D"), Line(42), Label("D"), Jump("D")}});
+    const VerifyResult r = Verify(set);
+    std::vector<std::tuple<int, int, bool>> places;
+    for (const VerifyPlace& p : r.places)
+        places.emplace_back(p.program, p.line, p.error);
+    const std::vector<std::tuple<int, int, bool>> expected = {
+        {-1, -1, false}, {0, 2, true}, {2, 1, true}, {2, 3, true}, {2, 2, false}, {-1, -1, false}};
+    EXPECT_EQ(places, expected);
+    const VerifyResult big = Verify(Sized(kImageSize));
+    ASSERT_EQ(big.places.size(), 4u);
+    EXPECT_EQ(big.places[2].program, -1);
+    EXPECT_TRUE(big.places[2].error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

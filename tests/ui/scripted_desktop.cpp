@@ -33,6 +33,28 @@ bool ScriptedDesktop::ConfirmOkCancel(QWidget*, const QString& text, const QStri
     return ok;
 }
 
+int ScriptedDesktop::Choose(QWidget*, const QString& text, const QString& caption,
+                            const QStringList& buttons, int defaultButton, int escape) {
+    // The buttons in the detail, the default one marked.
+    QStringList shown;
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        shown << (i == defaultButton ? QStringLiteral("[%1]").arg(buttons.at(i)) : buttons.at(i));
+    requests.push_back({Kind::Choice, text, caption, {}, {}, shown.join(QLatin1Char('|'))});
+    if (choices.empty()) return escape;
+    const int chosen = choices.front();
+    choices.pop_front();
+    return chosen;
+}
+
+std::optional<QString> ScriptedDesktop::AskText(QWidget*, const QString& title,
+                                                const QString& label, const QString& initial) {
+    requests.push_back({Kind::TextQuestion, label, title, title, initial});
+    if (texts.empty()) return std::nullopt;
+    const QString text = texts.front();
+    texts.pop_front();
+    return text;
+}
+
 std::optional<QString> ScriptedDesktop::NextFileName() {
     if (fileNames.empty()) return std::nullopt;
     const QString name = fileNames.front();

@@ -14,7 +14,7 @@ namespace zunavrex {
 
 class ScriptedDesktop final : public Desktop {
   public:
-    enum class Kind { Error, Confirmation, OpenDialog, SaveDialog, Modal };
+    enum class Kind { Error, Confirmation, OpenDialog, SaveDialog, Modal, Choice, TextQuestion };
 
     struct Request {
         Kind kind;
@@ -27,6 +27,10 @@ class ScriptedDesktop final : public Desktop {
 
     // Answers, taken front first. An empty queue answers Cancel.
     std::deque<bool> confirmations;
+    // The buttons chosen in Choose boxes; an empty queue answers Escape.
+    std::deque<int> choices;
+    // Texts typed in AskText questions; an empty queue answers Cancel.
+    std::deque<QString> texts;
     // For open and save dialogs alike; an empty name answers Cancel.
     std::deque<QString> fileNames;
 
@@ -47,6 +51,10 @@ class ScriptedDesktop final : public Desktop {
     void ShowError(QWidget* owner, const QString& text, const QString& caption,
                    const QString& detail = {}) override;
     bool ConfirmOkCancel(QWidget* owner, const QString& text, const QString& caption) override;
+    int Choose(QWidget* owner, const QString& text, const QString& caption,
+               const QStringList& buttons, int defaultButton, int escape) override;
+    std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                   const QString& initial) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,
                                         const QString& start) override;

@@ -1,12 +1,15 @@
-// "Analyser les programmes" in the verification window with a double-click that leads to the
-// line, and "Importer un fichier HEX ..." as one undoable step.
+// "Analyser les programmes" in the window "Remarques sur les programmes", kept up to date while
+// it is open, with a double-click that leads to the line; the verification window's own
+// double-click; and "Importer un fichier HEX ..." as one undoable step.
 
 #include "editor_fixture.h"
+#include "ui/findings_window.h"
 
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
 #include "test_lines.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -33,6 +36,25 @@ void DoubleClick(ListingBox* box, int row) {
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
 }
 
+// "Analyser les programmes": the findings window, open.
+FindingsWindow* Analyse(Editor& e) {
+    e.Action("Analyserlesprogrammes1")->trigger();
+    auto* window = e.form.findChild<FindingsWindow*>();
+    if (window && window->isVisible()) return window;
+    return nullptr;
+}
+
+ListingBox* FindingsList(FindingsWindow* window) {
+    return window->findChild<ListingBox*>(QStringLiteral("ListBox1"));
+}
+
+// The row of the line that ends with `position`, -1 when none does.
+int RowEndingWith(ListingBox* box, const QString& position) {
+    for (int row = 0; row < box->Count(); ++row)
+        if (box->Line(row).endsWith(position)) return row;
+    return -1;
+}
+
 } // namespace
 
 class AnalysisTest : public QObject {
@@ -45,84 +67,100 @@ class AnalysisTest : public QObject {
         QStringList texts;
         for (QAction* a : compilation->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
-                                     "&Simuler le programme en cours"}));
+        QCOMPARE(texts.mid(0, 4), (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
+                                               "&Simuler le programme en cours"}));
         auto* file = e.form.menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
         QVERIFY(file->actions().contains(e.Action("ImporterunfichierHEX1")));
         QCOMPARE(e.Action("ImporterunfichierHEX1")->text(),
                  QStringLiteral("&Importer un fichier HEX ..."));
     }
 
-    void analyseShowsTheFindingsAfterATitle() {
+    void analyseShowsTheFindings() {
         Editor e;
         LoadFixture(e);
+        FindingsWindow* window = Analyse(e);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Remarques sur les programmes"));
+        QVERIFY(!window->isModal());
+        QVERIFY(e.desktop.Of(ScriptedDesktop::Kind::Modal).empty());
+        const QStringList expected{
+            "erreur : Le programme 2 peut aller au-delà de sa dernière ligne sans "
+            "\"Fin du programme\" : il continue dans le programme 3 (pgm:2 ligne:2)",
+            "erreur : \"Retour de sous programme\" atteint sans appel depuis le "
+            "début du programme 2 (pgm:3 ligne:2)",
+            "avertissement : Ligne jamais exécutée : aucun chemin n'y mène (pgm:3 ligne:3)"};
+        QCOMPARE(Lines(FindingsList(window)), expected);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("FindingsCounts"))->text(),
+                 QStringLiteral("2 erreurs, 1 avertissement"));
+
+        // Kept up to date while it is open: an end after program 2's last line.
+        e.ChooseProgram(2);
+        e.InsertEnd();
+        QCOMPARE(Lines(FindingsList(window)).size(), 2);
+
+        // Verify still shows the verifier's report alone.
         QStringList seen;
         e.desktop.whileModal = [&seen](QDialog& d) {
             seen = Lines(d.findChild<ListingBox*>(QStringLiteral("ListBox1")));
         };
-        e.Action("Analyserlesprogrammes1")->trigger();
-        QCOMPARE(seen, (QStringList{
-                           "Analyse du comportement des programmes",
-                           "erreur : Le programme 2 peut aller au-delà de sa dernière ligne sans "
-                           "\"Fin du programme\" : il continue dans le programme 3 (pgm:2 ligne:2)",
-                           "erreur : \"Retour de sous programme\" atteint sans appel depuis le "
-                           "début du programme 2 (pgm:3 ligne:2)",
-                           "avertissement : Ligne jamais exécutée : aucun chemin n'y mène (pgm:3 "
-                           "ligne:3)",
-                           "2 erreurs, 1 avertissement, 0 information"}));
-        const auto shown = e.desktop.Of(ScriptedDesktop::Kind::Modal);
-        QCOMPARE(shown.size(), std::size_t{1});
-        QCOMPARE(shown[0].caption, QStringLiteral("Form3"));
-
-        // Verify afterwards shows the verifier's report again.
         e.Action("Verifier1")->trigger();
         QCOMPARE(seen.first(), QStringLiteral("Début de la vérification"));
     }
 
-    void doubleClickSelectsTheProgramAndTheLine_data() {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("row");
+    // A double-click on a finding selects its program and line; the window stays open.
+    void doubleClickOnAFindingSelectsItsLine_data() {
+        QTest::addColumn<QString>("position");
         QTest::addColumn<int>("program");
         QTest::addColumn<int>("line");
-        QTest::newRow("finding") << "Analyserlesprogrammes1" << 3 << 3 << 4;
-        QTest::newRow("first finding") << "Analyserlesprogrammes1" << 1 << 2 << 2;
-        QTest::newRow("verifier line") << "Verifier1" << 1 << 3 << 1;
+        QTest::newRow("analysis finding") << "(pgm:3 ligne:4)" << 3 << 4;
+        QTest::newRow("first finding") << "(pgm:2 ligne:2)" << 2 << 2;
+        QTest::newRow("verifier line") << "(pgm:3 ligne:1)" << 3 << 1;
     }
-    void doubleClickSelectsTheProgramAndTheLine() {
-        QFETCH(QString, command);
-        QFETCH(int, row);
+    void doubleClickOnAFindingSelectsItsLine() {
+        QFETCH(QString, position);
         QFETCH(int, program);
         QFETCH(int, line);
         Editor e;
         LoadFixture(e);
         e.programs.InsertItem(3, 0, Call("Nulle")); // "Le label <Nulle> n'est pas défini"
         e.form.RefreshListing();
-        bool closed = false;
-        e.desktop.whileModal = [&](QDialog& d) {
-            DoubleClick(d.findChild<ListingBox*>(QStringLiteral("ListBox1")), row);
-            closed = !d.isVisible();
-        };
-        e.Action(command)->trigger();
-        QVERIFY(closed);
+        FindingsWindow* window = Analyse(e);
+        QVERIFY(window);
+        ListingBox* box = FindingsList(window);
+        const int row = RowEndingWith(box, position);
+        QVERIFY2(row >= 0, qPrintable(Lines(box).join(QLatin1Char('\n'))));
+        DoubleClick(box, row);
+        QVERIFY(window->isVisible());
         QCOMPARE(e.Selector()->currentIndex(), program);
         QCOMPARE(e.state.CurrentProgram, program);
         QCOMPARE(e.SelectedRow(), line - 1);
+    }
+
+    // The verification window's double-click on a verifier line leads to the line, and closes.
+    void doubleClickInTheVerificationWindow() {
+        Editor e;
+        LoadFixture(e);
+        e.programs.InsertItem(3, 0, Call("Nulle"));
+        e.form.RefreshListing();
+        bool closed = false;
+        e.desktop.whileModal = [&](QDialog& d) {
+            DoubleClick(d.findChild<ListingBox*>(QStringLiteral("ListBox1")), 1);
+            closed = !d.isVisible();
+        };
+        e.Action("Verifier1")->trigger();
+        QVERIFY(closed);
+        QCOMPARE(e.state.CurrentProgram, 3);
+        QCOMPARE(e.SelectedRow(), 0);
     }
 
     // A finding wider than the list shows whole as the tool tip of the line under the pointer.
     void longLinesShowWholeUnderThePointer() {
         Editor e;
         LoadFixture(e);
-        QString tip;
-        e.desktop.whileModal = [&tip](QDialog& d) {
-            auto* box = d.findChild<ListingBox*>(QStringLiteral("ListBox1"));
-            emit box->entered(box->model()->index(1, 0));
-            tip = box->toolTip();
-        };
-        e.Action("Analyserlesprogrammes1")->trigger();
-        QCOMPARE(tip, QStringLiteral("erreur : Le programme 2 peut aller au-delà de sa dernière "
-                                     "ligne sans \"Fin du programme\" : il continue dans le "
-                                     "programme 3 (pgm:2 ligne:2)"));
+        ListingBox* box = FindingsList(Analyse(e));
+        QCOMPARE(box->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("erreur : Le programme 2 peut aller au-delà de sa "
+                                                "dernière ligne sans \"Fin du programme\" : il "
+                                                "continue dans le programme 3 (pgm:2 ligne:2)"));
     }
 
     void doubleClickOnALineWithoutPositionDoesNothing() {
@@ -133,7 +171,7 @@ class AnalysisTest : public QObject {
             DoubleClick(d.findChild<ListingBox*>(QStringLiteral("ListBox1")), 0); // the title
             open = d.isVisible();
         };
-        e.Action("Analyserlesprogrammes1")->trigger();
+        e.Action("Verifier1")->trigger();
         QVERIFY(open);
         QCOMPARE(e.state.CurrentProgram, 0);
     }

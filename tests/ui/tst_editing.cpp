@@ -416,27 +416,54 @@ class EditingTest : public QObject {
         QVERIFY(e.state.Modified);
     }
 
-    void plainTextIsNotPasted() {
+    // Plain text that reads as listing lines is pasted as those lines, with or without the
+    // "ligne:N ->" prefix; text that does not is refused whole with a message naming its
+    // first bad line.
+    void plainTextIsPastedWhenItReadsAsLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("listing lines") << "ligne:7 ->Attente : 25 (ms)\r\nFin\n" << 5 << "";
+        QTest::newRow("a bad second line") << "Fin\nMoteur DC1\n"
+                                           << 3 << "ligne 2 : action inconnue « Moteur DC1 »";
+    }
+    void plainTextIsPastedWhenItReadsAsLines() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, error);
         Editor e;
         OpenSample(e);
-        QGuiApplication::clipboard()->setText(QStringLiteral("ligne:1 ->Fin"));
+        QGuiApplication::clipboard()->setText(text);
         Trigger(e, "Coller1");
-        QCOMPARE(e.programs.Count(0), 3);
-        QVERIFY(!e.state.Modified);
-        // A record of the wrong size is no line either.
+        QCOMPARE(e.programs.Count(0), count);
+        QCOMPARE(e.state.Modified, error.isEmpty());
+        if (error.isEmpty()) {
+            QCOMPARE(e.programs.Items(0)[2].delay, 25u);
+            QCOMPARE(e.programs.Items(0)[3].code, acEnd);
+        } else {
+            QCOMPARE(e.desktop.Errors().size(), 1);
+            QVERIFY2(e.desktop.Errors().first().contains(error),
+                     qPrintable(e.desktop.Errors().first()));
+        }
+    }
+
+    void recordOfTheWrongSizeIsNoLine() {
+        Editor e;
+        OpenSample(e);
         auto* data = new QMimeData;
         data->setData(QStringLiteral("application/x-zunavrex-line"), QByteArray(63, '\0'));
         QGuiApplication::clipboard()->setMimeData(data);
         Trigger(e, "Coller1");
         QCOMPARE(e.programs.Count(0), 3);
+        QVERIFY(!e.state.Modified);
     }
 
     void clipboardRecordKeepsEveryByte() {
         item line = Wait(7, 9);
         line.reserved15 = 0xAB;
         line.reserved62 = {1, 2};
-        const auto data = LineMimeData(line, QStringLiteral("x"));
-        QCOMPARE(LineFromMimeData(data.get()), std::optional<item>(line));
+        const auto data = LineMimeData({line}, {QStringLiteral("x")});
+        QCOMPARE(LinesFromMimeData(data.get()), std::optional<std::vector<item>>({line}));
     }
 
     void cutIsUndoneInPlace() {

@@ -29,7 +29,8 @@ void CheckReadableWhole(ListingBox* box, int row) {
                             .arg(bar->pageStep())
                             .arg(textWidth)));
     QVERIFY(box->visualRect(box->model()->index(row, 0)).width() >= textWidth + margins);
-    QCOMPARE(box->model()->index(row, 0).data(Qt::ToolTipRole).toString(), text);
+    // The whole line first; the findings of the line, if any, after it.
+    QVERIFY(box->model()->index(row, 0).data(Qt::ToolTipRole).toString().startsWith(text));
 }
 
 // Lines of the main window's current program: ends around one call to a long label.
@@ -103,7 +104,7 @@ class ListingBoxTest : public QObject {
         const QPoint at = box->visualRect(box->model()->index(2, 0)).topLeft() + QPoint(20, 6);
         QHelpEvent help(QEvent::ToolTip, at, box->viewport()->mapToGlobal(at));
         QApplication::sendEvent(box->viewport(), &help);
-        QTRY_COMPARE(QToolTip::text(), box->Line(2));
+        QTRY_VERIFY(QToolTip::text().startsWith(box->Line(2)));
         QToolTip::hideText();
     }
 

@@ -79,12 +79,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(e.Get<QLabel>("Label1")->text(), QStringLiteral("Pas de programme"));
         QCOMPARE(e.Get<QLabel>("Label1")->pos(), QPoint(576, 72));
         QCOMPARE(e.Get<QGroupBox>("GroupParam")->title(), QStringLiteral("Paramètres des actions"));
-        QCOMPARE(e.Listing()->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(e.Listing()->selectionMode(), QAbstractItemView::ExtendedSelection);
         QVERIFY(e.Listing()->uniformItemSizes());
     }
 
-    // Both listings: 13-pixel rows, one line selected at a time by the user's click, and lines
-    // that a double click or a key does not open for editing.
+    // Both listings: 13-pixel rows and lines that a double click or a key does not open for
+    // editing; a Ctrl+click adds a line to the main window's selection, while the verification
+    // window keeps one line selected at a time.
     void listingRows_data() {
         QTest::addColumn<bool>("verification");
         QTest::newRow("main window") << false;
@@ -114,8 +115,9 @@ class MainWindowTest : public QObject {
         };
         click(1);
         click(2, Qt::ControlModifier);
-        QCOMPARE(box->SelectedRow(), 2);
-        QCOMPARE(box->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(box->SelectedRow(), verification ? 2 : 1);
+        QCOMPARE(box->selectionModel()->selectedIndexes().size(), verification ? 1 : 2);
+        if (!verification) click(2); // a plain click selects that line alone
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {},
                            box->visualRect(box->model()->index(2, 0)).center());
         QTest::keyClick(box, Qt::Key_F2);
@@ -139,17 +141,22 @@ class MainWindowTest : public QObject {
         Editor e;
         const QList<QAction*> menus = e.form.menuBar()->actions();
         QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
-        QCOMPARE(Texts(menus[0]->menu()->actions()),
-                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents",
-                              "&Importer un fichier HEX ...", "-", "&Enregistrer",
-                              "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
-                              "Imprimer &tous les programmes", "-", "&Quitter"}));
+        QCOMPARE(
+            Texts(menus[0]->menu()->actions()),
+            (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "&Importer un fichier HEX ...",
+                         "Importer &un texte ...", "E&xporter en texte ...", "-", "&Enregistrer",
+                         "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
+                         "Imprimer &tous les programmes", "-", "&Quitter"}));
         QCOMPARE(Texts(menus[1]->menu()->actions()),
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
-                              "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne"}));
+                              "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne", "-",
+                              "Dupli&quer", "&Tout sélectionner", "-", "Rec&hercher ...",
+                              "Rechercher le &suivant", "Rechercher le &précédent",
+                              "Renommer le la&bel ..."}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
                  (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
-                              "&Simuler le programme en cours"}));
+                              "&Simuler le programme en cours", "-", "Erreur &suivante",
+                              "Erreur &précédente"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
 
         QStringList hints;

@@ -1,7 +1,9 @@
 // The windows' side of the codec: every Windows-1252 byte becomes the one character the core's
 // table gives it, and back.
 
+#include "compiler/compiler_texts.h"
 #include "model/cp1252.h"
+#include "model/texts.h"
 #include "ui/text_edge.h"
 
 #include <QTest>
@@ -44,6 +46,32 @@ class TextEdgeTest : public QObject {
         const std::string bytes(cp1252.constData(), static_cast<std::size_t>(cp1252.size()));
         QCOMPARE(FromCp1252(bytes), expected);
         QCOMPARE(ToCp1252(expected), std::optional<std::string>(bytes));
+    }
+
+    // A file name inside a core sentence comes out as given, whether the code page holds it
+    // or not; the sentence around it is converted as any other.
+    void namesInsideASentence_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("outside the code page") << QStringLiteral("/tmp/日本/プログラム→.pgm");
+        QTest::newRow("inside the code page") << QStringLiteral("/tmp/modèle€.hxx");
+        QTest::newRow("ASCII") << QStringLiteral("/tmp/a.pgm");
+        QTest::newRow("a quote in it") << QStringLiteral("/tmp/l'été.pgm");
+    }
+    void namesInsideASentence() {
+        QFETCH(QString, path);
+        const std::string local = LocalPath(path);
+        QCOMPARE(TextNaming(OutputIsInputMessage(local, InputKind::ProgramFile).text, local),
+                 QStringLiteral("Le fichier de sortie '") + path +
+                     QStringLiteral("' est le fichier des programmes : rien n'est écrit"));
+        QCOMPARE(TextNaming(TemplateEndRecordMessage(Utf8ToCp1252(local).value_or(local), 3).text,
+                            local),
+                 QStringLiteral("Le modèle '") + path +
+                     QStringLiteral("' contient à la ligne 3 un enregistrement de fin de fichier"));
+        // A sentence naming another file, or none, is only converted.
+        QCOMPARE(TextNaming(OutputIsInputMessage("/autre", InputKind::HexFile).text, local),
+                 QStringLiteral("Le fichier de sortie '/autre' est le fichier HEX lu : rien "
+                                "n'est écrit"));
+        QCOMPARE(TextNaming("D\xE9part", local), QStringLiteral("Départ"));
     }
 
     // The whole code page in one text, twice over, converted at every position.

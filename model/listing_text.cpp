@@ -1,0 +1,625 @@
+#include "model/listing_text.h"
+
+#include "model/cp1252.h"
+#include "model/texts.h"
+#include "model/visible_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace zunavrex {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsControl(unsigned char b) {
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+std::string_view TrimLeft(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+    return s.substr(i);
+}
+
+std::string_view TrimRight(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && IsBlank(s[n - 1]))
+        --n;
+    return s.substr(0, n);
+}
+
+bool Eat(std::string_view& s, std::string_view prefix) {
+    if (!s.starts_with(prefix)) return false;
+    s.remove_prefix(prefix.size());
+    return true;
+}
+
+// A decimal number with an optional minus sign, within [low, high].
+bool EatNumber(std::string_view& s, long long low, long long high, long long& value) {
+    const char* begin = s.data();
+    const char* end = begin + s.size();
+    if (begin != end && *begin == '+') return false;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || value < low || value > high) return false;
+    s.remove_prefix(static_cast<std::size_t>(ptr - begin));
+    return true;
+}
+
+// Descriptions in Windows-1252; "Pas à pas" holds one byte for "à".
+constexpr std::string_view kPasAPas = "Pas \xE0 pas";
+constexpr std::string_view kStop = "Arret :";
+constexpr std::string_view kStepper = "Pas \xE0 pas : ";
+constexpr std::string_view kDcStart = "Moteur :";
+constexpr std::string_view kWait = "Attente : ";
+constexpr std::string_view kCall = "Appel sous pgm :";
+constexpr std::string_view kReturn = "Retour de sous pgm";
+constexpr std::string_view kJump = "Saut en :";
+constexpr std::string_view kDebug = "Passage en mode debug = ";
+constexpr std::string_view kFreewheel = "Roue libre :";
+constexpr std::string_view kLabel = "Label: ";
+constexpr std::string_view kEnd = "Fin";
+constexpr std::string_view kUnknown = "Erreur de logique interne (Code inconnu:";
+
+// The annotated fields, in the order the writer gives them.
+enum Field {
+    fNumero,
+    fCode,
+    fPas,
+    fVitesse,
+    fDc1,
+    fSens1,
+    fDc2,
+    fSens2,
+    fPap,
+    fOctet15,
+    fDelai,
+    fChamp,
+    fDebug,
+    fOctet62,
+    fOctet63,
+    kFieldCount
+};
+
+struct FieldName {
+    std::string_view name;
+    long long low, high;
+};
+
+constexpr FieldName kFields[kFieldCount] = {
+    {"numero", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+    {"code", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
+    {"pas", -128, 127},
+    {"vitesse", 0, 255},
+    {"dc1", 0, 255},
+    {"sens1", 0, 255},
+    {"dc2", 0, 255},
+    {"sens2", 0, 255},
+    {"pap", 0, 255},
+    {"octet15", 0, 255},
+    {"delai", 0, std::numeric_limits<std::uint32_t>::max()},
+    {"champ", 0, 0},
+    {"debug", 0, 255},
+    {"octet62", 0, 255},
+    {"octet63", 0, 255},
+};
+
+long long FieldValue(const item& it, int f) {
+    switch (f) {
+    case fNumero:
+        return it.number;
+    case fCode:
+        return it.code;
+    case fPas:
+        return it.steps;
+    case fVitesse:
+        return it.speed;
+    case fDc1:
+        return it.dc1;
+    case fSens1:
+        return it.dc1Plus;
+    case fDc2:
+        return it.dc2;
+    case fSens2:
+        return it.dc2Plus;
+    case fPap:
+        return it.stepper;
+    case fOctet15:
+        return it.reserved15;
+    case fDelai:
+        return it.delay;
+    case fDebug:
+        return it.debugOn;
+    case fOctet62:
+        return it.reserved62[0];
+    case fOctet63:
+        return it.reserved62[1];
+    default:
+        return 0;
+    }
+}
+
+void SetField(item& it, int f, long long v) {
+    switch (f) {
+    case fNumero:
+        it.number = static_cast<std::int32_t>(v);
+        break;
+    case fCode:
+        it.code = static_cast<std::int32_t>(v);
+        break;
+    case fPas:
+        it.steps = static_cast<std::int8_t>(v);
+        break;
+    case fVitesse:
+        it.speed = static_cast<std::uint8_t>(v);
+        break;
+    case fDc1:
+        it.dc1 = static_cast<std::uint8_t>(v);
+        break;
+    case fSens1:
+        it.dc1Plus = static_cast<std::uint8_t>(v);
+        break;
+    case fDc2:
+        it.dc2 = static_cast<std::uint8_t>(v);
+        break;
+    case fSens2:
+        it.dc2Plus = static_cast<std::uint8_t>(v);
+        break;
+    case fPap:
+        it.stepper = static_cast<std::uint8_t>(v);
+        break;
+    case fOctet15:
+        it.reserved15 = static_cast<std::uint8_t>(v);
+        break;
+    case fDelai:
+        it.delay = static_cast<std::uint32_t>(v);
+        break;
+    case fDebug:
+        it.debugOn = static_cast<std::uint8_t>(v);
+        break;
+    case fOctet62:
+        it.reserved62[0] = static_cast<std::uint8_t>(v);
+        break;
+    case fOctet63:
+        it.reserved62[1] = static_cast<std::uint8_t>(v);
+        break;
+    default:
+        break;
+    }
+}
+
+bool UsesLabel(std::int32_t code) {
+    return code == acCall || code == acJump || code == acLabel;
+}
+
+std::uint8_t Flag(std::uint8_t b) {
+    return b ? 1 : 0;
+}
+
+// The line that the plain listing text of `it` reads back to, numbered `number`.
+item PlainLine(const item& it, std::int32_t number) {
+    item c;
+    c.code = IsKnownCode(it.code) ? it.code : kUnshownCode;
+    c.number = number;
+    switch (it.code) {
+    case acStop:
+    case acFreewheel:
+        c.dc1 = Flag(it.dc1);
+        c.dc2 = Flag(it.dc2);
+        c.stepper = Flag(it.stepper);
+        break;
+    case acStepper:
+        c.steps = it.steps;
+        c.speed = it.speed;
+        break;
+    case acDcStart:
+        c.dc1 = Flag(it.dc1);
+        c.dc1Plus = it.dc1 ? Flag(it.dc1Plus) : 0;
+        c.dc2 = Flag(it.dc2);
+        c.dc2Plus = it.dc2 ? Flag(it.dc2Plus) : 0;
+        break;
+    case acWait:
+        c.delay = it.delay;
+        break;
+    case acCall:
+    case acJump:
+    case acLabel: {
+        const std::string_view label = LabelView(it);
+        std::memcpy(c.labelText.data(), label.data(), label.size());
+        break;
+    }
+    case acDebug:
+        c.debugOn = Flag(it.debugOn);
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+// The label field's bytes without its trailing zeros.
+std::string_view FieldBytes(const item& it) {
+    std::size_t n = kLabelField;
+    while (n > 0 && it.labelText[n - 1] == '\0')
+        --n;
+    return {it.labelText.data(), n};
+}
+
+void AppendQuoted(std::string& out, std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += '"';
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (IsControl(b) || b == 0) {
+            out += "\\x";
+            out += kDigits[b >> 4];
+            out += kDigits[b & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+bool NeedsQuotes(std::string_view label) {
+    if (label.empty() || IsBlank(label.front()) || IsBlank(label.back()) || label.front() == '"')
+        return true;
+    for (const char c : label)
+        if (IsControl(static_cast<unsigned char>(c)) || c == '{' || c == '}') return true;
+    return false;
+}
+
+void AppendNumber(std::string& s, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    s.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A quoted string at the start of `s` (which starts with the quote), its escapes undone.
+bool EatQuoted(std::string_view& s, std::string& bytes) {
+    bytes.clear();
+    std::size_t i = 1;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            s.remove_prefix(i + 1);
+            return true;
+        }
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++i == s.size()) return false;
+        if (s[i] == '"' || s[i] == '\\') {
+            bytes += s[i];
+        } else if (s[i] == 'x' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 &&
+                   HexDigit(s[i + 2]) >= 0) {
+            bytes += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// The annotations "{k=v, ...}" that make up all of `s`, applied to `it`.
+bool ReadAnnotations(std::string_view s, item& it) {
+    if (!Eat(s, "{")) return false;
+    bool seen[kFieldCount] = {};
+    std::string bytes;
+    s = TrimLeft(s);
+    if (Eat(s, "}")) return TrimLeft(s).empty();
+    for (;;) {
+        s = TrimLeft(s);
+        int f = 0;
+        while (f < kFieldCount &&
+               !(s.starts_with(kFields[f].name) && s.size() > kFields[f].name.size() &&
+                 (s[kFields[f].name.size()] == '=' || IsBlank(s[kFields[f].name.size()]))))
+            ++f;
+        if (f == kFieldCount || seen[f]) return false;
+        seen[f] = true;
+        s.remove_prefix(kFields[f].name.size());
+        s = TrimLeft(s);
+        if (!Eat(s, "=")) return false;
+        s = TrimLeft(s);
+        if (f == fChamp) {
+            if (!s.starts_with('"') || !EatQuoted(s, bytes) || bytes.size() > kLabelField)
+                return false;
+            it.labelText.fill('\0');
+            std::memcpy(it.labelText.data(), bytes.data(), bytes.size());
+        } else {
+            long long v = 0;
+            if (!EatNumber(s, kFields[f].low, kFields[f].high, v)) return false;
+            SetField(it, f, v);
+        }
+        s = TrimLeft(s);
+        if (Eat(s, "}")) return TrimLeft(s).empty();
+        if (!Eat(s, ",")) return false;
+    }
+}
+
+// What follows a description: nothing but blanks, or blanks then the annotations.
+std::optional<ListingFault> ReadRest(std::string_view rest, bool atStart, item& it,
+                                     ListingFault fault) {
+    const std::string_view trimmed = TrimLeft(rest);
+    if (trimmed.empty()) return std::nullopt;
+    if (trimmed.front() != '{' || (!atStart && trimmed.size() == rest.size())) return fault;
+    if (!ReadAnnotations(TrimRight(trimmed), it)) return ListingFault::Annotation;
+    return std::nullopt;
+}
+
+std::optional<ListingFault> ReadLabel(std::string_view s, item& it) {
+    if (s.starts_with('"')) {
+        std::string bytes;
+        std::string_view rest = s;
+        if (!EatQuoted(rest, bytes)) return ListingFault::Quote;
+        if (bytes.size() > kLabelField || bytes.find('\0') != std::string::npos)
+            return ListingFault::LabelLength;
+        std::memcpy(it.labelText.data(), bytes.data(), bytes.size());
+        return ReadRest(rest, false, it, ListingFault::Quote);
+    }
+    // Unquoted, the label is the whole rest, unless annotations end it.
+    const auto put = [](item& line, std::string_view label) -> bool {
+        if (label.size() > kLabelField || label.find('\0') != std::string_view::npos) return false;
+        std::memcpy(line.labelText.data(), label.data(), label.size());
+        return true;
+    };
+    for (std::size_t at = s.find('{'); at != std::string_view::npos; at = s.find('{', at + 1)) {
+        if (at == 0 || !IsBlank(s[at - 1])) continue;
+        item annotated = it;
+        if (!put(annotated, TrimRight(s.substr(0, at)))) continue;
+        if (ReadAnnotations(TrimRight(s.substr(at)), annotated)) {
+            it = annotated;
+            return std::nullopt;
+        }
+    }
+    if (!put(it, s)) return ListingFault::LabelLength;
+    return std::nullopt;
+}
+
+std::optional<ListingFault> ReadMotors(std::string_view s, item& it) {
+    if (Eat(s, " DC1")) it.dc1 = 1;
+    if (Eat(s, " DC2")) it.dc2 = 1;
+    if (s.starts_with(' ') && s.substr(1).starts_with(kPasAPas)) {
+        s.remove_prefix(1 + kPasAPas.size());
+        it.stepper = 1;
+    }
+    return ReadRest(s, false, it, ListingFault::Motors);
+}
+
+std::optional<ListingFault> ReadDirections(std::string_view s, item& it) {
+    if (Eat(s, " DC1(+)")) {
+        it.dc1 = it.dc1Plus = 1;
+    } else if (Eat(s, " DC1(-)")) {
+        it.dc1 = 1;
+    }
+    if (Eat(s, " DC2(+)")) {
+        it.dc2 = it.dc2Plus = 1;
+    } else if (Eat(s, " DC2(-)")) {
+        it.dc2 = 1;
+    }
+    return ReadRest(s, false, it, ListingFault::Directions);
+}
+
+std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
+    long long v = 0;
+    if (Eat(s, kStop)) {
+        it.code = acStop;
+        return ReadMotors(s, it);
+    }
+    if (Eat(s, kFreewheel)) {
+        it.code = acFreewheel;
+        return ReadMotors(s, it);
+    }
+    if (Eat(s, kStepper)) {
+        it.code = acStepper;
+        if (!EatNumber(s, -128, 127, v)) return ListingFault::Steps;
+        it.steps = static_cast<std::int8_t>(v);
+        if (!Eat(s, " (t=") || !EatNumber(s, 0, 255, v) || !Eat(s, " ms entre les pas)"))
+            return ListingFault::Speed;
+        it.speed = static_cast<std::uint8_t>(v);
+        return ReadRest(s, false, it, ListingFault::Speed);
+    }
+    if (Eat(s, kDcStart)) {
+        it.code = acDcStart;
+        return ReadDirections(s, it);
+    }
+    if (Eat(s, kWait)) {
+        it.code = acWait;
+        if (!EatNumber(s, 0, std::numeric_limits<std::uint32_t>::max(), v) || !Eat(s, " (ms)"))
+            return ListingFault::Delay;
+        it.delay = static_cast<std::uint32_t>(v);
+        return ReadRest(s, false, it, ListingFault::Delay);
+    }
+    if (Eat(s, kCall)) {
+        it.code = acCall;
+        return ReadLabel(s, it);
+    }
+    if (Eat(s, kJump)) {
+        it.code = acJump;
+        return ReadLabel(s, it);
+    }
+    if (Eat(s, kLabel)) {
+        it.code = acLabel;
+        return ReadLabel(s, it);
+    }
+    if (Eat(s, kReturn)) {
+        it.code = acReturn;
+        return ReadRest(s, false, it, ListingFault::UnknownAction);
+    }
+    if (Eat(s, kDebug)) {
+        it.code = acDebug;
+        if (Eat(s, "On"))
+            it.debugOn = 1;
+        else if (!Eat(s, "Off"))
+            return ListingFault::Debug;
+        return ReadRest(s, false, it, ListingFault::Debug);
+    }
+    if (Eat(s, kEnd)) {
+        it.code = acEnd;
+        return ReadRest(s, false, it, ListingFault::UnknownAction);
+    }
+    if (Eat(s, kUnknown)) {
+        if (!EatNumber(s, std::numeric_limits<std::int32_t>::min(),
+                       std::numeric_limits<std::int32_t>::max(), v) ||
+            !Eat(s, ")"))
+            return ListingFault::UnknownAction;
+        it.code = static_cast<std::int32_t>(v);
+        return ReadRest(s, false, it, ListingFault::UnknownAction);
+    }
+    it.code = kUnshownCode;
+    return ReadRest(s, true, it, ListingFault::UnknownAction);
+}
+
+// The text after a "ligne:N ->" prefix, or the text itself when it has none.
+std::string_view WithoutPrefix(std::string_view s) {
+    std::string_view rest = s;
+    if (!Eat(rest, "ligne:")) return s;
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+        ++digits;
+    if (digits == 0) return s;
+    rest.remove_prefix(digits);
+    return Eat(rest, " ->") ? rest : s;
+}
+
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kShownBytes = 80;
+    std::string shown(text.substr(0, kShownBytes));
+    if (text.size() > kShownBytes) shown += "...";
+    return shown;
+}
+
+} // namespace
+
+std::variant<item, ListingError> ReadListingText(std::string_view text, std::int32_t number) {
+    const std::string_view description = WithoutPrefix(TrimLeft(text));
+    item it;
+    it.number = number;
+    if (const std::optional<ListingFault> fault = ReadDescription(description, it))
+        return ListingError{*fault, std::string(TrimRight(TrimLeft(text)))};
+    return it;
+}
+
+void AppendListingText(std::string& out, const item& it, std::int32_t number) {
+    const std::size_t start = out.size();
+    const item plain = PlainLine(it, number);
+    if (UsesLabel(it.code)) {
+        const std::string_view label = LabelView(it);
+        out += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
+        if (NeedsQuotes(label))
+            AppendQuoted(out, label);
+        else
+            out += label;
+    } else if (IsKnownCode(it.code)) {
+        out += Describe(it);
+    }
+    bool first = true;
+    const auto open = [&out, &first, start]() {
+        if (first) {
+            if (out.size() > start) out += ' ';
+            out += '{';
+            first = false;
+        } else {
+            out += ", ";
+        }
+    };
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (f == fChamp) {
+            if (it.labelText == plain.labelText) continue;
+            open();
+            out += kFields[f].name;
+            out += '=';
+            AppendQuoted(out, FieldBytes(it));
+            continue;
+        }
+        const bool forced = f == fCode && !IsKnownCode(it.code);
+        if (!forced && FieldValue(it, f) == FieldValue(plain, f)) continue;
+        open();
+        out += kFields[f].name;
+        out += '=';
+        AppendNumber(out, FieldValue(it, f));
+    }
+    if (!first) out += '}';
+}
+
+std::string ListingText(const item& it, std::int32_t number) {
+    std::string s;
+    AppendListingText(s, it, number);
+    return s;
+}
+
+std::string ShownUtf8(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        const std::optional<std::string> c = Utf8ToCp1252(utf8.substr(i, n));
+        if (c) {
+            out += *c;
+            i += n;
+        } else {
+            out += '?';
+            i += 1;
+        }
+    }
+    return out;
+}
+
+std::string ListingErrorText(const ListingError& error) {
+    return ListingFaultText(error.fault, EscapedControls(Shown(error.text)));
+}
+
+std::string ListingErrorLine(int line, const ListingError& error) {
+    return TextLineMessage(line, ListingErrorText(error));
+}
+
+ListingLines ReadListingLines(std::string_view utf8, std::int32_t firstNumber) {
+    ListingLines result;
+    std::string cp1252;
+    int lineNumber = 0;
+    std::int32_t number = firstNumber;
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.find('\n');
+        std::string_view line = utf8.substr(0, end);
+        utf8 = end == std::string_view::npos ? std::string_view() : utf8.substr(end + 1);
+        ++lineNumber;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (TrimLeft(line).empty()) continue;
+        std::variant<item, ListingError> read;
+        if (const std::optional<std::string> converted = Utf8ToCp1252(line)) {
+            read = ReadListingText(*converted, number);
+        } else {
+            read = ListingError{ListingFault::Encoding, ShownUtf8(TrimLeft(line))};
+        }
+        if (const ListingError* error = std::get_if<ListingError>(&read)) {
+            result.lines.clear();
+            result.error = {ListingErrorLine(lineNumber, *error), PasteErrorCaption()};
+            return result;
+        }
+        result.lines.push_back(std::get<item>(read));
+        ++number;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace zunavrex

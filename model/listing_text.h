@@ -1,0 +1,81 @@
+#pragma once
+// One program line as text and back: the listing text that Describe gives, read back to the
+// line it describes, and the text form's annotations for every byte that the listing text
+// does not show. The texts here are Windows-1252, as everywhere in the core.
+//
+// A line's text is its description, optionally after a "ligne:N ->" prefix, then optionally
+// the annotations " {numero=7, octet15=3, champ="AB\x00C"}". A label, call or jump target
+// may be quoted ("Label: \" DEBUT \"") with \" \\ and \xHH escapes; the writer quotes it when
+// it is empty, has blanks at either end, starts with a quote or holds a control byte or a
+// brace. Unknown codes have no description, only their annotation ({code=300}); the printout's
+// text "Erreur de logique interne (Code inconnu:N)" reads as code N too.
+
+#include "model/item.h"
+#include "model/user_message.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zunavrex {
+
+// Why a text is not a listing line.
+enum class ListingFault {
+    UnknownAction, // no description starts the text
+    Steps,         // the stepper's count is not a number from -128 to 127
+    Speed,         // the time between steps is not a number from 0 to 255
+    Delay,         // the wait is not a number from 0 to 4294967295
+    Motors,        // Arret / Roue libre: not DC1, DC2, Pas à pas in that order
+    Directions,    // Moteur: not DC1(+)/DC1(-), DC2(+)/DC2(-) in that order
+    Debug,         // not On or Off
+    LabelLength,   // a label of more than 41 bytes, or holding a NUL
+    Quote,         // a quoted label without its closing quote, or a bad escape
+    Annotation,    // an annotation that is not one of the known fields with a fitting value
+    Encoding,      // a character Windows-1252 cannot hold, or text that is not UTF-8
+};
+
+struct ListingError {
+    ListingFault fault = ListingFault::UnknownAction;
+    std::string text; // the text that could not be read, Windows-1252
+
+    bool operator==(const ListingError&) const = default;
+};
+
+// The code an unknown-code line without annotation reads as: the first code no action uses.
+inline constexpr std::int32_t kUnshownCode = 10;
+
+// Reads one listing text (Windows-1252): every text that Describe or ListingLine gives reads
+// back to a line that gives that text (except a label that itself starts with a quote or ends
+// with a brace annotation, which the writer quotes). Leading blanks are skipped; trailing
+// blanks are ignored after everything but an unquoted label. The line's `number` is `number`
+// unless annotated.
+std::variant<item, ListingError> ReadListingText(std::string_view text, std::int32_t number);
+
+// Appends the text form of a line: its description, the label quoted where the plain text
+// would not read back, and the annotations of every byte that differs from what the plain
+// text gives (with `number` as the number expected). Never ends with a blank.
+void AppendListingText(std::string& out, const item& it, std::int32_t number);
+std::string ListingText(const item& it, std::int32_t number);
+
+// A UTF-8 text in Windows-1252 for a message: "?" for each character the code page lacks.
+std::string ShownUtf8(std::string_view utf8);
+
+// "action inconnue « Moteur DC1 »" and the like, Windows-1252.
+std::string ListingErrorText(const ListingError& error);
+// "ligne 12 : " + ListingErrorText: `line` counts the lines of the text read from 1.
+std::string ListingErrorLine(int line, const ListingError& error);
+
+// The lines that plain text holds (UTF-8, as pasted from an e-mail: listing texts one a line,
+// with or without "ligne:N ->", annotations allowed, CR LF or LF, blank lines skipped). The
+// lines are numbered firstNumber, firstNumber + 1, ... unless annotated. On the first line
+// that cannot be read, no lines and the message naming it (caption "Erreur de saisie").
+struct ListingLines {
+    std::vector<item> lines;
+    bool ok = false;
+    UserMessage error; // when not ok
+};
+ListingLines ReadListingLines(std::string_view utf8, std::int32_t firstNumber);
+
+} // namespace zunavrex

@@ -1,0 +1,206 @@
+#include "model/text_form.h"
+
+#include "model/cp1252.h"
+#include "model/listing_text.h"
+#include "model/texts.h"
+#include "model/visible_text.h"
+#include "posix/replacement_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zunavrex {
+
+namespace {
+
+constexpr std::string_view kFirstLinePrefix = "# Zunavrex programmes";
+constexpr std::string_view kHeaderUtf8 = "Programme n\xC2\xB0";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    std::size_t first = 0;
+    while (first < s.size() && IsBlank(s[first]))
+        ++first;
+    std::size_t last = s.size();
+    while (last > first && IsBlank(s[last - 1]))
+        --last;
+    return s.substr(first, last - first);
+}
+
+// A text editor may start a UTF-8 file with a byte order mark; it is no part of the text.
+std::string_view WithoutBom(std::string_view s) {
+    return s.starts_with("\xEF\xBB\xBF") ? s.substr(3) : s;
+}
+
+bool IsAscii(std::string_view s) {
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+Result Failure(std::string text) {
+    static const std::string caption = LoadIncoherentMessage().caption;
+    return Result::Failure({std::move(text), caption});
+}
+
+// A line's text in Windows-1252 for a message, escaped where it holds control bytes.
+std::string Shown(std::string_view utf8) {
+    constexpr std::size_t kShownBytes = 80;
+    std::string shown = ShownUtf8(utf8.substr(0, kShownBytes));
+    if (utf8.size() > kShownBytes) shown += "...";
+    return EscapedControls(shown);
+}
+
+} // namespace
+
+void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program) {
+    std::string line;
+    std::int32_t n = 0;
+    for (const item& it : programs.Items(program)) {
+        line.clear();
+        AppendListingText(line, it, ++n);
+        if (IsAscii(line))
+            utf8 += line;
+        else
+            utf8 += Cp1252ToUtf8(line);
+        utf8 += '\n';
+    }
+}
+
+std::string WriteTextForm(const ProgramSet& programs) {
+    std::string out;
+    out.reserve(64 + 32 * programs.TotalLines());
+    out += kTextFormFirstLine;
+    out += '\n';
+    for (int p = 0; p < kProgramCount; ++p) {
+        if (programs.Count(p) == 0) continue;
+        out += '\n';
+        out += Cp1252ToUtf8(ProgramTitle(p));
+        out += '\n';
+        AppendProgramText(out, programs, p);
+    }
+    return out;
+}
+
+Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
+    utf8 = WithoutBom(utf8);
+    ProgramSet read;
+    bool seen[kProgramCount] = {};
+    int current = -1;
+    int lineNumber = 0;
+    bool first = true;
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.find('\n');
+        const std::string_view raw = utf8.substr(0, end);
+        utf8 = end == std::string_view::npos ? std::string_view() : utf8.substr(end + 1);
+        ++lineNumber;
+        const std::string_view line = Trim(raw);
+        if (line.empty()) continue;
+        const bool isFirst = first;
+        first = false;
+        if (line.front() == '#') {
+            if (isFirst && line.starts_with(kFirstLinePrefix) && line != kTextFormFirstLine)
+                return Failure(TextFormVersionMessage(lineNumber, Shown(line)));
+            continue;
+        }
+        if (line.starts_with(kHeaderUtf8)) {
+            std::string_view digits = line.substr(kHeaderUtf8.size());
+            int p = -1;
+            const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), p);
+            if (ec != std::errc() || ptr != digits.data() + digits.size() || p < 0 ||
+                p >= kProgramCount || digits.front() == '+')
+                return Failure(TextFormProgramMessage(lineNumber, Shown(line)));
+            if (seen[p]) return Failure(TextFormTwiceMessage(lineNumber, p));
+            seen[p] = true;
+            current = p;
+            continue;
+        }
+        if (current < 0) return Failure(TextFormNoHeaderMessage(lineNumber));
+        const auto number = static_cast<std::int32_t>(read.Count(current) + 1);
+        std::variant<item, ListingError> got;
+        if (IsAscii(line)) {
+            got = ReadListingText(line, number);
+        } else if (const std::optional<std::string> cp1252 = Utf8ToCp1252(line)) {
+            got = ReadListingText(*cp1252, number);
+        } else {
+            got = ListingError{ListingFault::Encoding, ShownUtf8(line)};
+        }
+        if (const ListingError* error = std::get_if<ListingError>(&got))
+            return Failure(ListingErrorLine(lineNumber, *error));
+        read.Append(current, std::get<item>(got));
+    }
+    programs = std::move(read);
+    return {true, {}};
+}
+
+bool LooksLikeTextForm(std::string_view bytes) {
+    bytes = WithoutBom(bytes);
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line = Trim(bytes.substr(0, end));
+        if (!line.empty()) return line.front() == '#' || line.starts_with(kHeaderUtf8);
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
+    ReplacementFile file(path);
+    const auto failure = [&path, &file](UserMessage m) {
+        m.file = path;
+        if (file.Error() != 0) m.cause = FileCause(file.Error());
+        return Result::Failure(std::move(m));
+    };
+    if (!file.IsOpen()) return failure(SaveCannotCreateMessage());
+    if (!file.Commit(WriteTextForm(programs))) return failure(SaveWriteFailedMessage());
+    return {true, {}};
+}
+
+Result ReadWholeFile(const std::string& path, std::string& bytes) {
+    const auto failure = [&path](int cause) {
+        UserMessage m = LoadCannotOpenMessage();
+        m.file = path;
+        m.cause = FileCause(cause);
+        return Result::Failure(std::move(m));
+    };
+    // Not blocking, so that a FIFO is found out by its type rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return failure(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failure(errno);
+    if (!S_ISREG(st.st_mode))
+        return failure(S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile);
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failure(errno);
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {true, {}};
+}
+
+Result LoadTextForm(const std::string& path, ProgramSet& programs) {
+    std::string bytes;
+    if (Result r = ReadWholeFile(path, bytes); !r.ok) return r;
+    Result read = ReadTextForm(bytes, programs);
+    if (!read.ok) read.errors.front().file = path;
+    return read;
+}
+
+} // namespace zunavrex

@@ -1,0 +1,45 @@
+#pragma once
+// The text form of the sixteen programs: a second file format, UTF-8 with LF line ends, that a
+// person reads and writes and that version control diffs line by line. Its first line says
+// what it is ("# Zunavrex programmes 1"); each program that has lines follows as a line
+// "Programme n°N" and then one line per program line, its listing text with the annotations
+// of listing_text.h for whatever the text does not show, the `number` expected being the
+// line's position in its program. Every set of programs goes to text and back to the same
+// records.
+//
+// On input, blank lines and lines starting with '#' are skipped, the programs may come in any
+// order, a "ligne:N ->" prefix is allowed, and trailing blanks, CR and a leading byte order
+// mark are ignored, so the output of `zunavrexc list` and a file from any text editor read too.
+
+#include "model/program_set.h"
+#include "model/user_message.h"
+
+#include <string>
+#include <string_view>
+
+namespace zunavrex {
+
+inline constexpr std::string_view kTextFormFirstLine = "# Zunavrex programmes 1";
+
+// The text form, UTF-8.
+std::string WriteTextForm(const ProgramSet& programs);
+void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program);
+
+// Reads a text form (UTF-8); on success `programs` holds exactly its programs, on failure it
+// is untouched and the message ("ligne 12 : action inconnue « Moteur DC1 »", caption "Erreur
+// lors de la lecture") names the first line that could not be read.
+Result ReadTextForm(std::string_view utf8, ProgramSet& programs);
+
+// True when the bytes read as text rather than as a program file or a HEX file: the first line
+// that is not blank starts with '#' or "Programme n°".
+bool LooksLikeTextForm(std::string_view bytes);
+
+// Writes the text form with the safe replacement, as SavePrograms does.
+Result SaveTextForm(const ProgramSet& programs, const std::string& path);
+// Reads a text form file; as ReadTextForm, the message naming the file too.
+Result LoadTextForm(const std::string& path, ProgramSet& programs);
+// The whole content of a regular file, or the load message (caption "Erreur lors de la
+// lecture") naming the file and its cause.
+Result ReadWholeFile(const std::string& path, std::string& bytes);
+
+} // namespace zunavrex

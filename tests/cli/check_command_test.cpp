@@ -1,0 +1,232 @@
+// zunavrexc check and verify over several files: the built executable on real files, its JSON
+// parsed back, its compiler-style lines and its exit status with a file that cannot be read.
+
+#include "model/program_file.h"
+#include "run_process.h"
+#include "test_lines.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs into program 1 (an error on 0:2); program 1 holds a label with a bell and an accent
+// that nothing uses (information on 1:1).
+ProgramSet WithAnError() {
+    ProgramSet set;
+    set.Append(0, DcStart(1, 1, 0, 0));
+    set.Append(0, Wait(100));
+    set.Append(1, Label("Seul\x07\xE9"));
+    set.Append(1, End());
+    return set;
+}
+
+// Program 1 is a library of sub-programs program 0 calls: sound, with one warning.
+ProgramSet Library() {
+    ProgramSet set;
+    set.Append(0, Call("F"));
+    set.Append(0, End());
+    set.Append(1, Label("F"));
+    set.Append(1, Wait(10));
+    set.Append(1, Return());
+    return set;
+}
+
+ProgramSet UndefinedCall() {
+    ProgramSet set;
+    set.Append(0, Call("Nulle"));
+    set.Append(0, End());
+    return set;
+}
+
+const char* const kPast = "erreur : Le programme 0 peut aller au-delà de sa dernière ligne sans "
+                          "\"Fin du programme\" : il continue dans le programme 1 (pgm:0 ligne:2)";
+const char* const kUnused = "information : Le label <Seul\\x07é> est défini mais jamais utilisé "
+                            "(pgm:1 ligne:1)";
+
+class CheckCommandTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+
+    Outcome Exec(const std::vector<std::string>& args) {
+        Outcome r;
+        r.code = RunProcess(ZUNAVREXC_PATH, args, dir.File(".stdout"), dir.File(".stderr"));
+        r.out = ReadAll(dir.File(".stdout"));
+        r.err = ReadAll(dir.File(".stderr"));
+        std::filesystem::remove(dir.File(".stdout"));
+        std::filesystem::remove(dir.File(".stderr"));
+        return r;
+    }
+
+    std::string Save(const std::string& name, const ProgramSet& set) {
+        const std::string path = dir.File(name);
+        EXPECT_TRUE(SavePrograms(set, path).ok);
+        return path;
+    }
+
+    static Json::Value Parse(const std::string& text) {
+        Json::CharReaderBuilder builder;
+        builder["strictRoot"] = true;
+        builder["rejectDupKeys"] = true;
+        builder["failIfExtra"] = true;
+        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        Json::Value root;
+        std::string errors;
+        EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+            << errors << "\n"
+            << text;
+        return root;
+    }
+};
+
+TEST_F(CheckCommandTest, SeveralFilesEachLinePrefixedAndAnUnreadableOneAmongThem) {
+    const std::string good = Save("bon.pgm", WorkedExample());
+    const std::string missing = dir.File("absent.pgm");
+    const std::string bad = Save("faux.pgm", WithAnError());
+    const Outcome r = Exec({"check", good, missing, bad});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, good + " : Aucune remarque sur le comportement des programmes\n" + bad +
+                         " : " + kPast + "\n" + bad + " : " + kUnused + "\n" + bad +
+                         " : 1 erreur, 0 avertissement, 1 information\n");
+    EXPECT_NE(r.err.find(missing), std::string::npos);
+    EXPECT_EQ(r.err.find(good), std::string::npos);
+
+    const Outcome v = Exec({"verify", Save("indefini.pgm", UndefinedCall()), good});
+    EXPECT_EQ(v.code, 1);
+    EXPECT_EQ(
+        v.out,
+        dir.File("indefini.pgm") + " : Début de la vérification\n" + dir.File("indefini.pgm") +
+            " : Le label <Nulle> n'est pas défini (pgm:0 ligne:1)\n" + dir.File("indefini.pgm") +
+            " : 1 erreur trouvée\n" + good + " : Début de la vérification\n" + good +
+            " : Vérification des labels : OK\n" + good + " : Vérification finale : OK\n" + good +
+            " : Pas d'erreur dans les programmes\n");
+}
+
+TEST_F(CheckCommandTest, ExitStatusOverTheFiles) {
+    const std::string good = Save("bon.pgm", WorkedExample());
+    const std::string bad = Save("faux.pgm", WithAnError());
+    const std::string library = Save("bibliotheque.pgm", Library());
+    const std::string undefined = Save("indefini.pgm", UndefinedCall());
+    const std::string missing = dir.File("absent.pgm");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"check", good}, 0},
+        {{"check", library}, 0},
+        {{"check", good, library, "--format=json"}, 0},
+        {{"check", good, bad}, 1},
+        {{"check", "--format=gcc", bad, good}, 1},
+        {{"check", missing, good}, 2},
+        {{"check", bad, missing, "--format=json"}, 2},
+        {{"verify", good, bad}, 0},
+        {{"verify", good, undefined}, 1},
+        {{"verify", undefined, missing, "--format=json"}, 2},
+        {{"verify", missing}, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Exec(c.args).code, c.code) << c.args[0] << " " << c.args[1];
+}
+
+TEST_F(CheckCommandTest, CheckAsJsonParsesBack) {
+    const std::string good = Save("bon.pgm", WorkedExample());
+    const std::string bad = Save("faux.pgm", WithAnError());
+    const std::string missing = dir.File("absent.pgm");
+    const Outcome r = Exec({"check", "--format=json", good, bad, missing});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find(missing), std::string::npos); // said on the terminal too
+    EXPECT_EQ(r.err.find(good), std::string::npos);
+    const Json::Value root = Parse(r.out);
+    ASSERT_TRUE(root.isArray());
+    ASSERT_EQ(root.size(), 3u);
+
+    EXPECT_EQ(root[0]["file"].asString(), good);
+    EXPECT_TRUE(root[0]["error"].isNull());
+    EXPECT_TRUE(root[0]["findings"].isArray());
+    EXPECT_EQ(root[0]["findings"].size(), 0u);
+
+    const Json::Value& findings = root[1]["findings"];
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0]["program"].asInt(), 0);
+    EXPECT_EQ(findings[0]["line"].asInt(), 2);
+    EXPECT_EQ(findings[0]["severity"].asString(), "erreur");
+    EXPECT_EQ(findings[0]["message"].asString(),
+              "Le programme 0 peut aller au-delà de sa dernière ligne sans \"Fin du programme\" : "
+              "il continue dans le programme 1");
+    EXPECT_EQ(findings[1]["program"].asInt(), 1);
+    EXPECT_EQ(findings[1]["line"].asInt(), 1);
+    EXPECT_EQ(findings[1]["severity"].asString(), "information");
+    EXPECT_EQ(findings[1]["message"].asString(),
+              "Le label <Seul\x07é> est défini mais jamais utilisé");
+    EXPECT_NE(r.out.find("\\u0007"), std::string::npos); // the bell escaped, not written
+
+    EXPECT_EQ(root[2]["file"].asString(), missing);
+    ASSERT_TRUE(root[2]["error"].isString());
+    EXPECT_NE(root[2]["error"].asString().find(missing), std::string::npos);
+    EXPECT_EQ(root[2]["findings"].size(), 0u);
+}
+
+TEST_F(CheckCommandTest, VerifyAsJsonParsesBack) {
+    const std::string undefined = Save("indefini.pgm", UndefinedCall());
+    const std::string missing = dir.File("absent.pgm");
+    const Outcome r = Exec({"verify", undefined, missing, "--format=json"});
+    EXPECT_EQ(r.code, 2);
+    const Json::Value root = Parse(r.out);
+    ASSERT_EQ(root.size(), 2u);
+    EXPECT_EQ(root[0]["errors"].asInt(), 1);
+    const Json::Value& lines = root[0]["findings"];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0]["program"].isNull());
+    EXPECT_TRUE(lines[0]["line"].isNull());
+    EXPECT_EQ(lines[0]["severity"].asString(), "information");
+    EXPECT_EQ(lines[0]["message"].asString(), "Début de la vérification");
+    EXPECT_EQ(lines[1]["program"].asInt(), 0);
+    EXPECT_EQ(lines[1]["line"].asInt(), 1);
+    EXPECT_EQ(lines[1]["severity"].asString(), "erreur");
+    EXPECT_EQ(lines[1]["message"].asString(), "Le label <Nulle> n'est pas défini (pgm:0 ligne:1)");
+    EXPECT_EQ(lines[2]["message"].asString(), "1 erreur trouvée");
+    EXPECT_TRUE(root[1]["error"].isString());
+    EXPECT_TRUE(root[1]["errors"].isNull());
+}
+
+// A file name may hold any byte: the JSON stays valid UTF-8, its quote and tab escaped and a
+// byte that is not UTF-8 replaced.
+TEST_F(CheckCommandTest, JsonFromAnyFileName) {
+    const std::string odd = Save("a\"b\tc\xFF.pgm", WorkedExample());
+    const Outcome r = Exec({"check", "--format=json", odd});
+    EXPECT_EQ(r.code, 0);
+    const Json::Value root = Parse(r.out);
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_EQ(root[0]["file"].asString(), dir.File("a\"b\tc\xEF\xBF\xBD.pgm"));
+}
+
+TEST_F(CheckCommandTest, GccLinesOnePerFinding) {
+    const std::string bad = Save("faux.pgm", WithAnError());
+    const std::string good = Save("bon.pgm", WorkedExample());
+    const Outcome r = Exec({"check", "--format=gcc", bad, good});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, bad +
+                         ":0:2: erreur: Le programme 0 peut aller au-delà de sa dernière ligne "
+                         "sans \"Fin du programme\" : il continue dans le programme 1\n" +
+                         bad +
+                         ":1:1: information: Le label <Seul\\x07é> est défini mais jamais "
+                         "utilisé\n");
+    EXPECT_EQ(r.err, "");
+}
+
+} // namespace
+} // namespace zunavrex

@@ -1,0 +1,41 @@
+#pragma once
+// "Remarques sur les programmes": every finding of the verifier and of the behaviour analysis,
+// one line each with its position, kept up to date while the window is open; a double-click
+// (or Enter) on a line selects that line in the main window. Not modal, and resizable.
+
+#include "analysis/diagnostics.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+
+namespace zunavrex {
+
+class ListingBox;
+
+class FindingsWindow final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit FindingsWindow(QWidget* parent = nullptr);
+
+    // One line per finding, in program and line order; then the counts.
+    void ShowFindings(const Diagnostics& findings);
+
+  signals:
+    // Program P (0-based) and line L (1-based) of the chosen finding.
+    void PositionChosen(int program, int line);
+
+  private:
+    ListingBox* ListBox1 = nullptr;
+    QLabel* counts_ = nullptr;
+    std::vector<LinePosition> positions_; // by row; program -1 for none
+};
+
+// A finding as its line reads: the verifier's report line as written, or the analysis's
+// "erreur : <text> (pgm:P ligne:L)"; Windows-1252.
+std::string FindingText(const Diagnostic& finding);
+
+} // namespace zunavrex
