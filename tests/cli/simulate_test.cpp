@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include <sys/resource.h>
@@ -205,6 +206,11 @@ TEST_F(SimulateTest, LongRunTakesTheMemoryOfAShortOne) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // Under AddressSanitizer, freed memory waits in a quarantine of up to 256 MB before it
+        // is used again; without it the run's own needs show.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
         const Outcome r = Exec({"simulate", file, "--until", "400000", "--csv", csv});
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);
