@@ -114,6 +114,9 @@ void SimulationWindow::BuildControls() {
     speedLabel->setBuddy(SpeedBox);
     ReplayTime = new QLabel(ui_texts::ReplayTime(0), this);
     ReplayTime->setObjectName(QStringLiteral("ReplayTime"));
+    // As wide as the longest time it shows, so that its changes never move the controls.
+    ReplayTime->setMinimumWidth(
+        ReplayTime->fontMetrics().horizontalAdvance(ui_texts::ReplayTime(999999999)) + 8);
     ExportPngButton = Button(this, "ExportPngButton", ui_texts::PngButton());
     ExportSvgButton = Button(this, "ExportSvgButton", ui_texts::SvgButton());
     ExportCsvButton = Button(this, "ExportCsvButton", ui_texts::CsvButton());
@@ -147,6 +150,8 @@ void SimulationWindow::BuildControls() {
     EventList->setTextElideMode(Qt::ElideNone);
     EventList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EventList->setUniformItemSizes(true);
+    EventList->setLayoutMode(QListView::Batched);
+    EventList->setBatchSize(2000);
     EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Motors = new MotorView(this);
     CompareTimeline = new TimelineView(this);
@@ -272,6 +277,22 @@ void SimulationWindow::Refresh(bool fresh) {
     events_->SetEvents(&ev, !fresh);
     Timeline->SetEvents(&ev, !fresh);
     Motors->SetEvents(&ev);
+    // While the replay plays, its time label says where the run is; the reason's word-wrapped
+    // text, whose every change lays the window out again, waits for the pause or the stop.
+    if (playing_ && !sim_->Stopped()) {
+        if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
+        return;
+    }
+    ShowReason();
+    if (fresh) {
+        replayMs_ = 0;
+        ReplayTime->setText(ui_texts::ReplayTime(0));
+        Timeline->SetCursorTime(0);
+    }
+    if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
+}
+
+void SimulationWindow::ShowReason() {
     QString reason;
     if (sim_->Stopped()) {
         reason = FromCp1252(sim_->Stop().text);
@@ -283,12 +304,6 @@ void SimulationWindow::Refresh(bool fresh) {
         reason += QLatin1Char(' ') +
                   ui_texts::EventsDropped(static_cast<qint64>(kEventLimit), sim_->Dropped());
     StopReason->setText(reason);
-    if (fresh) {
-        replayMs_ = 0;
-        ReplayTime->setText(ui_texts::ReplayTime(0));
-        Timeline->SetCursorTime(0);
-    }
-    if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
 }
 
 bool SimulationWindow::MakeCurrent() {
@@ -396,6 +411,7 @@ void SimulationWindow::PauseClick() {
     replayTimer_->stop();
     PlayButton->setEnabled(true);
     PauseButton->setEnabled(false);
+    if (sim_) ShowReason();
 }
 
 void SimulationWindow::SpeedChange() {
@@ -422,8 +438,8 @@ void SimulationWindow::ReplayTick() {
     Timeline->SetCursorTime(replayMs_);
     ReplayTime->setText(ui_texts::ReplayTime(replayMs_));
     if (paused) {
-        ShowBreakpointPause();
         PauseClick();
+        ShowBreakpointPause();
     } else if (sim_->Stopped()) {
         PauseClick();
     }

@@ -151,6 +151,8 @@ class SimulationWindow : public QWidget {
     QString ExportTitle() const;
     // Shows the run as it now is; `fresh` when it started again from time 0.
     void Refresh(bool fresh);
+    // The stop reason, or where the run is.
+    void ShowReason();
     void NewSimulator();
     std::optional<QString> AskFile(const QString& title, const char* suffix, const QString& filter);
     void WriteFile(const QString& path, const QByteArray& bytes);
