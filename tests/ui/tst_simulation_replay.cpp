@@ -513,6 +513,25 @@ class SimulationReplayTest : public QObject {
         QCOMPARE(page.exitCode(), 0);
     }
 
+    void aLongRunKeepsABoundedTimeline() {
+        ProgramSet set;
+        set.Append(0, test::Label("L"));
+        set.Append(0, test::Wait(1));
+        set.Append(0, test::Jump("L"));
+        Bench b(set);
+        b.In<QSpinBox>("TimeLimitBox")->setValue(600000);
+        emit b.In<QSpinBox>("TimeLimitBox")->editingFinished();
+        b.Press("RunToEndButton");
+        const Simulator* run = b.window->Run();
+        QCOMPARE(run->Events().size(), SimulationWindow::kEventLimit + 1);
+        QCOMPARE(run->Events().back().kind, SimEventKind::Stop);
+        QCOMPARE(run->Stop().kind, StopKind::TimeLimit);
+        QCOMPARE(b.EventCount(), static_cast<int>(SimulationWindow::kEventLimit) + 1);
+        QVERIFY(b.Reason().endsWith(QStringLiteral(
+            "La chronologie garde les 500000 premiers événements ; 699999 autres ne sont pas "
+            "montrés.")));
+    }
+
     void placement_data() {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QSize>("size");
