@@ -139,7 +139,7 @@ class SimulationWindow : public QWidget {
     void BuildControls();
     // Compiles the programs again when the run is out of date; false when they do not compile.
     bool MakeCurrent();
-    // The offsets before which a run pauses, for the breakpoints and any `extra` offsets.
+    // The offsets before which a run pauses: the breakpoints' lines and the `extra` lines.
     std::vector<int> BreakOffsets(const std::vector<std::pair<int, int>>& lines) const;
     // Says why a run paused at the program's next instruction.
     void ShowBreakpointPause();
