@@ -1,5 +1,7 @@
 #include "analysis/control_flow.h"
 
+#include "compiler/instruction_set.h"
+
 #include <string_view>
 #include <unordered_map>
 
@@ -18,24 +20,25 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
             line.code = it.code;
             line.program = p;
             line.line = ++n;
-            switch (it.code) {
-            case acJump:
+            // Unknown codes are left to the verifier and taken as emitting nothing.
+            switch (FlowOf(it.code)) {
+            case Flow::Jump:
                 line.kind = Kind::Jump;
                 break;
-            case acCall:
+            case Flow::Call:
                 line.kind = Kind::Call;
                 break;
-            case acReturn:
+            case Flow::Return:
                 line.kind = Kind::Return;
                 break;
-            case acEnd:
+            case Flow::End:
                 line.kind = Kind::End;
                 break;
-            case acLabel:
+            case Flow::Label:
                 line.target =
                     labels.emplace(LabelView(it), static_cast<int>(lines_.size())).first->second;
                 break;
-            default: // unknown codes are left to the verifier and taken as emitting nothing
+            case Flow::Next:
                 break;
             }
             if (first_[static_cast<std::size_t>(p)] < 0)

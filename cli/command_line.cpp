@@ -44,6 +44,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 if (i + 1 >= args.size()) return std::nullopt;
                 value = args[++i];
                 if (value.empty()) return std::nullopt;
+                if (!option->choices.empty() &&
+                    std::find(option->choices.begin(), option->choices.end(), value) ==
+                        option->choices.end())
+                    return std::nullopt;
                 if (option->kind == OptionKind::Number) {
                     const auto n = Decimal(value, option->max, option->digits);
                     if (!n) return std::nullopt;

@@ -3,8 +3,8 @@
 // each command names its options, how many files it takes, and the function that runs it.
 // Options are accepted anywhere after the command, each at most once; an argument that starts
 // with '-' and is no option of the command, an empty file name or option value, a number out of
-// range, a missing value, too many or too few files, or a required option left out, and the
-// arguments form no command.
+// range, a value that is none of an option's choices, a missing value, too many or too few files,
+// or a required option left out, and the arguments form no command.
 
 #include "model/texts.h"
 
@@ -37,6 +37,8 @@ struct OptionSpec {
     bool output = false;
     // The value names a file the command reads, of this kind.
     std::optional<InputKind> input = std::nullopt;
+    // For a Text option: the only values it takes; empty, any value.
+    std::vector<std::string_view> choices = {};
 };
 
 using CommandFunction = int (*)(const CommandLine& line, Terminal& terminal,

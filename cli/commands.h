@@ -1,6 +1,9 @@
 #pragma once
 // The functions that run zunavrexc's commands, one file each (cli/NAME_command.cpp), listed in
-// the command table with their options.
+// the command table with their options. A new command is its function here, its row in
+// command_table.cpp, its line in the usage (cli_texts.cpp) and its file in CMakeLists.txt; a
+// new option is one more entry in its command's row. The arguments come checked against the
+// row, and no output named by an option marked `output` is one of the command's inputs.
 
 #include "cli/cli.h"
 #include "model/program_set.h"
@@ -15,6 +18,8 @@ int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// Sends the programs to the robot through the programming tool (upload_command.cpp).
+int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunVersion(const CommandLine& line, Terminal& terminal, const CliContext& context);
 

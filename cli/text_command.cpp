@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 namespace zunavrex {
 
@@ -175,8 +177,16 @@ void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, Ter
 } // namespace
 
 bool IsTextFormFile(const std::string& path) {
-    std::string bytes;
-    return ReadWholeFile(path, bytes).ok && LooksLikeTextForm(bytes);
+    // Its first line tells, so only the file's beginning is read: a HEX file of any size is
+    // then still read in constant memory.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false; // a FIFO is never waited on
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes(64 * 1024, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return LooksLikeTextForm(bytes);
 }
 
 int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {

@@ -1,7 +1,9 @@
 #pragma once
-// The byte code of one line: what each code writes into the image, a call or jump's target
-// taken from pass 1's labels. Inline, since pass 2 calls it for every line.
+// The byte code of one line: its code byte and the operand bytes its row of the instruction
+// table lays out, a call or jump's target taken from pass 1's labels. Inline, since pass 2
+// calls it for every line.
 
+#include "compiler/instruction_set.h"
 #include "compiler/label_table.h"
 #include "model/item.h"
 
@@ -53,21 +55,23 @@ inline bool PutTarget(std::uint8_t* out, std::int32_t code, const LabelTable& la
 // and an unknown code write nothing.
 inline bool EncodeLine(const item& line, const LabelTable& labels, std::uint8_t* out) {
     using namespace byte_code;
+    if (static_cast<std::uint32_t>(line.code) >= 256) return true;
+    const std::uint8_t operands =
+        instruction_set::kCodeInfo[static_cast<std::size_t>(line.code)].operands;
+    if (operands == instruction_set::kWritesNothing) return true;
+    const auto code = static_cast<std::uint8_t>(line.code);
     // clang-format off
-    switch (line.code) {
-    case acStop:      return Put(out, acStop, MotorMask(line));
-    case acStepper:   return Put(out, acStepper, Low(line.steps), line.speed);
-    case acDcStart:   return Put(out, acDcStart, DcMask(line));
-    case acWait:      return Put(out, acWait, High(line.delay), Low(line.delay));
-    case acCall:      return PutTarget(out, acCall, labels, LabelKey::Of(line));
-    case acReturn:    return Put(out, acReturn);
-    case acJump:      return PutTarget(out, acJump, labels, LabelKey::Of(line));
-    case acDebug:     return Put(out, acDebug, line.debugOn ? 0x01 : 0x00);
-    case acFreewheel: return Put(out, acFreewheel, MotorMask(line));
-    case acEnd:       return Put(out, 0xFF);
-    default:          return true; // acLabel
+    switch (static_cast<Operands>(operands)) {
+    case Operands::MotorMask:  return Put(out, code, MotorMask(line));
+    case Operands::DcMask:     return Put(out, code, DcMask(line));
+    case Operands::StepsSpeed: return Put(out, code, Low(line.steps), line.speed);
+    case Operands::Delay:      return Put(out, code, High(line.delay), Low(line.delay));
+    case Operands::Target:     return PutTarget(out, code, labels, LabelKey::Of(line));
+    case Operands::DebugFlag:  return Put(out, code, line.debugOn ? 0x01 : 0x00);
+    case Operands::None:       return Put(out, code);
     }
     // clang-format on
+    return true;
 }
 
 } // namespace zunavrex

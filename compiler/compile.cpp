@@ -4,6 +4,8 @@
 #include "model/texts.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -152,24 +154,37 @@ constexpr CodeRow Row(int size, int first, Candidate pair) {
 constexpr CodeRow kNoCode = Row(0, 0xFF, kSteps); // never reached
 // A call's and a jump's operand is their target, written after the scan; a return, a label
 // and an end take no operand, so their pair does not matter.
-constexpr CodeRow kRows[16] = {
-    Row(2, acStop, kMotorMask),
-    Row(3, acStepper, kSteps),
-    Row(2, acDcStart, kDcMask),
-    Row(3, acWait, kDelayHigh),
-    Row(3, acCall, kSteps),
-    Row(1, acReturn, kSteps),
-    Row(3, acJump, kSteps),
-    Row(2, acDebug, kDebugFlag),
-    Row(2, acFreewheel, kMotorMask),
-    Row(0, 0xFF, kSteps), // acLabel
-    kNoCode,
-    kNoCode,
-    kNoCode,
-    kNoCode,
-    kNoCode,
-    Row(1, 0xFF, kSteps), // acEnd
-};
+constexpr Candidate PairOf(Operands operands) {
+    switch (operands) {
+    case Operands::MotorMask:
+        return kMotorMask;
+    case Operands::DcMask:
+        return kDcMask;
+    case Operands::Delay:
+        return kDelayHigh;
+    case Operands::DebugFlag:
+        return kDebugFlag;
+    default:
+        return kSteps;
+    }
+}
+// A label's first byte is 0xFF, so that the image's end stays 0xFF behind a last label.
+constexpr std::array<CodeRow, 16> kRows = [] {
+    std::array<CodeRow, 16> rows{};
+    rows.fill(kNoCode);
+    for (const Instruction& i : kInstructions)
+        rows[static_cast<std::size_t>(i.code & 0xF)] =
+            Row(i.size, i.size > 0 ? i.code & 0xFF : 0xFF, PairOf(i.operands));
+    return rows;
+}();
+static_assert(
+    [] {
+        unsigned seen = 0;
+        for (const Instruction& i : kInstructions)
+            seen |= 1u << (i.code & 0xF);
+        return std::popcount(seen) == static_cast<int>(std::size(kInstructions));
+    }(),
+    "every code has a row of its own among the low four bits");
 
 // The first four bytes the image gets at a line's offset, the first in the low byte: its code
 // and operands, then whatever the candidates hold. The next line's bytes cover what lies past
@@ -221,7 +236,9 @@ bool CompileInOneScan(const Programs& programs, Compilation& c, SourceMap* sourc
         for (auto line = items.begin(); line != items.end(); ++line) {
             ++lineNumber;
             const LineFields f = FieldsOf(line);
-            if (f.code > acLabel && f.code != acEnd) return false;
+            if (f.code > static_cast<std::uint32_t>(instruction_set::kLastDenseCode) &&
+                f.code != acEnd)
+                return false;
             const CodeRow& row = kRows[f.code & 0xF];
             const int size = row.size;
             // A line that starts at the image's end is refused even when it takes no byte.

@@ -37,6 +37,12 @@ const std::string& TemplateCaption() {
     return text;
 }
 
+// A read failure about line `line`, its text's %1, filled with the rest.
+UserMessage LineMessage(const std::string& text, std::size_t line, std::string_view second = {},
+                        std::string_view third = {}) {
+    return {FillText(text, {std::to_string(line), second, third}), ReadCaption()};
+}
+
 } // namespace
 
 // Each text becomes Windows-1252 once, on first use.
@@ -125,85 +131,78 @@ UserMessage HexNoEndMessage() {
     return m;
 }
 
-UserMessage HexLineMessage(int line, std::string_view why) {
-    static const std::string text = CatalogText("Fichier HEX non valide, ligne %1 : %2");
-    return {FillText(text, {std::to_string(line), why}), ReadCaption()};
-}
-
-const std::string& HexNoColonReason() {
-    static const std::string text = CatalogText("elle ne commence pas par ':'");
-    return text;
-}
-
-const std::string& HexLengthReason() {
-    static const std::string text = CatalogText("la longueur de l'enregistrement est incorrecte");
-    return text;
-}
-
-const std::string& HexDigitReason() {
+UserMessage HexNoColonMessage(std::size_t line) {
     static const std::string text =
-        CatalogText("elle contient un caractère qui n'est pas hexadécimal");
-    return text;
+        CatalogText("Fichier HEX non valide, ligne %1 : elle ne commence pas par ':'");
+    return LineMessage(text, line);
 }
 
-std::string HexCountReason(unsigned count) {
+UserMessage HexLengthMessage(std::size_t line) {
     static const std::string text = CatalogText(
-        "le nombre d'octets annoncé (%1) ne correspond pas à la longueur de l'enregistrement");
-    return FillText(text, {std::to_string(count)});
+        "Fichier HEX non valide, ligne %1 : la longueur de l'enregistrement est incorrecte");
+    return LineMessage(text, line);
 }
 
-std::string HexChecksumReason(std::string_view given, std::string_view wanted) {
-    static const std::string text = CatalogText("somme de contrôle %1 incorrecte (attendue %2)");
-    return FillText(text, {given, wanted});
+UserMessage HexDigitMessage(std::size_t line) {
+    static const std::string text = CatalogText("Fichier HEX non valide, ligne %1 : elle contient "
+                                                "un caractère qui n'est pas hexadécimal");
+    return LineMessage(text, line);
 }
 
-std::string HexOutsideReason(std::string_view address) {
+UserMessage HexCountMessage(std::size_t line, unsigned count) {
     static const std::string text =
-        CatalogText("l'adresse %1 est hors de la mémoire de l'appareil (0x0000 à 0xFFFF)");
-    return FillText(text, {address});
+        CatalogText("Fichier HEX non valide, ligne %1 : le nombre d'octets annoncé (%2) ne "
+                    "correspond pas à la longueur de l'enregistrement");
+    return LineMessage(text, line, std::to_string(count));
 }
 
-std::string HexSecondValueReason(std::string_view address) {
+UserMessage HexChecksumMessage(std::size_t line, std::string_view given, std::string_view wanted) {
+    static const std::string text = CatalogText(
+        "Fichier HEX non valide, ligne %1 : somme de contrôle %2 incorrecte (attendue %3)");
+    return LineMessage(text, line, given, wanted);
+}
+
+UserMessage HexSecondValueMessage(std::size_t line, std::string_view address) {
+    static const std::string text = CatalogText(
+        "Fichier HEX non valide, ligne %1 : l'adresse %2 reçoit une seconde valeur différente");
+    return LineMessage(text, line, address);
+}
+
+UserMessage HexEndDataMessage(std::size_t line) {
     static const std::string text =
-        CatalogText("l'adresse %1 reçoit une seconde valeur différente");
-    return FillText(text, {address});
+        CatalogText("Fichier HEX non valide, ligne %1 : l'enregistrement de fin porte des données");
+    return LineMessage(text, line);
 }
 
-const std::string& HexEndDataReason() {
-    static const std::string text = CatalogText("l'enregistrement de fin porte des données");
-    return text;
+UserMessage HexExtendedSizeMessage(std::size_t line) {
+    static const std::string text = CatalogText(
+        "Fichier HEX non valide, ligne %1 : l'enregistrement d'adresse étendue doit porter 2 "
+        "octets");
+    return LineMessage(text, line);
 }
 
-const std::string& HexExtendedSizeReason() {
+UserMessage HexStartSizeMessage(std::size_t line) {
+    static const std::string text = CatalogText(
+        "Fichier HEX non valide, ligne %1 : l'enregistrement d'adresse de départ doit porter 4 "
+        "octets");
+    return LineMessage(text, line);
+}
+
+UserMessage HexUnknownTypeMessage(std::size_t line, std::string_view type) {
     static const std::string text =
-        CatalogText("l'enregistrement d'adresse étendue doit porter 2 octets");
-    return text;
-}
-
-const std::string& HexStartSizeReason() {
-    static const std::string text =
-        CatalogText("l'enregistrement d'adresse de départ doit porter 4 octets");
-    return text;
-}
-
-std::string HexUnknownTypeReason(std::string_view type) {
-    static const std::string text = CatalogText("le type d'enregistrement %1 est inconnu");
-    return FillText(text, {type});
+        CatalogText("Fichier HEX non valide, ligne %1 : le type d'enregistrement %2 est inconnu");
+    return LineMessage(text, line, type);
 }
 
 UserMessage ImportMessage(std::string text) {
     return {std::move(text), ImportCaption()};
 }
 
-std::string ImportAt(std::string_view offset, int program) {
-    static const std::string text = CatalogText("à l'offset 0x%1 (programme %2)");
-    return FillText(text, {offset, std::to_string(program)});
-}
-
-std::string ImportBadOperand(std::string_view at, std::string_view value) {
+std::string ImportBadOperand(std::string_view offset, int program, std::string_view value) {
     static const std::string text =
-        CatalogText("L'instruction %1 porte l'octet 0x%2, que le compilateur n'écrit jamais");
-    return FillText(text, {at, value});
+        CatalogText("L'instruction à l'offset 0x%1 (programme %2) porte l'octet 0x%3, que le "
+                    "compilateur n'écrit jamais");
+    return FillText(text, {offset, std::to_string(program), value});
 }
 
 const std::string& ImportNoTable() {
@@ -212,64 +211,74 @@ const std::string& ImportNoTable() {
     return text;
 }
 
-std::string ImportTableMismatch(std::string_view why) {
-    static const std::string text =
-        CatalogText("La table des départs ne correspond pas à l'image : %1");
-    return FillText(text, {why});
-}
-
 std::string ImportCodeWithoutProgram(std::string_view offset) {
     static const std::string text =
-        CatalogText("aucun programme n'y commence, mais l'image contient du code à l'offset 0x%1");
+        CatalogText("La table des départs ne correspond pas à l'image : aucun programme n'y "
+                    "commence, mais l'image contient du code à l'offset 0x%1");
     return FillText(text, {offset});
 }
 
-std::string ImportProgramStart(int program, std::string_view offset) {
-    static const std::string text = CatalogText("le programme %1 commence à l'offset 0x%2");
+std::string ImportStartOutsideImage(int program, std::string_view offset) {
+    static const std::string text =
+        CatalogText("La table des départs ne correspond pas à l'image : le programme %1 commence "
+                    "à l'offset 0x%2, hors de l'image");
     return FillText(text, {std::to_string(program), offset});
 }
 
-const std::string& ImportOutsideImage() {
-    static const std::string text = CatalogText(", hors de l'image");
-    return text;
-}
-
-const std::string& ImportFirstNotAtZero() {
+std::string ImportFirstNotAtZero(int program, std::string_view offset) {
     static const std::string text =
-        CatalogText(", alors que le premier programme commence à l'offset 0x0000");
-    return text;
-}
-
-std::string ImportBefore(int program, std::string_view offset) {
-    static const std::string text = CatalogText(", avant le programme %1 (0x%2)");
+        CatalogText("La table des départs ne correspond pas à l'image : le programme %1 commence "
+                    "à l'offset 0x%2, alors que le premier programme commence à l'offset 0x0000");
     return FillText(text, {std::to_string(program), offset});
 }
 
-std::string ImportNotInstruction(std::string_view value, std::string_view at) {
-    static const std::string text = CatalogText("L'octet 0x%1 %2 n'est pas une instruction");
-    return FillText(text, {value, at});
-}
-
-std::string ImportPastEnd(std::string_view at) {
-    static const std::string text = CatalogText("L'instruction %1 dépasse la fin de l'image");
-    return FillText(text, {at});
-}
-
-std::string ImportStartInside(int program, std::string_view offset, std::string_view at) {
+std::string ImportStartBefore(int program, std::string_view offset, int previous,
+                              std::string_view previousOffset) {
     static const std::string text =
-        CatalogText("Le départ du programme %1 (offset 0x%2) tombe au milieu de l'instruction %3");
-    return FillText(text, {std::to_string(program), offset, at});
+        CatalogText("La table des départs ne correspond pas à l'image : le programme %1 commence "
+                    "à l'offset 0x%2, avant le programme %3 (0x%4)");
+    return FillText(text,
+                    {std::to_string(program), offset, std::to_string(previous), previousOffset});
 }
 
-std::string ImportTarget(bool call, std::string_view at, std::string_view target) {
-    static const std::string callText = CatalogText("L'appel %1 vise l'offset 0x%2");
-    static const std::string jumpText = CatalogText("Le saut %1 vise l'offset 0x%2");
-    return FillText(call ? callText : jumpText, {at, target});
+std::string ImportNotInstruction(std::string_view value, std::string_view offset, int program) {
+    static const std::string text =
+        CatalogText("L'octet 0x%1 à l'offset 0x%2 (programme %3) n'est pas une instruction");
+    return FillText(text, {value, offset, std::to_string(program)});
 }
 
-const std::string& ImportNotBoundary() {
-    static const std::string text = CatalogText(", qui n'est pas le début d'une instruction");
-    return text;
+std::string ImportPastEnd(std::string_view offset, int program) {
+    static const std::string text =
+        CatalogText("L'instruction à l'offset 0x%1 (programme %2) dépasse la fin de l'image");
+    return FillText(text, {offset, std::to_string(program)});
+}
+
+std::string ImportStartInside(int next, std::string_view nextOffset, std::string_view offset,
+                              int program) {
+    static const std::string text =
+        CatalogText("Le départ du programme %1 (offset 0x%2) tombe au milieu de l'instruction à "
+                    "l'offset 0x%3 (programme %4)");
+    return FillText(text, {std::to_string(next), nextOffset, offset, std::to_string(program)});
+}
+
+std::string ImportTargetOutside(bool call, std::string_view offset, int program,
+                                std::string_view target) {
+    static const std::string callText =
+        CatalogText("L'appel à l'offset 0x%1 (programme %2) vise l'offset 0x%3, hors de l'image");
+    static const std::string jumpText =
+        CatalogText("Le saut à l'offset 0x%1 (programme %2) vise l'offset 0x%3, hors de l'image");
+    return FillText(call ? callText : jumpText, {offset, std::to_string(program), target});
+}
+
+std::string ImportTargetNotBoundary(bool call, std::string_view offset, int program,
+                                    std::string_view target) {
+    static const std::string callText =
+        CatalogText("L'appel à l'offset 0x%1 (programme %2) vise l'offset 0x%3, qui n'est pas le "
+                    "début d'une instruction");
+    static const std::string jumpText =
+        CatalogText("Le saut à l'offset 0x%1 (programme %2) vise l'offset 0x%3, qui n'est pas le "
+                    "début d'une instruction");
+    return FillText(call ? callText : jumpText, {offset, std::to_string(program), target});
 }
 
 } // namespace zunavrex

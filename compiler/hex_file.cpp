@@ -1,6 +1,7 @@
 #include "compiler/hex_file.h"
 
 #include "compiler/compiler_texts.h"
+#include "compiler/intel_hex.h"
 #include "compiler/template_copy.h"
 #include "model/cp1252.h"
 #include "model/texts.h"
@@ -20,55 +21,16 @@ namespace zunavrex {
 
 namespace {
 
-// The two upper-case hexadecimal digits of every byte value, so a record is written with one
-// table look-up per byte instead of character by character.
-struct HexPairs {
-    char digits[256][2];
-    constexpr HexPairs() : digits{} {
-        constexpr char kDigits[] = "0123456789ABCDEF";
-        for (int b = 0; b < 256; ++b) {
-            digits[b][0] = kDigits[b >> 4];
-            digits[b][1] = kDigits[b & 0x0F];
-        }
-    }
-};
-constexpr HexPairs kHex;
-
-constexpr std::size_t kRecordChars = 45; // ":10" + address + "00" + 32 digits + checksum + CR LF
-
-char* PutByte(char* out, std::uint8_t b) {
-    out[0] = kHex.digits[b][0];
-    out[1] = kHex.digits[b][1];
-    return out + 2;
-}
-
 // Writes one 16-byte data record at `out` and returns its end; writes nothing when every byte
-// is 0xFF. The checksum is the two's complement of the sum of the count, the address bytes and
-// the data bytes.
-char* PutRecord(char* out, std::uint16_t address, const std::uint8_t* data) {
+// is 0xFF.
+char* PutRecord(char* out, std::uint32_t address, const std::uint8_t* data) {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     std::memcpy(&low, data, 8);
     std::memcpy(&high, data + 8, 8);
     if ((low & high) == ~std::uint64_t{0}) return out;
-    const auto addressHigh = static_cast<std::uint8_t>(address >> 8);
-    const auto addressLow = static_cast<std::uint8_t>(address);
-    unsigned sum = 0x10 + addressHigh + addressLow;
-    *out++ = ':';
-    *out++ = '1';
-    *out++ = '0';
-    out = PutByte(out, addressHigh);
-    out = PutByte(out, addressLow);
-    *out++ = '0';
-    *out++ = '0';
-    for (int i = 0; i < 16; ++i) {
-        out = PutByte(out, data[i]);
-        sum += data[i];
-    }
-    out = PutByte(out, static_cast<std::uint8_t>(0x100 - (sum & 0xFF)));
-    *out++ = '\r';
-    *out++ = '\n';
-    return out;
+    return intel_hex::PutRecord(out, intel_hex::kData, static_cast<std::uint16_t>(address), data,
+                                16);
 }
 
 } // namespace
@@ -79,14 +41,16 @@ char* PutHexRecords(char* p, const StartTable& starts, const Image& image) {
         table[2 * i] = static_cast<std::uint8_t>(starts[i] >> 8);
         table[2 * i + 1] = static_cast<std::uint8_t>(starts[i]);
     }
-    static constexpr char kEnd[] = ":00000001FF\r\n";
-    static_assert(kHexRecordsMaxSize == kRecordChars * (2 + kImageSize / 16) + sizeof kEnd - 1);
-    p = PutRecord(p, 0x7F00, table);
-    p = PutRecord(p, 0x7F10, table + 16);
+    constexpr std::string_view kEnd = intel_hex::kEndOfFileRecord;
+    static_assert(kHexRecordsMaxSize ==
+                  intel_hex::RecordChars(16) * (2 + kImageSize / 16) + kEnd.size());
+    p = PutRecord(p, kTableAddress, table);
+    p = PutRecord(p, kTableAddress + 16, table + 16);
     for (int k = 0; k < kImageSize / 16; ++k)
-        p = PutRecord(p, static_cast<std::uint16_t>(0x8000 + 16 * k), image.bytes.data() + 16 * k);
-    std::memcpy(p, kEnd, sizeof kEnd - 1);
-    return p + sizeof kEnd - 1;
+        p = PutRecord(p, kImageAddress + 16 * static_cast<std::uint32_t>(k),
+                      image.bytes.data() + 16 * k);
+    std::memcpy(p, kEnd.data(), kEnd.size());
+    return p + kEnd.size();
 }
 
 namespace {
@@ -217,6 +181,9 @@ Result WriteHexFile(const std::string& outputPath, const std::string& templatePa
         result.errors.push_back(TemplateFault(templatePath, copy));
         return result;
     }
+    // A template that leaves an address extension in force would move the records away from
+    // the table's and the image's addresses: the extension goes back to zero first.
+    if (copy.LeavesExtension()) text += intel_hex::kLinearAddressZero;
     // The rest of the template's copy and the records, in one buffer that nothing fills first.
     const auto out = std::make_unique_for_overwrite<char[]>(text.size() + kHexRecordsMaxSize);
     std::memcpy(out.get(), text.data(), text.size());

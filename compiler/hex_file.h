@@ -1,6 +1,8 @@
 #pragma once
 // The Intel HEX output: the template copied line by line, the start table at 0x7F00 and
 // 0x7F10, the image at 0x8000 to 0xFFFF, and the end-of-file record, every line ending CR LF.
+// When the template leaves an address extension other than zero in force, an extended linear
+// address record of zero comes before the table's records.
 
 #include "compiler/image.h"
 #include "model/user_message.h"

@@ -1,28 +1,23 @@
 #include "compiler/hex_reader.h"
 
 #include "compiler/compiler_texts.h"
+#include "compiler/intel_hex.h"
+#include "model/texts.h"
+#include "posix/replacement_file.h"
 
 #include <bitset>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zunavrex {
 
 namespace {
 
-constexpr std::uint32_t kTableAddress = 0x7F00;
-constexpr std::uint32_t kTableBytes = 2 * kProgramCount;
-constexpr std::uint32_t kImageAddress = 0x8000;
-constexpr std::uint32_t kMemoryEnd = kImageAddress + kImageSize; // first address past the image
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+using intel_hex::RecordFault;
 
 std::string Hex2(unsigned value) {
     constexpr char kDigits[] = "0123456789ABCDEF";
@@ -37,60 +32,21 @@ std::string HexAddress(std::uint32_t value) {
     return "0x" + digits;
 }
 
-HexReadResult Failure(UserMessage error) {
-    HexReadResult r;
-    r.error = std::move(error);
-    return r;
-}
-
-HexReadResult LineFailure(int line, const std::string& why) {
-    return Failure(HexLineMessage(line, why));
-}
-
-// One record's bytes, count to checksum, decoded from the line's hex digits.
-struct Record {
-    std::uint8_t bytes[5 + 255];
-    int size = 0;
-    unsigned count() const { return bytes[0]; }
-    std::uint32_t offset() const { return static_cast<std::uint32_t>(bytes[1] << 8 | bytes[2]); }
-    unsigned type() const { return bytes[3]; }
-    const std::uint8_t* data() const { return bytes + 4; }
-};
-
-// Empty when the line is a well-formed record, else the reason in French.
-std::string ParseRecord(std::string_view line, Record& r) {
-    if (line[0] != ':') return HexNoColonReason();
-    const std::size_t digits = line.size() - 1;
-    if (digits % 2 != 0 || digits < 10 || digits > 2 * sizeof r.bytes) return HexLengthReason();
-    r.size = static_cast<int>(digits / 2);
-    unsigned sum = 0;
-    for (int i = 0; i < r.size; ++i) {
-        const int hi = HexDigit(line[1 + 2 * i]);
-        const int lo = HexDigit(line[2 + 2 * i]);
-        if (hi < 0 || lo < 0) return HexDigitReason();
-        r.bytes[i] = static_cast<std::uint8_t>(hi << 4 | lo);
-        sum += r.bytes[i];
-    }
-    if (static_cast<unsigned>(r.size) != 5 + r.count()) return HexCountReason(r.count());
-    if ((sum & 0xFF) != 0) {
-        const unsigned wanted = (0x100 - ((sum - r.bytes[r.size - 1]) & 0xFF)) & 0xFF;
-        return HexChecksumReason(Hex2(r.bytes[r.size - 1]), Hex2(wanted));
-    }
-    return {};
-}
-
-// Holds the 0x7F00..0xFFFF window the reader keeps, and which of its bytes a record filled.
+// Holds the 0x7F00..0xFFFF window the reader keeps, and which of its bytes a record filled;
+// bytes outside it are the template's, which the reader passes over.
 class Memory {
   public:
     Memory() { table_.fill(0xFF); }
 
     // False when the byte was already given another value.
-    bool Put(std::uint32_t address, std::uint8_t value, HexReadResult& out) {
+    bool Put(std::uint32_t address, std::uint8_t value, Image& image) {
         std::uint8_t* cell = nullptr;
         std::size_t index = 0;
-        if (address >= kImageAddress) {
+        if (address >= kMemoryEnd) {
+            return true;
+        } else if (address >= kImageAddress) {
             index = address - kImageAddress;
-            cell = &out.image.bytes[index];
+            cell = &image.bytes[index];
             index += kTableBytes;
         } else if (address >= kTableAddress && address < kTableAddress + kTableBytes) {
             index = address - kTableAddress;
@@ -114,65 +70,139 @@ class Memory {
     std::bitset<kTableBytes + kImageSize> filled_;
 };
 
+// Reads the text a piece at a time, keeping only the table and the image.
+class HexReader {
+  public:
+    // False once the reading is over: an end-of-file record or a fault was read.
+    bool Feed(std::string_view bytes) {
+        return lines_.Feed(bytes, [this](std::string_view head, std::size_t length) {
+            return Line(head, length);
+        });
+    }
+
+    HexReadResult Finish() {
+        if (!over_) {
+            lines_.Finish(
+                [this](std::string_view head, std::size_t length) { return Line(head, length); });
+        }
+        if (!over_) Fail(HexNoEndMessage());
+        return std::move(result_);
+    }
+
+  private:
+    bool Fail(UserMessage error) {
+        result_.ok = false;
+        result_.error = std::move(error);
+        over_ = true;
+        return false;
+    }
+    // The message for a line that is no whole record.
+    UserMessage RecordFaultMessage(RecordFault fault) const {
+        switch (fault) {
+        case RecordFault::NoColon:
+            return HexNoColonMessage(lineNumber_);
+        case RecordFault::Length:
+            return HexLengthMessage(lineNumber_);
+        case RecordFault::Digit:
+            return HexDigitMessage(lineNumber_);
+        case RecordFault::Count:
+            return HexCountMessage(lineNumber_, record_.Count());
+        default:
+            return HexChecksumMessage(lineNumber_, Hex2(record_.GivenChecksum()),
+                                      Hex2(record_.WantedChecksum()));
+        }
+    }
+
+    // One line, `head` its first bytes and `length` all of them; false ends the reading.
+    bool Line(std::string_view head, std::size_t length) {
+        ++lineNumber_;
+        if (length == 0) return true;
+        RecordFault fault = RecordFault::Length;
+        if (head[0] != ':') fault = RecordFault::NoColon;
+        if (length == head.size()) fault = intel_hex::ReadRecord(head, record_);
+        if (fault != RecordFault::None) return Fail(RecordFaultMessage(fault));
+        const unsigned count = record_.Count();
+        switch (record_.Type()) {
+        case intel_hex::kData:
+            for (unsigned i = 0; i < count; ++i) {
+                const std::uint32_t address = intel_hex::DataAddress(base_, record_.Address(), i);
+                if (!memory_.Put(address, record_.Data()[i], result_.image))
+                    return Fail(HexSecondValueMessage(lineNumber_, HexAddress(address)));
+            }
+            return true;
+        case intel_hex::kEndOfFile:
+            if (count != 0) return Fail(HexEndDataMessage(lineNumber_));
+            memory_.FillStarts(result_.starts);
+            result_.ok = true;
+            over_ = true;
+            return false;
+        case intel_hex::kExtendedSegmentAddress:
+        case intel_hex::kExtendedLinearAddress:
+            if (count != 2) return Fail(HexExtendedSizeMessage(lineNumber_));
+            base_ = *intel_hex::ExtensionBase(record_);
+            return true;
+        case intel_hex::kStartSegmentAddress:
+        case intel_hex::kStartLinearAddress:
+            if (count != 4) return Fail(HexStartSizeMessage(lineNumber_));
+            return true;
+        default:
+            return Fail(HexUnknownTypeMessage(lineNumber_, Hex2(record_.Type())));
+        }
+    }
+
+    HexReadResult result_;
+    Memory memory_;
+    intel_hex::LineReader lines_;
+    intel_hex::Record record_;
+    std::uint32_t base_ = 0; // from the last extended address record
+    std::size_t lineNumber_ = 0;
+    bool over_ = false;
+};
+
+HexReadResult FileFailure(UserMessage error, const std::string& path, int cause = 0) {
+    HexReadResult r;
+    r.error = std::move(error);
+    r.error.file = path;
+    if (cause != 0) r.error.cause = FileCause(cause);
+    return r;
+}
+
 } // namespace
 
 HexReadResult ReadHex(std::string_view text) {
-    HexReadResult result;
-    Memory memory;
-    Record record;
-    std::uint32_t base = 0; // from the last extended address record
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        const std::string why = ParseRecord(line, record);
-        if (!why.empty()) return LineFailure(lineNumber, why);
-        const unsigned count = record.count();
-        switch (record.type()) {
-        case 0x00:
-            for (unsigned i = 0; i < count; ++i) {
-                const std::uint32_t address = base + record.offset() + i;
-                if (address >= kMemoryEnd)
-                    return LineFailure(lineNumber, HexOutsideReason(HexAddress(address)));
-                if (!memory.Put(address, record.data()[i], result))
-                    return LineFailure(lineNumber, HexSecondValueReason(HexAddress(address)));
-            }
-            break;
-        case 0x01:
-            if (count != 0) return LineFailure(lineNumber, HexEndDataReason());
-            memory.FillStarts(result.starts);
-            result.ok = true;
-            return result;
-        case 0x02:
-        case 0x04:
-            if (count != 2) return LineFailure(lineNumber, HexExtendedSizeReason());
-            base = static_cast<std::uint32_t>(record.data()[0] << 8 | record.data()[1]);
-            base <<= record.type() == 0x02 ? 4 : 16;
-            break;
-        case 0x03:
-        case 0x05:
-            if (count != 4) return LineFailure(lineNumber, HexStartSizeReason());
-            break;
-        default:
-            return LineFailure(lineNumber, HexUnknownTypeReason(Hex2(record.type())));
-        }
-    }
-    return Failure(HexNoEndMessage());
+    const auto reader = std::make_unique<HexReader>();
+    reader->Feed(text);
+    return reader->Finish();
 }
 
 HexReadResult ReadHexFile(const std::string& path) {
+    // Only a regular file is read: opening does not wait for a FIFO's writer, so that it can
+    // be refused, and a directory has no content.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileFailure(HexCannotOpenMessage(), path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Failure(HexCannotOpenMessage());
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure(HexCannotOpenMessage());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Failure(HexCannotOpenMessage());
-    return ReadHex(text);
+    if (::fstat(fd, &st) != 0) return FileFailure(HexCannotOpenMessage(), path, errno);
+    if (!S_ISREG(st.st_mode)) {
+        const int cause = S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
+        return FileFailure(HexCannotOpenMessage(), path, cause);
+    }
+    constexpr std::size_t kPiece = 1 << 16;
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    const auto reader = std::make_unique<HexReader>();
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.get(), kPiece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileFailure(HexCannotOpenMessage(), path, errno);
+        if (n == 0) break;
+        if (!reader->Feed(std::string_view(piece.get(), static_cast<std::size_t>(n)))) break;
+    }
+    HexReadResult result = reader->Finish();
+    if (!result.ok) result.error.file = path;
+    return result;
 }
 
 } // namespace zunavrex

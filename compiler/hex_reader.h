@@ -1,9 +1,9 @@
 #pragma once
 // Reads an Intel HEX file back into the start table and the image: the records the template
-// holds below 0x7F00 are skipped, the table is read at 0x7F00 to 0x7F1F and the image at
-// 0x8000 to 0xFFFF. Record types 00 (data), 01 (end of file), 02 (extended segment address)
-// and 04 (extended linear address) are understood; 03 and 05 (start address) are accepted and
-// ignored.
+// holds below 0x7F00 and above 0xFFFF are skipped, the table is read at 0x7F00 to 0x7F1F and
+// the image at 0x8000 to 0xFFFF. Record types 00 (data), 01 (end of file), 02 (extended segment
+// address) and 04 (extended linear address) are understood; 03 and 05 (start address) are accepted
+// and ignored.
 
 #include "compiler/image.h"
 #include "model/user_message.h"
@@ -20,14 +20,17 @@ struct HexReadResult {
     UserMessage error;   // meaningful only when !ok; names the line of the faulty record
 };
 
-// Lines end with LF or CR LF; empty lines are passed over; upper and lower case digits are
-// both accepted. The first end-of-file record ends the reading; a text without one is refused,
-// since it is most likely cut short. Bytes at 0x7F20 to 0x7FFF belong neither to the table
-// nor to the image and are passed over like the template's; bytes above 0xFFFF, and two
-// different values for one byte, are refused.
+// Lines end with CR, LF or CR LF; empty lines are passed over; upper and lower case digits
+// are both accepted. The first end-of-file record ends the reading; a text without one is
+// refused, since it is most likely cut short. Bytes at 0x7F20 to 0x7FFF belong neither to the
+// table nor to the image and are passed over like the template's; two different values for
+// one byte of the table or the image are refused. A data record's address wraps within the
+// 64 KB its extension selects.
 HexReadResult ReadHex(std::string_view text);
 
-// The whole file at `path`, read as by ReadHex.
+// The file at `path`, read as by ReadHex a piece at a time, so that a file of any size takes
+// the same memory. A failure names the file as given and, when the file cannot be read, the
+// cause.
 HexReadResult ReadHexFile(const std::string& path);
 
 } // namespace zunavrex

@@ -20,8 +20,9 @@ std::string Hex(unsigned value, int digits) {
     return s;
 }
 
-std::string At(int offset, int program) {
-    return ImportAt(Hex(static_cast<unsigned>(offset), 4), program);
+// An offset in the image, as the messages give it.
+std::string Offset(int offset) {
+    return Hex(static_cast<unsigned>(offset), 4);
 }
 
 DecodeResult Failure(std::string text) {
@@ -37,66 +38,6 @@ struct Line {
     int target = -1; // for calls and jumps
     item it;
 };
-
-item Motors(std::int32_t code, std::uint8_t mask) {
-    item it;
-    it.code = code;
-    it.dc1 = mask & 1;
-    it.dc2 = (mask >> 1) & 1;
-    it.stepper = (mask >> 2) & 1;
-    return it;
-}
-
-// The line for the instruction at b (whose bytes all lie in the image); empty text when it
-// decodes, else why not.
-std::string DecodeInstruction(const std::uint8_t* b, Line& line) {
-    item& it = line.it;
-    const auto badOperand = [&](std::uint8_t value) {
-        return ImportBadOperand(At(line.offset, line.program), Hex(value, 2));
-    };
-    switch (b[0]) {
-    case acStop:
-    case acFreewheel:
-        if (b[1] & ~0x07) return badOperand(b[1]);
-        it = Motors(b[0], b[1]);
-        break;
-    case acStepper:
-        it.code = acStepper;
-        it.steps = static_cast<std::int8_t>(b[1]);
-        it.speed = b[2];
-        break;
-    case acDcStart:
-        if (b[1] & ~0x0F) return badOperand(b[1]);
-        it.code = acDcStart;
-        it.dc1 = b[1] & 1;
-        it.dc1Plus = (b[1] >> 1) & 1;
-        it.dc2 = (b[1] >> 2) & 1;
-        it.dc2Plus = (b[1] >> 3) & 1;
-        break;
-    case acWait:
-        it.code = acWait;
-        it.delay = static_cast<std::uint32_t>(b[1] << 8 | b[2]);
-        break;
-    case acCall:
-    case acJump:
-        it.code = b[0];
-        line.target = b[1] << 8 | b[2];
-        SetLabel(it, OffsetLabel(line.target));
-        break;
-    case acReturn:
-        it.code = acReturn;
-        break;
-    case acDebug:
-        if (b[1] > 1) return badOperand(b[1]);
-        it.code = acDebug;
-        it.debugOn = b[1];
-        break;
-    default: // 0xFF; the caller has refused every other byte
-        it.code = acEnd;
-        break;
-    }
-    return {};
-}
 
 class Decoder {
   public:
@@ -132,19 +73,15 @@ class Decoder {
             const auto* b = image_.bytes.data();
             const auto* code = std::find_if(b, b + kImageSize, [](auto v) { return v != 0xFF; });
             if (code == b + kImageSize) return {};
-            return ImportTableMismatch(
-                ImportCodeWithoutProgram(Hex(static_cast<unsigned>(code - b), 4)));
+            return ImportCodeWithoutProgram(Offset(static_cast<int>(code - b)));
         }
         int previous = -1;
         for (int p : programs_) {
             const int start = starts_[p];
-            const std::string where = ImportProgramStart(p, Hex(static_cast<unsigned>(start), 4));
-            if (start >= kImageSize) return ImportTableMismatch(where + ImportOutsideImage());
-            if (previous < 0 && start != 0)
-                return ImportTableMismatch(where + ImportFirstNotAtZero());
+            if (start >= kImageSize) return ImportStartOutsideImage(p, Offset(start));
+            if (previous < 0 && start != 0) return ImportFirstNotAtZero(p, Offset(start));
             if (previous >= 0 && start < starts_[previous])
-                return ImportTableMismatch(where +
-                                           ImportBefore(previous, Hex(starts_[previous], 4)));
+                return ImportStartBefore(p, Offset(start), previous, Offset(starts_[previous]));
             previous = p;
         }
         return {};
@@ -161,16 +98,23 @@ class Decoder {
         int offset = start;
         const std::uint8_t* b = image_.bytes.data();
         while (offset < stop) {
-            const int size = b[offset] == acLabel ? -1 : ItemSize(b[offset]);
-            if (size <= 0) return ImportNotInstruction(Hex(b[offset], 2), At(offset, p));
+            const Instruction* instruction = InstructionAt(b[offset]);
+            if (!instruction) return ImportNotInstruction(Hex(b[offset], 2), Offset(offset), p);
+            const int size = instruction->size;
             if (offset + size > end) {
-                if (next < 0) return ImportPastEnd(At(offset, p));
-                return ImportStartInside(next, Hex(static_cast<unsigned>(end), 4), At(offset, p));
+                if (next < 0) return ImportPastEnd(Offset(offset), p);
+                return ImportStartInside(next, Offset(end), Offset(offset), p);
             }
+            const DecodedInstruction decoded =
+                DecodeInstruction(b + offset, static_cast<std::size_t>(size));
+            if (decoded.oddOperand >= 0)
+                return ImportBadOperand(Offset(offset), p,
+                                        Hex(static_cast<unsigned>(decoded.oddOperand), 2));
             Line line;
             line.offset = offset;
             line.program = p;
-            if (std::string why = DecodeInstruction(b + offset, line); !why.empty()) return why;
+            line.target = decoded.target;
+            line.it = decoded.line;
             boundary_[static_cast<std::size_t>(offset)] = true;
             if (line.target >= 0) targeted_[static_cast<std::size_t>(line.target)] = true;
             lines_.push_back(line);
@@ -203,12 +147,13 @@ class Decoder {
     std::string CheckTargets() const {
         for (const Line& line : lines_) {
             if (line.target < 0) continue;
-            const std::string head =
-                ImportTarget(line.it.code == acCall, At(line.offset, line.program),
-                             Hex(static_cast<unsigned>(line.target), 4));
-            if (line.target >= kImageSize) return head + ImportOutsideImage();
+            const bool call = line.it.code == acCall;
+            if (line.target >= kImageSize)
+                return ImportTargetOutside(call, Offset(line.offset), line.program,
+                                           Offset(line.target));
             if (!boundary_[static_cast<std::size_t>(line.target)])
-                return head + ImportNotBoundary();
+                return ImportTargetNotBoundary(call, Offset(line.offset), line.program,
+                                               Offset(line.target));
         }
         return {};
     }
@@ -251,12 +196,6 @@ class Decoder {
 
 } // namespace
 
-std::string OffsetLabel(int offset) {
-    std::string name = "L";
-    name += Hex(static_cast<unsigned>(offset), 4);
-    return name;
-}
-
 DecodeResult DecodeImage(const StartTable& starts, const Image& image) {
     return std::make_unique<Decoder>(starts, image)->Run();
 }
@@ -272,13 +211,15 @@ DecodeResult ImportHex(std::string_view text) {
 }
 
 DecodeResult ImportHexFile(const std::string& path) {
-    const HexReadResult hex = ReadHexFile(path);
-    if (!hex.ok) {
+    const auto hex = std::make_unique<HexReadResult>(ReadHexFile(path));
+    if (!hex->ok) {
         DecodeResult r;
-        r.error = hex.error;
+        r.error = hex->error;
         return r;
     }
-    return DecodeImage(hex.starts, hex.image);
+    DecodeResult decoded = DecodeImage(hex->starts, hex->image);
+    if (!decoded.ok) decoded.error.file = path;
+    return decoded;
 }
 
 } // namespace zunavrex

@@ -30,9 +30,7 @@ DecodeResult DecodeImage(const StartTable& starts, const Image& image);
 
 // ReadHex then DecodeImage; the reader's message when the text is not valid Intel HEX.
 DecodeResult ImportHex(std::string_view text);
+// ReadHexFile then DecodeImage; every failure names the file as given.
 DecodeResult ImportHexFile(const std::string& path);
-
-// "L" and the offset as four upper-case hexadecimal digits.
-std::string OffsetLabel(int offset);
 
 } // namespace zunavrex

@@ -1,12 +1,15 @@
 #pragma once
 // The template copied at the head of a HEX file, in pieces of any size and in constant memory:
-// LF and CR LF both end a line and come out as CR LF, a last line without a line break gets
-// one, every other byte is kept. Each line is also read as an Intel HEX record, to find the
-// first one that would spoil the file: an end-of-file record (flashing tools stop there, so
-// the programs after it would never reach the robot) or data at 0x7F00 to 0xFFFF, with the
-// address extension in force applied (the start table and the image go there). A line is a
-// record when it starts with ':' and holds all its fields in hexadecimal digits, the checksum
-// included (whatever its value); any other line is only copied.
+// LF and CR LF come out as CR LF, a last line without a line break gets one, every other byte
+// is kept (a CR alone too). Each line, ended by CR, LF or CR LF alike, is also read as an
+// Intel HEX record, to find the first one that would spoil the file: an end-of-file record
+// (flashing tools stop there, so the programs after it would never reach the robot) or data at
+// 0x7F00 to 0xFFFF, with the address extension in force applied (the start table and the
+// image go there). A line is a record when it starts with ':' and holds all its fields in
+// hexadecimal digits, the checksum included (whatever its value); any other line is only
+// copied.
+
+#include "compiler/intel_hex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,18 +30,19 @@ class TemplateCopy {
     // The first line that spoils the file, counted from 1.
     Fault FirstFault() const { return fault_; }
     std::size_t FaultLine() const { return faultLine_; }
+    // The template leaves an address extension other than zero in force, which would move the
+    // records that follow it away from their addresses.
+    bool LeavesExtension() const { return base_ != 0; }
 
   private:
-    void EndLine();
+    bool CheckLine(std::string_view head, std::size_t length);
 
-    // Enough of a line's start for the longest record (255 data bytes).
-    static constexpr std::size_t kHeadBytes = 1 + 2 * (4 + 255 + 1);
-
-    std::string head_;
+    intel_hex::LineReader lines_;
+    intel_hex::Record record_;
     bool empty_ = true;    // nothing copied yet
     bool afterCr_ = false; // the last byte copied was a CR
     bool afterLf_ = false; // the last byte copied was an LF
-    std::size_t line_ = 1;
+    std::size_t line_ = 0;
     std::uint32_t base_ = 0; // from the last extended address record
     Fault fault_ = Fault::None;
     std::size_t faultLine_ = 0;

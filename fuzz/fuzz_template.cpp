@@ -1,10 +1,12 @@
 // Any bytes as the template robot.hxx: long lines, CR alone, NUL bytes, no line break at the
 // end. The HEX file must start with the template copied as CopyTemplate promises (LF and CR LF
-// end a line and become CR LF, a last line without a break gets one, every other byte is kept),
-// and the records after it must still read back as the image and the start table. A template
-// whose records would spoil the file (an end-of-file record, data at 0x7F00 to 0xFFFF with the
-// address extension in force) is refused at its first such line and the output left as it
-// was; copying in pieces of any size gives the same text and the same verdict.
+// become CR LF, a last line without a break gets one, every other byte is kept), and the
+// records after it must still read back as the image and the start table, after a record that
+// sets the extension back to zero when the template leaves one in force. A template whose
+// records would spoil the file (an end-of-file record, data at 0x7F00 to 0xFFFF with the
+// address extension in force), its lines ended by CR, LF or CR LF alike, is refused at its
+// first such line and the output left as it was; copying in pieces of any size gives the same
+// text and the same verdict.
 
 #include "compiler/hex_file.h"
 #include "compiler/image.h"
@@ -53,22 +55,28 @@ struct Compiled {
     }
 };
 
-// The verdict by the record rules, line by line: the first line (from 1) that is an
-// end-of-file record (kind 1) or puts a byte at 0x7F00..0xFFFF (kind 2); 0 when none.
+// The verdict by the record rules, line by line (CR, LF and CR LF each end one): the first
+// line (from 1) that is an end-of-file record (kind 1) or puts a byte at 0x7F00..0xFFFF
+// (kind 2); 0 when none; and the address extension left in force at the end.
 struct Verdict {
     std::size_t line = 0;
     int kind = 0;
+    std::uint32_t base = 0;
 };
 
 Verdict Judge(std::string_view text) {
     Verdict v;
-    std::uint32_t base = 0;
+    std::uint32_t& base = v.base;
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        const std::size_t end = text.find_first_of("\r\n");
+        std::string_view line = text.substr(0, end);
+        std::size_t skip = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
+            ++skip;
+        text.remove_prefix(skip);
         if (line.empty() || line[0] != ':') continue;
         std::vector<unsigned> b;
         for (std::size_t i = 1; i + 1 < line.size(); i += 2) {
@@ -80,13 +88,13 @@ Verdict Judge(std::string_view text) {
         }
         if (b.size() < 5 || b.size() < 5 + b[0]) continue;
         const unsigned type = b[3];
-        if (type == 1) return {number, 1};
+        if (type == 1) return {number, 1, base};
         if (type == 2 && b[0] == 2) base = (b[4] * 256 + b[5]) * 16;
         if (type == 4 && b[0] == 2) base = (b[4] * 256 + b[5]) * 65536;
         if (type == 0)
             for (unsigned k = 0; k < b[0]; ++k) {
                 const std::uint32_t at = base + (b[1] * 256 + b[2] + k) % 65536;
-                if (at >= 0x7F00 && at <= 0xFFFF) return {number, 2};
+                if (at >= 0x7F00 && at <= 0xFFFF) return {number, 2, base};
             }
     }
     return v;
@@ -131,7 +139,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.size() >= expectedHead.size());
     FUZZ_CHECK(text.compare(0, expectedHead.size(), expectedHead) == 0);
 
-    const auto records = fuzz::ReadHexRecords(std::string_view(text).substr(expectedHead.size()));
+    // A template that leaves an extension in force is followed by one back to zero.
+    std::string_view tail = std::string_view(text).substr(expectedHead.size());
+    if (verdict.base != 0) {
+        constexpr std::string_view kReset = ":020000040000FA\r\n";
+        FUZZ_CHECK(tail.substr(0, kReset.size()) == kReset);
+        tail.remove_prefix(kReset.size());
+    }
+    const auto records = fuzz::ReadHexRecords(tail);
     FUZZ_CHECK(records.has_value());
     const auto content = fuzz::ReadCompiledRecords(*records);
     FUZZ_CHECK(content.has_value());

@@ -1,5 +1,6 @@
 #include "model/line_entry.h"
 
+#include "model/cp1252.h"
 #include "model/texts.h"
 
 #include <array>
@@ -35,12 +36,32 @@ std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
     return it;
 }
 
+// The first character of a UTF-8 text that Windows-1252 cannot hold, with its 1-based
+// position, as the refusal names them.
+UserMessage NotInCp1252(std::string_view typed) {
+    int position = 0;
+    for (std::size_t i = 0; i < typed.size(); ++position) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view one = typed.substr(i, length);
+        i += length;
+        if (Utf8ToCp1252(one)) continue;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < one.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(one[k]) & 0x3F);
+        return LabelCharacterMessage(code, position + 1);
+    }
+    return LabelCharacterMessage();
+}
+
 std::variant<item, UserMessage> FillLabel(item& it, const LineEntry& e) {
-    if (!e.label) return LabelCharacterMessage();
+    if (!e.label) return NotInCp1252(e.labelTyped);
     // A control character would act where the label is shown, and a NUL would end it early
     // with bytes after its terminator.
-    for (const char c : *e.label)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return LabelCharacterMessage();
+    for (std::size_t i = 0; i < e.label->size(); ++i) {
+        const auto c = static_cast<unsigned char>((*e.label)[i]);
+        if (c < 0x20 || c == 0x7F) return LabelCharacterMessage(c, static_cast<int>(i) + 1);
+    }
     if (e.label->empty()) return NoLabelMessage();
     if (e.label->size() > kMaxLabelLength) return LabelLengthMessage();
     SetLabel(it, *e.label);

@@ -54,6 +54,9 @@ struct LineEntry {
     std::string nbPas;    // the edit texts as typed (UTF-8; only ASCII digits are accepted)
     std::string speed;
     std::string delais;
+    // EditLabel as typed (UTF-8), so that a refusal can name the character Windows-1252
+    // cannot hold; when left empty the refusal does not name it.
+    std::string labelTyped = {};
     // EditLabel in Windows-1252; nothing when it holds a character Windows-1252 cannot hold.
     std::optional<std::string> label = std::string();
 };

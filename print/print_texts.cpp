@@ -1,6 +1,7 @@
 #include "print/print_texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 
 namespace zunavrex {
 
@@ -19,8 +20,8 @@ QString PrintJobTitle() {
 }
 
 std::string PrintHeader(int number) {
-    static const std::string text = CatalogText("Programme:");
-    return text + std::to_string(number);
+    static const std::string text = CatalogText("Programme:%1");
+    return FillText(text, {std::to_string(number)});
 }
 
 UserMessage PrintFailedMessage() {

@@ -1,5 +1,6 @@
 #include "sim/simulator.h"
 
+#include "compiler/instruction_set.h"
 #include "model/item.h"
 #include "sim/sim_texts.h"
 
@@ -11,19 +12,12 @@ namespace zunavrex {
 
 namespace {
 
-// Bytes each byte code takes; 0 for a byte that is no instruction (the end byte included,
-// which the loop handles before looking at sizes).
+// Bytes each byte code takes; 0 for a byte that is no instruction and for the end byte, which
+// the loop handles before looking at sizes.
 constexpr std::array<std::uint8_t, 256> kCodeSize = [] {
     std::array<std::uint8_t, 256> size{};
-    size[acStop] = 2;
-    size[acStepper] = 3;
-    size[acDcStart] = 2;
-    size[acWait] = 3;
-    size[acCall] = 3;
-    size[acReturn] = 1;
-    size[acJump] = 3;
-    size[acDebug] = 2;
-    size[acFreewheel] = 2;
+    for (const Instruction& i : kInstructions)
+        if (i.flow != Flow::End) size[static_cast<std::size_t>(i.code & 0xFF)] = i.size;
     return size;
 }();
 

@@ -70,6 +70,7 @@ void EditorSession::RefreshFindings() {
 }
 
 void EditorSession::UseSettings(QSettings* settings) {
+    settings_ = settings;
     recent_.UseSettings(settings);
     emit RecentFilesChanged();
 }

@@ -54,8 +54,10 @@ class EditorSession final : public QObject {
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
 
-    // The recent files and the last folder are read from and kept in `settings`.
+    // The recent files and the last folder are read from and kept in `settings`, with the
+    // editor's other settings.
     void UseSettings(QSettings* settings);
+    QSettings* Settings() const { return settings_; }
     // After each change the programs are written to `recovery` while they hold unsaved changes.
     void UseRecovery(RecoveryFile* recovery);
     RecoveryFile* Recovery() const { return recovery_; }
@@ -113,6 +115,7 @@ class EditorSession final : public QObject {
     QString currentFile_;
     RecentFiles recent_;
     RecoveryFile* recovery_ = nullptr;
+    QSettings* settings_ = nullptr;
     bool recoveryFailureShown_ = false;
     Diagnostics findings_;
 };

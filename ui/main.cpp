@@ -2,6 +2,7 @@
 // order; a program file named on the command line is opened as Open does. --version answers
 // without opening a window.
 
+#include "ui/application_icon.h"
 #include "ui/editor_windows.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_translations.h"
@@ -61,7 +62,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
     // Ties the window to its menu entry and icon (the application id under Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("zunavrex"));
+    QApplication::setWindowIcon(zunavrex::ApplicationIcon());
     zunavrex::InstallFrenchQtTranslation(app);
+    zunavrex::UseFrenchLocale();
     zunavrex::ProgramSet programs;
     zunavrex::EditorState state;
     zunavrex::QtDesktop desktop;
@@ -74,6 +77,8 @@ int main(int argc, char* argv[]) {
     form1.UseSettings(&settings);
 
     form1.show();
+    // Asked first, before anything else writes the settings.
+    form1.OfferWelcome(settings);
     form1.UseRecovery(&recovery);
     const bool recovered = form1.OfferRecovery();
     const QStringList args = QApplication::arguments();

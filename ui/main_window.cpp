@@ -4,6 +4,7 @@
 
 #include "model/texts.h"
 #include "ui/listing_box.h"
+#include "ui/panel_help.h"
 #include "ui/recovery_file.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     ConnectControls();
     ConnectSession();
     BuildStatusBar();
+    ApplyPanelHelp(this);
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,6 +7,7 @@
 #include "model/text_form.h"
 #include "model/texts.h"
 #include "posix/same_file.h"
+#include "print/pdf_export.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
 #include "ui/main_window.h"
@@ -113,6 +114,24 @@ void TForm1::ExportTextClick() {
         return;
     }
     const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
+    if (!written.ok)
+        ShowMessage(written.errors.front());
+    else
+        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+}
+
+void TForm1::ExportPdfClick() {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, ui_texts::ExportPdfTitle(), QStringLiteral("pdf"),
+                              ui_texts::PdfFilter(), session_.DialogStart(QStringLiteral("pdf")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        return;
+    }
+    const Result written = ExportProgramsToPdf(session_.Programs(), LocalPath(*path));
     if (!written.ok)
         ShowMessage(written.errors.front());
     else

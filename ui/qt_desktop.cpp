@@ -4,11 +4,19 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <array>
 
 namespace zunavrex {
 
@@ -25,9 +33,49 @@ QStringList QtNameFilters(const QString& barFilter) {
     return filters;
 }
 
+namespace {
+
+// The file list's sizes and dates in the editor's locale (French), where Qt's own model writes
+// them in the system's, which is English under LANG=C.
+class FrenchFileColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 3)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
+        return QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+// Room for the columns' French titles and for the places beside the list.
+void GiveColumnsRoom(QFileDialog& dialog) {
+    dialog.resize(860, 520);
+    if (auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(
+            places->fontMetrics().horizontalAdvance(QStringLiteral("Ordinateur")) + 64);
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details) return;
+    QHeaderView* header = details->header();
+    const std::array<int, 4> minimum = {260, 90, 160, 150};
+    for (int column = 0; column < header->count() && column < int(minimum.size()); ++column) {
+        const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(title) + 32;
+        header->resizeSection(column, std::max(minimum[std::size_t(column)], needed));
+    }
+}
+
+} // namespace
+
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
                      const QString& defaultSuffix, const QString& filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FrenchFileColumns(&dialog));
     // The patterns Qt reads from each filter stay apart from the description the user sees.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setWindowTitle(title);
@@ -36,6 +84,7 @@ void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QS
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setNameFilters(QtNameFilters(filter));
+    GiveColumnsRoom(dialog);
 }
 
 void StartFileDialogAt(QFileDialog& dialog, const QString& start) {

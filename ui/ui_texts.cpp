@@ -84,6 +84,54 @@ QString UnexpectedFailure(const QString& what) {
            (what.isEmpty() ? QString() : QStringLiteral(" : ") + what);
 }
 
+QString GuideTitle() {
+    return QStringLiteral("Guide de l'utilisateur");
+}
+
+QString GuideContentsTitle() {
+    return QStringLiteral("Sommaire");
+}
+
+QString GuideSearchLabel() {
+    return QStringLiteral("&Rechercher :");
+}
+
+QString GuideSearchHint() {
+    return QStringLiteral("Un mot du guide, puis Entrée");
+}
+
+QString GuideMissing(const QString& path) {
+    return QStringLiteral("Le guide de l'utilisateur est introuvable : %1").arg(path);
+}
+
+QString WelcomeTitle() {
+    return QStringLiteral("Bienvenue");
+}
+
+QString WelcomeText() {
+    return QStringLiteral(
+        "<p><b>Bienvenue dans Zunavrex !</b></p>"
+        "<p>Pour commencer, ouvrez le premier exemple : un moteur qui avance, une attente, "
+        "un arrêt et la fin du programme. Le guide de l'utilisateur explique chaque action, "
+        "la vérification, la simulation et la compilation (touche F1).</p>");
+}
+
+QString WelcomeOpenExample() {
+    return QStringLiteral("Ouvrir le premier &exemple");
+}
+
+QString WelcomeOpenGuide() {
+    return QStringLiteral("Lire le &guide");
+}
+
+QString WelcomeClose() {
+    return QStringLiteral("&Fermer");
+}
+
+QString WelcomeDontShow() {
+    return QStringLiteral("&Ne plus afficher");
+}
+
 QString InsertionStep() {
     return QStringLiteral("l'insertion");
 }
@@ -480,6 +528,112 @@ QString ExportTextTitle() {
 
 QString Exported(const QString& file) {
     return Fill("Exporté : %1", {file});
+}
+
+QString ToolsMenu() {
+    return QStringLiteral("&Outils");
+}
+
+QString PreferencesAction() {
+    return QStringLiteral("&Préférences ...");
+}
+
+QString UploadAction() {
+    return QStringLiteral("&Envoyer au robot");
+}
+
+QString PreferencesTitle() {
+    return QStringLiteral("Préférences");
+}
+
+QString ProgrammerLabel() {
+    return QStringLiteral("&Commande de programmation :");
+}
+
+QString ProgrammerName() {
+    return QStringLiteral("Commande de programmation");
+}
+
+QString ProgrammerHint() {
+    return QStringLiteral(
+        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
+        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+}
+
+QString PortLabel() {
+    return QStringLiteral("&Port série :");
+}
+
+QString PortName() {
+    return QStringLiteral("Port série");
+}
+
+QString TimeLimitSecondsLabel() {
+    return QStringLiteral("&Temps maximal :");
+}
+
+QString TimeLimitSecondsName() {
+    return QStringLiteral("Temps maximal de l'envoi en secondes");
+}
+
+QString SecondsSuffix() {
+    return QStringLiteral(" s");
+}
+
+QString UploadTitle() {
+    return QStringLiteral("Envoi au robot");
+}
+
+QString UploadOutputName() {
+    return QStringLiteral("Sortie de l'outil de programmation");
+}
+
+QString UploadProgressName() {
+    return QStringLiteral("Avancement de l'envoi");
+}
+
+QString UploadResultName() {
+    return QStringLiteral("Résultat de l'envoi");
+}
+
+QString UploadRunning() {
+    return QStringLiteral("Envoi en cours ...");
+}
+
+QString UploadCancelButton() {
+    return QStringLiteral("Annuler");
+}
+
+QString UploadCloseButton() {
+    return QStringLiteral("&Fermer");
+}
+
+QString ExportPdfTitle() {
+    return QStringLiteral("Exporter les programmes en PDF");
+}
+
+QString PdfFilter() {
+    return QStringLiteral("Document PDF (*.pdf)|*.pdf");
+}
+
+QString RecoveryQuestionWithChoices(const QString& origin) {
+    const QString kept = QStringLiteral(
+        "« Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.");
+    if (origin.isEmpty()) return RecoveryQuestion() + QLatin1Char('\n') + kept;
+    return RecoveryQuestion() + QLatin1Char('\n') +
+           Fill("Elles portent sur le fichier « %1 ».", {origin}) + QLatin1Char('\n') + kept;
+}
+
+QString RecoverButton() {
+    return QStringLiteral("OK");
+}
+
+QString KeepButton() {
+    return QStringLiteral("Annuler");
+}
+
+QString DeleteButton() {
+    return QStringLiteral("Supprimer");
 }
 
 QString PlayButton() {

@@ -28,6 +28,19 @@ QString AboutComments2();    // "des programmes du robot"
 
 QString UnexpectedFailure(const QString& what); // "Erreur inattendue", then " : " + what
 
+// The user guide's window and the welcome box of the first start.
+QString GuideTitle();
+QString GuideContentsTitle();
+QString GuideSearchLabel();
+QString GuideSearchHint();
+QString GuideMissing(const QString& path);
+QString WelcomeTitle();
+QString WelcomeText();
+QString WelcomeOpenExample();
+QString WelcomeOpenGuide();
+QString WelcomeClose();
+QString WelcomeDontShow();
+
 // The steps of the history, as "Annuler" and "Rétablir" name them.
 QString InsertionStep();   // "l'insertion"
 QString DeletionStep();    // "la suppression"
@@ -144,6 +157,34 @@ QString TextFilter();
 QString ImportTextTitle();
 QString ExportTextTitle();
 QString Exported(const QString& file);
+QString ExportPdfTitle();
+QString PdfFilter();
+// The menu that holds the preferences.
+QString ToolsMenu();
+QString PreferencesAction();
+
+// The "&Compilation" menu's upload entry (Ctrl+U).
+QString UploadAction();
+
+// The preferences dialog.
+QString PreferencesTitle();
+QString ProgrammerLabel();
+QString ProgrammerName();
+QString ProgrammerHint();
+QString PortLabel();
+QString PortName();
+QString TimeLimitSecondsLabel();
+QString TimeLimitSecondsName();
+QString SecondsSuffix();
+
+// The upload window.
+QString UploadTitle();
+QString UploadOutputName();
+QString UploadProgressName();
+QString UploadResultName();
+QString UploadRunning();
+QString UploadCancelButton();
+QString UploadCloseButton();
 
 // The simulation window's replay, stack limit, breakpoints and run out of date.
 QString PlayButton();

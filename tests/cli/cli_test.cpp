@@ -181,12 +181,14 @@ TEST_F(ZunavrexcTest, ImportWritesNothingFromABadFile) {
         const Outcome r = Exec({"import", dir.File("a.hex"), "-o", pgm});
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, err);
+        // The message, then the file as given.
+        EXPECT_EQ(r.err, err.substr(0, err.size() - 1) + " : " + dir.File("a.hex") + "\n");
         EXPECT_FALSE(std::filesystem::exists(pgm));
     }
     const Outcome missing = Exec({"import", dir.File("absent.hex"), "-o", pgm});
     EXPECT_EQ(missing.code, 2);
-    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier demandé\n");
+    EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier demandé : " + dir.File("absent.hex") +
+                               " : fichier ou dossier introuvable\n");
 }
 
 struct PassTwoFailure {

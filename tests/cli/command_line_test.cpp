@@ -17,7 +17,8 @@ const std::vector<CommandSpec>& Table() {
         {.name = "one",
          .options = {{.name = "-o", .required = true, .output = true},
                      {.name = "-n", .kind = OptionKind::Number, .max = 15, .digits = 2},
-                     {.name = "--flag", .kind = OptionKind::Flag}},
+                     {.name = "--flag", .kind = OptionKind::Flag},
+                     {.name = "--format", .choices = {"texte", "json"}}},
          .run = Run},
         {.name = "many", .run = Run, .minFiles = 1, .maxFiles = 3},
         {.name = "none", .run = Run, .minFiles = 0, .maxFiles = 0},
@@ -34,6 +35,10 @@ TEST(CommandLine, TakesEachKindOfOptionAnywhere) {
     EXPECT_EQ(line->Number("-n"), 7);
     EXPECT_TRUE(line->Has("--flag"));
     EXPECT_EQ(line->args.size(), 7u);
+
+    const auto chosen = ParseCommandLine({"one", "a", "-o", "x", "--format", "json"}, Table());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->Text("--format"), "json");
 
     const auto bare = ParseCommandLine({"one", "-o", "x", "-"}, Table());
     ASSERT_TRUE(bare);

@@ -92,6 +92,23 @@ TEST(HexReaderTest, AcceptsWhatOtherToolsWrite) {
     EXPECT_EQ(std::count(r.image.bytes.begin(), r.image.bytes.end(), 0xFF), kImageSize - 5);
 }
 
+// A template may hold data above the device's memory (with an extension in force), which the
+// compile copies: the reader passes over it as over the template's data below 0x7F00, and a
+// record's offset wraps within the extension's 64 KB.
+TEST(HexReaderTest, PassesOverDataAboveTheMemory) {
+    const HexReadResult r = ReadHex(":020000040001F9\n"
+                                    ":0100000001FE\n"
+                                    ":020000021000EC\n"
+                                    ":02FFFF000102FD\n"
+                                    ":020000020800F4\n"
+                                    ":02FFFF00ABCD88\n"
+                                    ":00000001FF\n");
+    ASSERT_TRUE(r.ok) << r.error.text;
+    // Segment 0x0800 at offset 0xFFFF is 0x17FFF, outside; the next byte wraps to 0x8000.
+    EXPECT_EQ(r.image.bytes[0x0000], 0xCD);
+    EXPECT_EQ(std::count(r.image.bytes.begin(), r.image.bytes.end(), 0xFF), kImageSize - 1);
+}
+
 struct Fault {
     const char* name;
     const char* text;
@@ -124,8 +141,6 @@ const Fault kFaults[] = {
     {"ExtendedWrongSize", ":0100000400FB\n", L1 "l'enregistrement d'adresse \xE9tendue doit porter 2 octets"},
     {"StartWrongSize", ":020000050000F9\n", L1 "l'enregistrement d'adresse de d\xE9part doit porter 4 octets"},
     {"EndWithData", ":0100000100FE\n", L1 "l'enregistrement de fin porte des donn\xE9" "es"},
-    {"PastMemoryLinear", ":020000040001F9\n:0100000001FE\n", L2 "l'adresse 0x010000 est hors de la m\xE9moire de l'appareil (0x0000 \xE0 0xFFFF)"},
-    {"PastMemorySegment", ":020000021000EC\n:02FFFF000102FD\n", L2 "l'adresse 0x01FFFF est hors de la m\xE9moire de l'appareil (0x0000 \xE0 0xFFFF)"},
     {"TwoValues", ":01800000017E\n:01800000027D\n:00000001FF\n", L2 "l'adresse 0x8000 re\xE7oit une seconde valeur diff\xE9rente"},
 };
 #undef L1

@@ -158,6 +158,8 @@ const Fault kFaults[] = {
     {"StartInsideAnInstruction", {{0, 0}, {1, 2}}, {0x01, 0x05, 0x05, 0xFF}, "Le d\xE9part du programme 1 (offset 0x0002) tombe au milieu de l'instruction \xE0 l'offset 0x0000 (programme 0)"},
     {"JumpInsideAnInstruction", {{0, 0}}, {0x03, 0x00, 0x10, 0x06, 0x00, 0x01}, "Le saut \xE0 l'offset 0x0003 (programme 0) vise l'offset 0x0001, qui n'est pas le d\xE9" "but d'une instruction"},
     {"CallPastTheImage", {{0, 0}}, {0x04, 0x80, 0x00}, "L'appel \xE0 l'offset 0x0000 (programme 0) vise l'offset 0x8000, hors de l'image"},
+    {"CallInsideAnInstruction", {{0, 0}}, {0x03, 0x00, 0x10, 0x04, 0x00, 0x01}, "L'appel \xE0 l'offset 0x0003 (programme 0) vise l'offset 0x0001, qui n'est pas le d\xE9" "but d'une instruction"},
+    {"JumpPastTheImage", {{0, 0}}, {0x06, 0x80, 0x00}, "Le saut \xE0 l'offset 0x0000 (programme 0) vise l'offset 0x8000, hors de l'image"},
     {"FirstStartIsNotZero", {{2, 4}}, {}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 2 commence \xE0 l'offset 0x0004, alors que le premier programme commence \xE0 l'offset 0x0000"},
     {"StartsOutOfOrder", {{0, 0}, {1, 4}, {2, 2}}, {0x05, 0x05, 0x05, 0x05, 0xFF}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 2 commence \xE0 l'offset 0x0002, avant le programme 1 (0x0004)"},
     {"StartPastTheImage", {{0, 0}, {1, 0xFFFF}}, {0xFF}, "La table des d\xE9parts ne correspond pas \xE0 l'image : le programme 1 commence \xE0 l'offset 0xFFFF, hors de l'image"},

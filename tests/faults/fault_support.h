@@ -6,6 +6,7 @@
 #include "model/cp1252.h"
 #include "model/item.h"
 #include "model/program_set.h"
+#include "run_zunavrexc.h"
 
 #include <gtest/gtest.h>
 
@@ -139,26 +140,17 @@ inline ChildResult RunInChild(const std::function<std::string()>& body, ChildLim
 // Runs an executable under `limits`; its stderr comes back as output, its stdout is dropped.
 inline ChildResult RunExecutable(const std::string& path, const std::vector<std::string>& args,
                                  ChildLimits limits = {}) {
-    int fds[2];
-    if (::pipe(fds) != 0) std::abort();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        ::dup2(fds[1], 2);
-        ::close(fds[1]);
-        const int devnull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devnull, 1);
-        ApplyLimits(limits);
-        ::execv(path.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    return Collect(pid, fds[0]);
+    test::CliRunOptions options;
+    options.program = path;
+    options.stdoutPath = "/dev/null";
+    options.fileSizeLimit = limits.fileSize;
+    options.alarmSeconds = limits.alarmSeconds;
+    const test::CliRun run = test::RunZunavrexc(args, options);
+    ChildResult r;
+    r.exited = run.signal == 0 && run.code >= 0;
+    r.status = r.exited ? run.code : run.signal;
+    r.output = run.err;
+    return r;
 }
 
 inline std::string Utf8(const std::string& cp1252) {

@@ -1,11 +1,13 @@
 // The insertion rules without widgets: integer reading and the lines built from a panel.
 
+#include "model/cp1252.h"
 #include "model/line_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zunavrex {
 namespace {
@@ -138,6 +140,41 @@ TEST(BuildLineTest, LabelBytesAreCounted) {
     EXPECT_EQ(LabelOf(it), std::string(40, '\xE9'));
     e.label = std::string(41, 'a');
     EXPECT_TRUE(std::holds_alternative<UserMessage>(BuildLine(e, 1)));
+}
+
+// The refusal names the first character it cannot take, and where it stands.
+TEST(BuildLineTest, RefusedLabelCharacterNamed) {
+    struct Case {
+        std::optional<std::string> label; // as the panel converts it
+        std::string typed;                // as typed
+        std::string message;              // UTF-8
+    };
+    const std::string plain = "Le label contient un caractère non autorisé";
+    const std::vector<Case> cases = {
+        {std::nullopt, "Étape ☃", plain + " (U+2603) en position 7"},
+        {std::nullopt,
+         "ab\xF0\x9F\x98\x80"
+         "c☃",
+         plain + " (U+1F600) en position 3"},
+        {std::nullopt, "", plain},
+        {std::string("A\x1B"
+                     "B"),
+         "A\x1B"
+         "B",
+         plain + " (U+001B) en position 2"},
+        {std::string("AB\x7F"), "AB\x7F", plain + " (U+007F) en position 3"},
+        {std::string("A\0B", 3), std::string("A\0B", 3), plain + " (U+0000) en position 2"},
+    };
+    for (const Case& c : cases) {
+        LineEntry e;
+        e.action = 6;
+        e.label = c.label;
+        e.labelTyped = c.typed;
+        const auto line = BuildLine(e, 1);
+        ASSERT_TRUE(std::holds_alternative<UserMessage>(line)) << c.typed;
+        EXPECT_EQ(Cp1252ToUtf8(std::get<UserMessage>(line).text), c.message);
+        EXPECT_EQ(Cp1252ToUtf8(std::get<UserMessage>(line).caption), "Erreur de saisie");
+    }
 }
 
 } // namespace

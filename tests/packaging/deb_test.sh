@@ -59,12 +59,26 @@ type=$("${desktop[@]}" xdg-mime query filetype "$work/prog.pgm")
 default=$("${desktop[@]}" xdg-mime query default "$type")
 [ "$default" = zunavrex.desktop ] || fail "a program file opens with '$default'"
 
+# The examples and the guide where the editor looks for them once installed.
+for example in "$root"/usr/share/zunavrex/examples/*.txt; do
+  [ -f "${example%.txt}.pgm" ] || fail "example without its program file: $example"
+  "$bin/zunavrexc" verify "${example%.txt}.pgm" >/dev/null || fail "example $example"
+done
+[ -f "$root/usr/share/zunavrex/examples/01-premier-programme.pgm" ] || fail "no first example"
+for file in guide.html main-window.png simulation-window.png; do
+  [ -f "$root/usr/share/doc/zunavrex/$file" ] || fail "guide: no $file"
+done
+
 # The manual pages read without a formatter warning.
-for page in zunavrex zunavrexc; do
+for page in man1/zunavrex man1/zunavrexc fr/man1/zunavrex fr/man1/zunavrexc; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
-    "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    "$root/usr/share/man/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man page $page: $warnings"
 done
+# The French pages beside the English ones, in French.
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/fr/man1/zunavrexc.1.gz")
+grep -q 'CODE DE SORTIE' <<<"$page" || fail "French zunavrexc page: $page"
+
 # zunavrexc-print's page is zunavrexc's.
 page=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -M "$root/usr/share/man" zunavrexc-print 2>&1)
 grep -q '^ZUNAVREXC(1)' <<<"$page" || fail "man zunavrexc-print: $page"

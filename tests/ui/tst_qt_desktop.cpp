@@ -2,12 +2,18 @@
 // files each one lists, and the dialog's title) and its confirmations' default button.
 
 #include "ui/qt_desktop.h"
+#include "ui/qt_translations.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using namespace zunavrex;
 
@@ -36,6 +42,8 @@ class QtDesktopTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { QVERIFY(InstallFrenchQtTranslation(*QCoreApplication::instance())); }
+
     void nameFilters_data() {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QStringList>("filters");
@@ -88,6 +96,51 @@ class QtDesktopTest : public QObject {
         dialog.selectNameFilter(QtNameFilters(bar).last());
         QTRY_COMPARE(ListedNames(dialog), (QStringList{"a.pgm", "b.hex", "robot"}));
         QCOMPARE(types->currentText(), shown.last());
+    }
+
+    // Whatever the system's locale (LANG=C here, as ctest may run), the file dialog's columns
+    // read in French: the kind of a folder, dates and sizes.
+    void fileDialogColumnsInFrenchUnderAnyLocale() {
+        UseFrenchLocale();
+        // Qt keeps the dialogs' column widths of earlier runs; start from its own.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove("FileDialog");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sous-dossier"));
+        QFile file(dir.filePath("a.pgm"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, '\0'));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 30), QTime(10, 0)),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QFileDialog dialog;
+        SetUpFileDialog(dialog, QFileDialog::AcceptOpen, QStringLiteral("Ouvrir"),
+                        QStringLiteral("pgm"), QStringLiteral("Tous (*.*)|*.*"));
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        const auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel& model = *view->model();
+        QTRY_COMPARE(model.rowCount(view->rootIndex()), 2);
+        QModelIndex folder, pgm;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex i = model.index(row, 0, view->rootIndex());
+            (i.data().toString() == "a.pgm" ? pgm : folder) = i;
+        }
+        QCOMPARE(model.data(folder.siblingAtColumn(2)).toString(), "Dossier");
+        QCOMPARE(model.data(pgm.siblingAtColumn(1)).toString(), "2,00 Kio");
+        QVERIFY2(model.data(pgm.siblingAtColumn(3)).toString().startsWith("30/12/2026"),
+                 qPrintable(model.data(pgm.siblingAtColumn(3)).toString()));
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), "Dernière modification");
+        // Every column is wide enough for its title, and the places for "Ordinateur".
+        const auto* header = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+        for (int column = 0; column < 4; ++column) {
+            const QString title = model.headerData(column, Qt::Horizontal).toString();
+            const QString text = model.data(pgm.siblingAtColumn(column)).toString();
+            const int widest = std::max(header->fontMetrics().horizontalAdvance(title),
+                                        view->fontMetrics().horizontalAdvance(text));
+            QVERIFY2(header->sectionSize(column) > widest + 24, qPrintable(title));
+        }
+        const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        QVERIFY(places->width() > places->fontMetrics().horizontalAdvance("Ordinateur") + 48);
     }
 
     // Enter or Escape in a box that would discard work keeps it.

@@ -1,0 +1,47 @@
+// Takes the guide's pictures from the editor itself on the offscreen platform, so that they
+// always show the windows as they are built: the main window with an example open and its
+// simulation run to the end.
+//   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png
+
+#include "ui/application_icon.h"
+#include "ui/editor_windows.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(zunavrex::ApplicationIcon());
+    zunavrex::InstallFrenchQtTranslation(app);
+    zunavrex::UseFrenchLocale();
+
+    zunavrex::ProgramSet programs;
+    zunavrex::EditorState state;
+    zunavrex::QtDesktop desktop;
+    zunavrex::EditorWindows windows(programs, state, desktop);
+    zunavrex::TForm1& form1 = windows.form1;
+    form1.show();
+    form1.OpenFile(QString::fromLocal8Bit(argv[1]));
+    QApplication::processEvents();
+    if (!form1.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+
+    auto* simulate = form1.findChild<QAction*>(QStringLiteral("SimulerPgm1"));
+    if (!simulate) return 1;
+    simulate->trigger();
+    auto* simulation = form1.findChild<QWidget*>(QStringLiteral("SimulationWindow"));
+    if (!simulation) return 1;
+    if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
+        runToEnd->click();
+    QApplication::processEvents();
+    return simulation->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+}

@@ -1,0 +1,358 @@
+// zunavrexc upload from the outside, with the fake programming tool: the HEX it receives is the
+// compile's, every word reaches it as given, and each failure gives its exit status and its
+// French explanation, leaving no process and no file of ours behind.
+
+#include "model/program_file.h"
+#include "run_process.h"
+#include "test_lines.h"
+#include "upload_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+
+const std::string kFake = FAKE_PROGRAMMER;
+
+struct Outcome {
+    int code = -1;
+    std::string err;
+};
+
+class UploadTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::string record = dir.File("rec");
+    std::string tmp = dir.File("tmp");
+
+    void SetUp() override {
+        std::filesystem::create_directories(record);
+        std::filesystem::create_directories(tmp);
+        std::filesystem::create_directories(dir.File("config/zunavrex"));
+        Set("XDG_CONFIG_HOME", dir.File("config"));
+        Set("TMPDIR", tmp);
+    }
+    // The environment as it was, for the next test in this process.
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+    Outcome Exec(const std::vector<std::string>& args) {
+        Outcome r;
+        r.code = RunProcess(ZUNAVREXC_PATH, args, dir.File(".stdout"), dir.File(".stderr"));
+        r.err = ReadAll(dir.File(".stderr"));
+        return r;
+    }
+
+    std::string Programs(const ProgramSet& set = WorkedExample()) {
+        const std::string path = dir.File("a.pgm");
+        EXPECT_TRUE(SavePrograms(set, path).ok);
+        return path;
+    }
+
+    std::string Command(const std::string& mode) const {
+        return "'" + kFake + "' '" + record + "' " + mode + " -P {port} -U {hex}";
+    }
+
+    std::string CompiledHex() {
+        const std::string out = dir.File("compiled.hex");
+        EXPECT_EQ(Exec({"compile", Programs(), "-o", out}).code, 0);
+        return ReadAll(out);
+    }
+
+    bool ToolRan() const { return std::filesystem::exists(record + "/pid"); }
+    bool NothingLeftInTmp() const { return std::filesystem::is_empty(tmp); }
+
+  private:
+    void Set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(UploadTest, TheToolReceivesTheCompiledHex) {
+    const std::string expected = CompiledHex();
+    const Outcome r =
+        Exec({"upload", Programs(), "--programmer", Command("ok"), "--port", "/dev/null"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(ReadAll(record + "/received.hex"), expected);
+    const std::vector<std::string> args = RecordedArgs(record);
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(args[0], "-P");
+    EXPECT_EQ(args[1], "/dev/null");
+    EXPECT_EQ(args[2], "-U");
+    EXPECT_EQ(args[3].rfind(tmp + "/", 0), 0u) << args[3];
+    EXPECT_EQ(r.err, "Programmation terminée\nLes programmes ont été envoyés au robot\n");
+    EXPECT_TRUE(NothingLeftInTmp());
+    EXPECT_TRUE(RecordedProcessesGone(record));
+    if (const auto srec = FindOnPath("srec_cat")) {
+        EXPECT_EQ(
+            RunProcess(*srec,
+                       {record + "/received.hex", "-intel", "-o", dir.File("x.bin"), "-binary"},
+                       dir.File(".srec_out"), dir.File(".srec_err")),
+            0)
+            << ReadAll(dir.File(".srec_err"));
+    }
+}
+
+TEST_F(UploadTest, AHexFileIsSentAsItIs) {
+    const std::string expected = CompiledHex();
+    EXPECT_EQ(Exec({"upload", dir.File("compiled.hex"), "--programmer", Command("ok"), "--port",
+                    "/dev/null"})
+                  .code,
+              0);
+    EXPECT_EQ(ReadAll(record + "/received.hex"), expected);
+
+    WriteAll(dir.File("bad.hex"), ":00000001FF\r\n");
+    const Outcome bad =
+        Exec({"upload", dir.File("bad.hex"), "--programmer", Command("ok"), "--port", "x"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+TEST_F(UploadTest, KeepHexLeavesTheFileTheToolReceived) {
+    const std::string kept = dir.File("gardé ;$(touch pwned).hex");
+    EXPECT_EQ(Exec({"upload", Programs(), "--programmer", Command("ok"), "--port", "p",
+                    "--keep-hex", kept})
+                  .code,
+              0);
+    EXPECT_EQ(RecordedArgs(record).at(3), kept);
+    EXPECT_EQ(ReadAll(kept), ReadAll(record + "/received.hex"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("pwned")));
+    EXPECT_EQ(Exec({"upload", Programs(), "--programmer", Command("ok"), "--port", "p",
+                    "--keep-hex", dir.File("a.pgm")})
+                  .code,
+              2);
+    EXPECT_EQ(ReadAll(dir.File("a.pgm")), ReadAll(Programs()));
+}
+
+class HostilePortTest : public UploadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HostilePortTest, IsOneWordAndRunsNothing) {
+    const std::string port = GetParam();
+    const std::string pwned = dir.File("pwned");
+    const std::string hostile = std::string(port).replace(port.find("PWNED"), 5, pwned);
+    const Outcome r =
+        Exec({"upload", Programs(), "--programmer", Command("ok"), "--port", hostile});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(RecordedArgs(record).at(1), hostile);
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, HostilePortTest,
+                         ::testing::Values("a b; touch PWNED", "'; touch PWNED; '",
+                                           "\"; touch PWNED; \"", "$(touch PWNED)", "`touch PWNED`",
+                                           "-oProxyCommand=touch PWNED", "| touch PWNED",
+                                           "{hex} > PWNED", "\\ ; touch PWNED"));
+
+struct FailureCase {
+    const char* name;
+    std::string command; // FAKE(mode) stands for the fake tool in that mode
+    std::vector<std::string> options;
+    int code;
+    std::vector<std::string> said;
+    bool toolRuns;
+};
+
+class UploadFailureTest : public UploadTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(UploadFailureTest, GivesItsStatusAndItsExplanation) {
+    const FailureCase& c = GetParam();
+    WriteAll(dir.File("plain"), "#!/bin/sh\n");
+    std::string command = c.command;
+    if (command.rfind("FAKE(", 0) == 0) command = Command(command.substr(5, command.find(')') - 5));
+    const auto pos = command.find("DIR/");
+    if (pos != std::string::npos) command.replace(pos, 4, dir.File(""));
+    std::vector<std::string> args = {"upload", Programs()};
+    if (!command.empty()) args.insert(args.end(), {"--programmer", command});
+    for (std::string option : c.options) {
+        if (option.rfind("DIR/", 0) == 0) option = dir.File(option.substr(4));
+        args.push_back(option);
+    }
+    const Outcome r = Exec(args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    for (const std::string& s : c.said)
+        EXPECT_NE(r.err.find(s), std::string::npos) << s << "\nin:\n" << r.err;
+    EXPECT_EQ(ToolRan(), c.toolRuns);
+    EXPECT_TRUE(RecordedProcessesGone(record));
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UploadFailureTest,
+    ::testing::Values(
+        FailureCase{"no_command",
+                    "",
+                    {"--port", "/dev/null"},
+                    2,
+                    {"Aucune commande de programmation n'est réglée",
+                     "avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i"},
+                    false},
+        FailureCase{"missing_tool",
+                    "zunavrex-no-such-tool -U {hex}",
+                    {},
+                    2,
+                    {"Outil de programmation introuvable : zunavrex-no-such-tool\n",
+                     "c'est un paquet Debian : sudo apt install"},
+                    false},
+        FailureCase{"not_executable",
+                    "DIR/plain -U {hex}",
+                    {},
+                    2,
+                    {"Impossible de lancer l'outil de programmation : ", "permission refusée"},
+                    false},
+        FailureCase{"failed",
+                    "FAKE(fail)",
+                    {"--port", "/dev/null"},
+                    4,
+                    {"programmer is not responding\n",
+                     "L'outil de programmation a échoué (code de sortie 3)\n"},
+                    true},
+        FailureCase{"permission_denied",
+                    "FAKE(denied)",
+                    {"--port", "/dev/null"},
+                    4,
+                    {"Le port série ne peut pas être ouvert faute de permission : /dev/null\n",
+                     "groupe dialout : sudo adduser $USER dialout"},
+                    true},
+        FailureCase{"port_absent",
+                    "FAKE(fail)",
+                    {"--port", "DIR/ttyNONE"},
+                    4,
+                    {"Le port série n'est pas un périphérique présent : ", "ttyNONE\n",
+                     "Ports série présents"},
+                    true},
+        FailureCase{"timed_out",
+                    "FAKE(hang)",
+                    {"--port", "/dev/null", "--timeout", "1"},
+                    4,
+                    {"en attente du robot\n", "L'outil de programmation n'a pas fini en 1 s"},
+                    true},
+        FailureCase{"timed_out_ignoring_term",
+                    "FAKE(stubborn)",
+                    {"--port", "/dev/null", "--timeout", "1"},
+                    4,
+                    {"n'a pas fini en 1 s"},
+                    true},
+        FailureCase{"no_port",
+                    "FAKE(ok)",
+                    {},
+                    2,
+                    {"contient {port} mais aucun port série n'est indiqué"},
+                    false},
+        FailureCase{"unclosed_quote", "tool '{hex}", {}, 2, {"guillemet non fermé"}, false},
+        FailureCase{"bad_timeout", "FAKE(ok)", {"--timeout", "0"}, 2, {"Usage :"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UploadTest, ACommandWithoutTheHexFileIsRefused) {
+    const Outcome r = Exec({"upload", Programs(), "--programmer", kFake + " " + record + " ok"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("ne contient pas {hex}"), std::string::npos);
+    EXPECT_FALSE(ToolRan());
+}
+
+TEST_F(UploadTest, ProgramsThatDoNotCompileRunNoTool) {
+    ProgramSet set;
+    set.Append(0, Call("nulle part"));
+    const Outcome r =
+        Exec({"upload", Programs(set), "--programmer", Command("ok"), "--port", "/dev/null"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(ToolRan());
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+TEST_F(UploadTest, TheSettingsFileGivesTheCommandAndTheOptionsOverrideIt) {
+    WriteAll(dir.File("config/zunavrex/zunavrex.conf"),
+             "[General]\nrecentFiles=@Invalid()\n\n[upload]\ncommand=\"" + Command("ok") +
+                 "\"\nport=/dev/set\ntimeout=30\n");
+    EXPECT_EQ(Exec({"upload", Programs()}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/set");
+    EXPECT_EQ(Exec({"upload", Programs(), "--port", "/dev/given"}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/given");
+    EXPECT_EQ(Exec({"upload", Programs(), "--programmer", "zunavrex-no-such-tool {hex}"}).code, 2);
+}
+
+TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {
+    PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
+    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    const Outcome r =
+        Exec({"upload", Programs(), "--programmer", Command("fail"), "--port", dir.File("ttyV0")});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_EQ(r.err.find("présent"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("permission"), std::string::npos) << r.err;
+}
+
+// Our own look at the port after a failure: a device we may not open is the dialout group's
+// matter. As root every device opens, so the run is made as another user then.
+TEST_F(UploadTest, APortWithoutPermissionIsExplained) {
+    PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
+    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    std::vector<std::string> args = {"upload",        Programs(), "--programmer",
+                                     Command("fail"), "--port",   dir.File("ttyV0")};
+    std::string program = ZUNAVREXC_PATH;
+    if (::geteuid() == 0) {
+        const std::optional<std::string> setpriv = FindOnPath("setpriv");
+        if (!setpriv) GTEST_SKIP() << "setpriv is needed to run as another user";
+        ASSERT_EQ(::chmod(pty.Device().c_str(), 0600), 0);
+        for (const std::string& d : {dir.Path().string(), record, tmp})
+            std::filesystem::permissions(d, std::filesystem::perms::all);
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+        program = *setpriv;
+    } else {
+        ASSERT_EQ(::chmod(pty.Device().c_str(), 0), 0);
+    }
+    Outcome r;
+    r.code = RunProcess(program, args, dir.File(".stdout"), dir.File(".stderr"));
+    r.err = ReadAll(dir.File(".stderr"));
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(r.err.find("Le port série ne peut pas être ouvert faute de permission : " +
+                         dir.File("ttyV0") + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("sudo adduser $USER dialout"), std::string::npos) << r.err;
+}
+
+TEST_F(UploadTest, AnInterruptEndsTheToolAndItsChildren) {
+    const std::string programs = Programs();
+    const std::string command = Command("hang");
+    std::vector<char*> argv;
+    const std::vector<std::string> args = {ZUNAVREXC_PATH, "upload", programs,   "--programmer",
+                                           command,        "--port", "/dev/null"};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string errPath = dir.File(".stderr");
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, ZUNAVREXC_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 500 && !std::filesystem::exists(record + "/child"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_NE(ReadAll(errPath).find("Envoi annulé"), std::string::npos) << ReadAll(errPath);
+    EXPECT_TRUE(RecordedProcessesGone(record));
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+} // namespace
+} // namespace zunavrex

@@ -1,0 +1,172 @@
+// Running a programming tool: found or not, its output as it comes, its words as given, and
+// the time limit and the cancel ending it and everything it started. The serial port checks
+// on a pair of pseudo-terminals.
+
+#include "posix/run_program.h"
+#include "posix/serial_port.h"
+#include "test_lines.h"
+#include "upload_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace zunavrex {
+namespace {
+
+using namespace test;
+using namespace std::chrono_literals;
+
+const std::string kFake = FAKE_PROGRAMMER;
+
+struct FindCase {
+    const char* name;
+    const char* program; // "DIR/" stands for the test's folder
+    ProgramEnd end;
+};
+
+class FindProgramTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindProgramTest, SaysWhetherItCanRun) {
+    TempDir dir;
+    WriteAll(dir.File("plain"), "#!/bin/sh\n");
+    std::filesystem::create_directory(dir.File("folder"));
+    std::string program = GetParam().program;
+    if (program.rfind("DIR/", 0) == 0) program = dir.File(program.substr(4));
+    EXPECT_EQ(FindProgram(program).end, GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindProgramTest,
+    ::testing::Values(FindCase{"on_path", "sh", ProgramEnd::Exited},
+                      FindCase{"full_path", "/bin/sh", ProgramEnd::Exited},
+                      FindCase{"missing", "zunavrex-no-such-tool", ProgramEnd::NotFound},
+                      FindCase{"missing_path", "DIR/nothing", ProgramEnd::NotFound},
+                      FindCase{"not_executable", "DIR/plain", ProgramEnd::NotExecutable},
+                      FindCase{"folder", "DIR/folder", ProgramEnd::NotExecutable},
+                      FindCase{"empty", "", ProgramEnd::NotFound}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+ProgramOutcome RunFor(const std::vector<std::string>& words, std::string* output = nullptr,
+                      std::chrono::milliseconds limit = 10s,
+                      const std::atomic<bool>* cancel = nullptr) {
+    RunOptions options;
+    options.timeLimit = limit;
+    options.cancel = cancel;
+    options.grace = 300ms;
+    options.output = [output](std::string_view piece) {
+        if (output) output->append(piece);
+    };
+    return RunProgram(words, options);
+}
+
+TEST(RunProgram, HandsOnBothOutputsAndTheExitStatus) {
+    std::string output;
+    const ProgramOutcome end =
+        RunFor({"sh", "-c", "echo un; echo deux >&2; read x; echo \"lu:$x\"; exit 3"}, &output);
+    EXPECT_EQ(end.end, ProgramEnd::Exited);
+    EXPECT_EQ(end.status, 3);
+    EXPECT_FALSE(end.Succeeded());
+    EXPECT_EQ(output, "un\ndeux\nlu:\n"); // the standard input is empty
+}
+
+TEST(RunProgram, PassesEachWordAsItIs) {
+    TempDir dir;
+    const std::vector<std::string> hostile = {
+        "a b", "'q'",  "\"dq\"", "; touch pwned", "$(touch pwned)", "`touch pwned`", "-rf", "*",
+        "",    "x\ny", "~"};
+    std::vector<std::string> words = {kFake, dir.File(""), "ok"};
+    words.insert(words.end(), hostile.begin(), hostile.end());
+    const ProgramOutcome end = RunFor(words);
+    ASSERT_TRUE(end.Succeeded());
+    EXPECT_EQ(RecordedArgs(dir.File("")), hostile);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("pwned")));
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST(RunProgram, EndsWhatTheProgramLeftRunning) {
+    TempDir dir;
+    const ProgramOutcome end = RunFor({"sh", "-c",
+                                       "sleep 1000 & echo $! > '" + dir.File("child") +
+                                           "'; echo $$ > '" + dir.File("pid") + "'; exit 0"});
+    EXPECT_TRUE(end.Succeeded());
+    EXPECT_TRUE(RecordedProcessesGone(dir.File("")));
+}
+
+struct EndCase {
+    const char* name;
+    const char* mode;
+    bool cancel;
+    ProgramEnd end;
+};
+
+class RunEndTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(RunEndTest, LeavesNoProcessBehind) {
+    TempDir dir;
+    std::atomic<bool> cancel{false};
+    std::thread canceller;
+    if (GetParam().cancel)
+        canceller = std::thread([&cancel] {
+            std::this_thread::sleep_for(500ms);
+            cancel.store(true);
+        });
+    std::string output;
+    const auto started = std::chrono::steady_clock::now();
+    const ProgramOutcome end = RunFor({kFake, dir.File(""), GetParam().mode}, &output,
+                                      GetParam().cancel ? 30s : 500ms, &cancel);
+    if (canceller.joinable()) canceller.join();
+    EXPECT_EQ(end.end, GetParam().end);
+    EXPECT_NE(output.find("en attente du robot"), std::string::npos);
+    EXPECT_TRUE(RecordedProcessesGone(dir.File("")));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunEndTest,
+    ::testing::Values(EndCase{"time_out", "hang", false, ProgramEnd::TimedOut},
+                      EndCase{"time_out_ignoring_term", "stubborn", false, ProgramEnd::TimedOut},
+                      EndCase{"cancel", "hang", true, ProgramEnd::Cancelled},
+                      EndCase{"cancel_ignoring_term", "stubborn", true, ProgramEnd::Cancelled}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// CheckPort as another user would see it: in a child that gave up root, when we are root.
+PortState CheckPortAsUser(const std::string& path) {
+    if (::geteuid() != 0) return CheckPort(path);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(static_cast<int>(CheckPort(path)));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return static_cast<PortState>(WEXITSTATUS(status));
+}
+
+TEST(SerialPort, PresentAbsentAndWithoutPermission) {
+    TempDir dir;
+    PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
+    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    EXPECT_EQ(CheckPort(dir.File("ttyV0")), PortState::Usable);
+    EXPECT_EQ(CheckPort(dir.File("ttyV9")), PortState::Absent);
+    WriteAll(dir.File("plain"), "");
+    EXPECT_EQ(CheckPort(dir.File("plain")), PortState::Absent);
+    ASSERT_EQ(::chmod(pty.Device().c_str(), 0600), 0);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(pty.Device().c_str(), 0), 0);
+    }
+    EXPECT_EQ(CheckPortAsUser(pty.Device()), PortState::NoPermission);
+}
+
+TEST(SerialPort, ListsTheTtysWithADevice) {
+    TempDir sys;
+    std::filesystem::create_directories(sys.File("null/device")); // a character device in /dev
+    std::filesystem::create_directories(sys.File("tty63"));       // a console: no device
+    std::filesystem::create_directories(sys.File("zunavrex-none/device")); // nothing in /dev
+    EXPECT_EQ(SerialPortsPresent(sys.File("")), std::vector<std::string>{"/dev/null"});
+    EXPECT_TRUE(SerialPortsPresent(sys.File("nothing")).empty());
+}
+
+} // namespace
+} // namespace zunavrex

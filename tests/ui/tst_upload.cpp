@@ -1,0 +1,287 @@
+// The preferences dialog and the upload window on the real widgets: what QSettings writes is
+// what zunavrexc reads, the ports are listed afresh on each opening, and the fake programming
+// tool receives the compiled HEX, shows its output and percentages, and is ended by "Annuler".
+
+#include "cli/settings_file.h"
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "model/upload.h"
+#include "test_lines.h"
+#include "ui/preferences_dialog.h"
+#include "ui/upload_window.h"
+#include "upload_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace zunavrex;
+
+namespace {
+
+const QString kFake = QStringLiteral(FAKE_PROGRAMMER);
+
+std::string FileText(const QString& path) {
+    return test::ReadText(path.toStdString());
+}
+
+} // namespace
+
+class UploadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString Record() const { return Path(QStringLiteral("rec")); }
+
+    // A settings file with the fake tool in `mode`.
+    std::unique_ptr<QSettings> Settings(const QString& mode) {
+        auto settings = std::make_unique<QSettings>(Path(QStringLiteral("zunavrex.conf")),
+                                                    QSettings::IniFormat);
+        settings->remove(QLatin1String(kProgrammerSetting));
+        if (!mode.isEmpty())
+            settings->setValue(
+                QLatin1String(kProgrammerSetting),
+                QStringLiteral("'%1' '%2' %3 -P {port} -U {hex}").arg(kFake, Record(), mode));
+        settings->setValue(QLatin1String(kPortSetting), QStringLiteral("/dev/null"));
+        return settings;
+    }
+
+    struct Compiled {
+        Compilation compilation;
+        QString templ;
+    };
+    Compiled Compile() {
+        Compiled c{CompilePrograms(test::WorkedExample(), [](const std::string&) {}),
+                   Path(QStringLiteral("modele.hxx"))};
+        test::WriteAll(c.templ.toStdString(), ":0400000001020304F2\n");
+        return c;
+    }
+
+    // Starts the window on the worked example and waits for its end.
+    int Upload(UploadWindow& window, int timeoutMs = 10000) {
+        const Compiled c = Compile();
+        QSignalSpy finished(&window, &UploadWindow::Finished);
+        if (!window.Start(c.compilation.starts, *c.compilation.image, c.templ))
+            return window.LastStatus();
+        if (!finished.wait(timeoutMs)) return -1;
+        return finished.first().first().toInt();
+    }
+
+  private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        std::filesystem::remove_all(Record().toStdString());
+        std::filesystem::create_directories(Record().toStdString());
+    }
+
+    void settingsAsZunavrexcReadsThem_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("avrdude") << QStringLiteral(
+            "avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+        QTest::newRow("quotes") << QStringLiteral("tool \"a b\" 'c d' \\\"e\\\\");
+        QTest::newRow("separators") << QStringLiteral("tool a;b,c=d #e");
+        QTest::newRow("blanks") << QStringLiteral("  tool  {hex}  ");
+        QTest::newRow("accents") << QStringLiteral("outil-été {hex} ‰");
+        QTest::newRow("at") << QStringLiteral("@tool {hex}");
+        QTest::newRow("controls") << QStringLiteral("tool\t{hex}\nx\x1b[0m");
+        QTest::newRow("empty") << QString();
+    }
+    void settingsAsZunavrexcReadsThem() {
+        QFETCH(QString, value);
+        const QString file = Path(QStringLiteral("written.conf"));
+        QFile::remove(file);
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("recentFiles"), QStringList{"/a,b", "/c"});
+            settings.setValue(QLatin1String(kProgrammerSetting), value);
+            settings.setValue(QLatin1String(kPortSetting), value);
+            settings.setValue(QLatin1String(kTimeLimitSetting), 42);
+        }
+        const std::string text = FileText(file);
+        QCOMPARE(QString::fromStdString(IniValue(text, "upload", "command").value_or("?")), value);
+        QCOMPARE(QString::fromStdString(IniValue(text, "upload", "port").value_or("?")), value);
+        QCOMPARE(IniValue(text, "upload", "timeout").value_or("?"), std::string("42"));
+    }
+
+    void preferencesKeepWhatWasChosen() {
+        int listed = 0;
+        const QStringList ports{QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyUSB0")};
+        PreferencesDialog dialog(nullptr, [&] {
+            ++listed;
+            return ports;
+        });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Préférences"));
+        auto* command = dialog.findChild<QLineEdit*>(QStringLiteral("programmerEdit"));
+        auto* port = dialog.findChild<QComboBox*>(QStringLiteral("portCombo"));
+        auto* limit = dialog.findChild<QSpinBox*>(QStringLiteral("timeLimitSpin"));
+        QVERIFY(command && port && limit);
+        for (QWidget* w : {static_cast<QWidget*>(command), static_cast<QWidget*>(port),
+                           static_cast<QWidget*>(limit)})
+            QVERIFY(!w->accessibleName().isEmpty());
+        QSettings settings(Path(QStringLiteral("prefs.conf")), QSettings::IniFormat);
+
+        // Nothing set: the first port present is offered, ten minutes.
+        QTimer::singleShot(0, &dialog, [&] {
+            QCOMPARE(port->count(), 2);
+            QCOMPARE(port->currentText(), ports.first());
+            QCOMPARE(limit->value(), 600);
+            command->setText(QStringLiteral("avrdude -P {port} -U flash:w:{hex}:i"));
+            port->setEditText(QStringLiteral("usb"));
+            limit->setValue(90);
+            dialog.accept();
+        });
+        QCOMPARE(dialog.Exec(&settings), int(QDialog::Accepted));
+        QCOMPARE(listed, 1);
+        QCOMPARE(settings.value(QLatin1String(kProgrammerSetting)).toString(),
+                 QStringLiteral("avrdude -P {port} -U flash:w:{hex}:i"));
+        QCOMPARE(settings.value(QLatin1String(kPortSetting)).toString(), QStringLiteral("usb"));
+        QCOMPARE(settings.value(QLatin1String(kTimeLimitSetting)).toInt(), 90);
+
+        // Opened again: the list afresh, a port not present kept as typed; cancel keeps all.
+        QTimer::singleShot(0, &dialog, [&] {
+            QCOMPARE(port->currentText(), QStringLiteral("usb"));
+            QCOMPARE(limit->value(), 90);
+            command->setText(QStringLiteral("autre {hex}"));
+            dialog.reject();
+        });
+        QCOMPARE(dialog.Exec(&settings), int(QDialog::Rejected));
+        QCOMPARE(listed, 2);
+        QCOMPARE(settings.value(QLatin1String(kProgrammerSetting)).toString(),
+                 QStringLiteral("avrdude -P {port} -U flash:w:{hex}:i"));
+    }
+
+    void defaultPortListIsQtSerialPorts() {
+        PreferencesDialog dialog;
+        dialog.RefreshPorts();
+        auto* port = dialog.findChild<QComboBox*>(QStringLiteral("portCombo"));
+        QStringList shown;
+        for (int i = 0; i < port->count(); ++i)
+            shown << port->itemText(i);
+        QCOMPARE(shown, SerialPortNames());
+    }
+
+    void percentages_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("none") << QStringLiteral("Lecture du robot") << -1;
+        QTest::newRow("bar") << QStringLiteral("Writing | ##### | 45% 0.12s") << 45;
+        QTest::newRow("last") << QStringLiteral("10%\n20 %\n30,5 %") << 30;
+        QTest::newRow("too_much") << QStringLiteral("50% then 250%") << 50;
+        QTest::newRow("long_number") << QStringLiteral("40% of 1234%") << 40;
+    }
+    void percentages() {
+        QFETCH(QString, text);
+        QFETCH(int, percent);
+        QCOMPARE(LastPercentage(text), percent);
+    }
+
+    void theToolReceivesTheCompiledHex() {
+        auto settings = Settings(QStringLiteral("ok"));
+        UploadWindow window(settings.get());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Envoi au robot"));
+        const Compiled c = Compile();
+        const QString expected = Path(QStringLiteral("expected.hex"));
+        QVERIFY(WriteHexFile(expected.toStdString(), c.templ.toStdString(), c.compilation.starts,
+                             *c.compilation.image)
+                    .ok);
+        QCOMPARE(Upload(window), kUploadDone);
+        QCOMPARE(FileText(Record() + QStringLiteral("/received.hex")), FileText(expected));
+        const std::vector<std::string> args = test::RecordedArgs(Record().toStdString());
+        QCOMPARE(args.size(), std::size_t(4));
+        QCOMPARE(args[1], std::string("/dev/null"));
+        QVERIFY(!QFile::exists(QString::fromStdString(args[3]))); // our file, removed
+        auto* output = window.findChild<QPlainTextEdit*>(QStringLiteral("toolOutput"));
+        QVERIFY(output->toPlainText().contains(QStringLiteral("Programmation terminée")));
+        auto* result = window.findChild<QLabel*>(QStringLiteral("uploadResult"));
+        QCOMPARE(result->text(), QStringLiteral("Les programmes ont été envoyés au robot"));
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (w->objectName().startsWith(QLatin1String("upload")) ||
+                qobject_cast<QPushButton*>(w))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+
+    void percentagesDriveTheProgressBar() {
+        auto settings = Settings(QStringLiteral("progress"));
+        UploadWindow window(settings.get());
+        auto* progress = window.findChild<QProgressBar*>(QStringLiteral("uploadProgress"));
+        auto* output = window.findChild<QPlainTextEdit*>(QStringLiteral("toolOutput"));
+        const Compiled c = Compile();
+        QSignalSpy finished(&window, &UploadWindow::Finished);
+        QVERIFY(window.Start(c.compilation.starts, *c.compilation.image, c.templ));
+        QCOMPARE(progress->maximum(), 0); // busy until a percentage comes
+        QTRY_VERIFY_WITH_TIMEOUT(output->toPlainText().contains(QStringLiteral("40%")), 5000);
+        QCOMPARE(progress->maximum(), 100);
+        QVERIFY(progress->value() >= 40);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(progress->value(), 100);
+    }
+
+    void annulerEndsTheToolAndItsChildren() {
+        auto settings = Settings(QStringLiteral("stubborn"));
+        UploadWindow window(settings.get());
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancelButton"));
+        QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+        const Compiled c = Compile();
+        QSignalSpy finished(&window, &UploadWindow::Finished);
+        QVERIFY(window.Start(c.compilation.starts, *c.compilation.image, c.templ));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record() + QStringLiteral("/child")), 5000);
+        QVERIFY(window.Running());
+        QVERIFY(cancel->isEnabled());
+        cancel->click();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toInt(), kUploadToolFailed);
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("uploadResult"))
+                    ->text()
+                    .startsWith(QStringLiteral("Envoi annulé")));
+        QVERIFY(test::RecordedProcessesGone(Record().toStdString()));
+    }
+
+    void closingTheWindowEndsTheTool() {
+        auto settings = Settings(QStringLiteral("hang"));
+        auto window = std::make_unique<UploadWindow>(settings.get());
+        const Compiled c = Compile();
+        QVERIFY(window->Start(c.compilation.starts, *c.compilation.image, c.templ));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record() + QStringLiteral("/child")), 5000);
+        window->close();
+        window.reset();
+        QVERIFY(test::RecordedProcessesGone(Record().toStdString()));
+    }
+
+    void failuresAreExplained_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no_command")
+            << QString() << kUploadCannotRun << QStringLiteral("Aucune commande de programmation");
+        QTest::newRow("failed") << QStringLiteral("fail") << kUploadToolFailed
+                                << QStringLiteral("(code de sortie 3)");
+        QTest::newRow("denied") << QStringLiteral("denied") << kUploadToolFailed
+                                << QStringLiteral("sudo adduser $USER dialout");
+    }
+    void failuresAreExplained() {
+        QFETCH(QString, mode);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        auto settings = Settings(mode);
+        UploadWindow window(settings.get());
+        QCOMPARE(Upload(window), status);
+        const QString result = window.findChild<QLabel*>(QStringLiteral("uploadResult"))->text();
+        QVERIFY2(result.contains(said), qPrintable(result));
+        QVERIFY(!window.Running());
+    }
+};
+
+QTEST_MAIN(UploadTest)
+#include "tst_upload.moc"

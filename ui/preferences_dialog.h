@@ -1,0 +1,43 @@
+#pragma once
+// "Outils > Préférences ...": the programming command with its {hex} and {port} placeholders,
+// the serial port (chosen among those present, listed afresh each time the dialog opens, or
+// typed) and the upload's time limit, kept in the editor's settings, which zunavrexc reads too.
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QSettings;
+class QSpinBox;
+
+namespace zunavrex {
+
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `ports` lists the serial ports present; Qt Serial Port's list when not given.
+    explicit PreferencesDialog(QWidget* parent = nullptr, std::function<QStringList()> ports = {});
+
+    // Shows the settings' values, runs the dialog and writes them back when accepted.
+    int Exec(QSettings* settings);
+
+    // What Exec does around the dialog's own loop; public for the tests.
+    void Load(QSettings* settings);
+    void Store(QSettings* settings) const;
+    void RefreshPorts();
+
+  private:
+    std::function<QStringList()> ports_;
+    QLineEdit* programmer_ = nullptr;
+    QComboBox* port_ = nullptr;
+    QSpinBox* timeLimit_ = nullptr;
+};
+
+// The serial ports Qt Serial Port finds, as device paths.
+QStringList SerialPortNames();
+
+} // namespace zunavrex
