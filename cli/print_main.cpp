@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/simulate_pdf.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
@@ -71,7 +72,8 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
-    if (!line || line->command->run != RunPrint) {
+    const bool simulation = line && line->command->run == RunSimulate && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -92,6 +94,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
+    if (simulation) return PrintSimulationPdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

@@ -302,11 +302,12 @@ QString SimulationTitleOf(int program) {
 }
 
 QString TimelineLegend() {
-    return QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
-                          "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
+    return QStringLiteral("<span style='color:#1e7832'>&#9632;</span> Sens + &nbsp; "
+                          "<span style='color:#e15a50'>&#9632;</span> Sens - &nbsp; "
                           "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
                           "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
                           "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
+                          "<b>&#8765;</b> Position du pas à pas &nbsp; "
                           "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 
@@ -558,6 +559,78 @@ QString KeepButton() {
 
 QString DeleteButton() {
     return QStringLiteral("Supprimer");
+}
+
+QString PlayButton() {
+    return QStringLiteral("Lec&ture");
+}
+
+QString PauseButton() {
+    return QStringLiteral("&Pause");
+}
+
+QString SpeedLabel() {
+    return QStringLiteral("&Vitesse :");
+}
+
+QString SpeedName(int index) {
+    static const char16_t* const names[] = {u"×½", u"×1", u"×2", u"×5", u"×10"};
+    return QString::fromUtf16(names[index]);
+}
+
+QString ReplayTime(qint64 timeMs) {
+    return QStringLiteral("t = %1,%2 s")
+        .arg(timeMs / 1000)
+        .arg(timeMs % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString StackLimitLabel() {
+    return QStringLiteral("Pil&e :");
+}
+
+QString StackSuffix() {
+    return QStringLiteral(" appels");
+}
+
+QString RunOutOfDate() {
+    return QStringLiteral("Les programmes ont changé : la prochaine commande les compile et "
+                          "reprend à t = 0 ms.");
+}
+
+QString RunCompileFailed() {
+    return QStringLiteral("Les programmes ne se compilent pas : voir les messages de la fenêtre "
+                          "principale.");
+}
+
+QString AtBreakpoint(int program, int line, qint64 timeMs) {
+    return QStringLiteral("Point d'arrêt : arrêt avant la ligne %1 du Programme n°%2, t = %3 ms")
+        .arg(line)
+        .arg(program)
+        .arg(timeMs);
+}
+
+QString EventsDropped(qint64 kept, qint64 dropped) {
+    return QStringLiteral("La chronologie garde les %1 premiers événements ; %2 autres ne sont "
+                          "pas montrés.")
+        .arg(kept)
+        .arg(dropped);
+}
+
+QString PrintTimelineButton() {
+    return QStringLiteral("&Imprimer la chronologie");
+}
+
+QString CompareButton() {
+    return QStringLiteral("&Comparer avec un fichier ...");
+}
+
+QString CompareTitle() {
+    return QStringLiteral("Comparer avec un fichier");
+}
+
+QString CompareFilter() {
+    return QStringLiteral("Fichier pgm, texte ou HEX (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|"
+                          "Tous (*.*)|*.*");
 }
 
 } // namespace zunavrex::ui_texts

@@ -171,4 +171,21 @@ QString UploadRunning();
 QString UploadCancelButton();
 QString UploadCloseButton();
 
+// The simulation window's replay, stack limit, breakpoints and run out of date.
+QString PlayButton();
+QString PauseButton();
+QString SpeedLabel();
+QString SpeedName(int index); // index 0 to 4: half, 1, 2, 5 and 10 times the robot's pace
+QString ReplayTime(qint64 timeMs);
+QString StackLimitLabel();
+QString StackSuffix();
+QString RunOutOfDate();
+QString RunCompileFailed();
+QString AtBreakpoint(int program, int line, qint64 timeMs);
+QString EventsDropped(qint64 kept, qint64 dropped);
+QString PrintTimelineButton();
+QString CompareButton();
+QString CompareTitle();
+QString CompareFilter();
+
 } // namespace zunavrex::ui_texts
