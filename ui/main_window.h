@@ -37,6 +37,7 @@
 // NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
 // ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
+// ToggleBreakpointClick        F2: a breakpoint on the selected line, or not main_window_build.cpp
 // UploadClick                  "Envoyer au robot" (Ctrl+U): compile, send   main_window_build.cpp
 // PreferencesClick             "Outils > Préférences ...": the tool's line  main_window_build.cpp
 // ExportPdfClick               "Exporter en PDF ...": the printout, to PDF  main_window_files.cpp
@@ -141,6 +142,7 @@ class TForm1 : public QMainWindow {
     void NextFindingClick();
     void PreviousFindingClick();
     void ExportPdfClick();
+    void ToggleBreakpointClick();
     void UploadClick();
     void PreferencesClick();
     void GuideClick();
@@ -184,6 +186,8 @@ class TForm1 : public QMainWindow {
     void ConnectControls();
     void ConnectSession();
     void FollowTheWayALineIsMade();
+    // The simulation window, made on first use, following the programs' changes.
+    SimulationWindow& Simulation();
     // main_window_findings.cpp: the status bar, the marks and the findings window.
     void BuildStatusBar();
     void ShowFileMark();
@@ -269,6 +273,7 @@ class TForm1 : public QMainWindow {
     QAction* Renommerlelabel1 = nullptr;
     QAction* ExporterenPDF1 = nullptr;
     QAction* Envoyeraurobot1 = nullptr;
+    QAction* Pointdarret1 = nullptr;
     QAction* Preferences1 = nullptr;
     QAction* Guide1 = nullptr;
     QAction* Questcequecest1 = nullptr;

@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 
 #include "ui/guide_window.h"
+#include "ui/simulation_window.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -73,6 +74,31 @@ class MenuHooksTest : public QObject {
         QVERIFY(guide);
         QTRY_VERIFY(guide->isVisible());
         QTRY_VERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
+    }
+
+    // F2 sets a breakpoint on the selected line, shown beside it, and takes it off again; an edit
+    // puts the simulation window's run out of date.
+    void breakpointsAndRunsFollowTheListing() {
+        Editor e;
+        for (int i = 0; i < 3; ++i)
+            e.InsertEnd();
+        e.SelectRow(1);
+        QAction* toggle = e.Action(QStringLiteral("Pointdarret1"));
+        QCOMPARE(toggle->shortcut(), QKeySequence(Qt::Key_F2));
+        toggle->trigger();
+        auto* simulation = e.form.findChild<SimulationWindow*>();
+        QVERIFY(simulation);
+        QVERIFY(simulation->HasBreakpoint(0, 2));
+        QVERIFY(e.Listing()->Mark(1) && e.Listing()->Mark(1)->breakpoint);
+        e.SelectRow(1);
+        toggle->trigger();
+        QVERIFY(!simulation->HasBreakpoint(0, 2));
+        QVERIFY(!e.Listing()->Mark(1) || !e.Listing()->Mark(1)->breakpoint);
+
+        e.Action(QStringLiteral("SimulerPgm1"))->trigger();
+        QVERIFY(!simulation->OutOfDate());
+        e.InsertEnd();
+        QVERIFY(simulation->OutOfDate());
     }
 
     void uploadCommandsAreThere() {
