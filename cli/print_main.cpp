@@ -10,6 +10,7 @@
 #include "posix/pending_files.h"
 #include "posix/private_folder.h"
 #include "posix/replacement_file.h"
+#include "print/pdf_export.h"
 #include "print/pdf_output.h"
 #include "print/printout.h"
 
@@ -57,14 +58,17 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
                                ? PrintCurrentProgram(printer, programs, static_cast<int>(*program))
                                : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
-        terminal.Error(printed.errors.front());
+        // The message names the file and the cause, as every other failure does.
+        UserMessage failed = printed.errors.front();
+        failed.file = pdf;
+        failed.cause = PdfFailureCause(target, pdf);
+        terminal.Error(failed);
         return 2;
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
         !StampCreationDate(target.ContentPath()) || !target.Commit()) {
-        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf,
-                             target.Error() != 0 ? FileCause(target.Error()) : std::string());
+        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf, PdfFailureCause(target, pdf));
         return 2;
     }
     return 0;
