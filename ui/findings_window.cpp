@@ -1,6 +1,6 @@
 #include "ui/findings_window.h"
 
-#include "analysis/analysis_texts.h"
+#include "analysis/finding.h"
 #include "ui/listing_box.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
@@ -17,15 +17,7 @@ namespace zunavrex {
 
 std::string FindingText(const Diagnostic& finding) {
     if (finding.fromVerifier || finding.program < 0) return finding.text;
-    switch (finding.severity) {
-    case Severity::Error:
-        return analysis_texts::ErrorLine(finding.text, finding.program, finding.line);
-    case Severity::Warning:
-        return analysis_texts::WarningLine(finding.text, finding.program, finding.line);
-    case Severity::Information:
-        break;
-    }
-    return analysis_texts::InformationLine(finding.text, finding.program, finding.line);
+    return FindingLine({finding.severity, finding.program, finding.line, finding.text});
 }
 
 FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {

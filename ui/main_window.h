@@ -55,6 +55,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,12 @@ class TForm1 : public QMainWindow {
     void ShowProgramZero();
     // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
     bool MayDiscardChanges();
+    // A file to write, asked for in a dialog that opens where the last one did; the program
+    // file being edited is refused with a box. Nothing when cancelled or refused.
+    std::optional<QString> AskOutputFile(const QString& title, const QString& suffix,
+                                         const QString& filter);
+    // An export's result: its failure in a box, or the status bar's "Exporté : ...".
+    void ShowExported(const Result& written, const QString& path);
     // Saves to `path` through the session; a failure is shown.
     void SaveTo(const QString& path);
     // `named`: the file the sentence names, when the message's own file is another one.

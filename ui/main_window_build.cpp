@@ -30,16 +30,8 @@ void TForm1::Compiler1Click() {
         return;
     }
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::HexTitle(), QStringLiteral("hex"),
-                              ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
+        AskOutputFile(ui_texts::HexTitle(), QStringLiteral("hex"), ui_texts::HexFilter());
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
-    const QString& current = session_.CurrentFile();
-    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
-                    LocalPath(*path));
-        return;
-    }
     const Result written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
                      compiled.starts, *compiled.image);

@@ -102,42 +102,41 @@ void TForm1::ImportTextClick() {
                           ui_texts::ImportStep());
 }
 
-void TForm1::ExportTextClick() {
+std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString& suffix,
+                                             const QString& filter) {
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::ExportTextTitle(), QStringLiteral("txt"),
-                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
-    if (!path) return;
+        desktop_.SaveFileName(this, title, suffix, filter, session_.DialogStart(suffix));
+    if (!path) return std::nullopt;
     session_.Recent().SetLastFolderOf(*path);
+    // Never over the program file being edited.
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
         ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
                     LocalPath(*path));
-        return;
+        return std::nullopt;
     }
-    const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
-    if (!written.ok)
-        ShowMessage(written.errors.front());
-    else
-        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+    return path;
+}
+
+void TForm1::ExportTextClick() {
+    const std::optional<QString> path =
+        AskOutputFile(ui_texts::ExportTextTitle(), QStringLiteral("txt"), ui_texts::TextFilter());
+    if (!path) return;
+    ShowExported(SaveTextForm(session_.Programs(), LocalPath(*path)), *path);
 }
 
 void TForm1::ExportPdfClick() {
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::ExportPdfTitle(), QStringLiteral("pdf"),
-                              ui_texts::PdfFilter(), session_.DialogStart(QStringLiteral("pdf")));
+        AskOutputFile(ui_texts::ExportPdfTitle(), QStringLiteral("pdf"), ui_texts::PdfFilter());
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
-    const QString& current = session_.CurrentFile();
-    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
-                    LocalPath(*path));
-        return;
-    }
-    const Result written = ExportProgramsToPdf(session_.Programs(), LocalPath(*path));
+    ShowExported(ExportProgramsToPdf(session_.Programs(), LocalPath(*path)), *path);
+}
+
+void TForm1::ShowExported(const Result& written, const QString& path) {
     if (!written.ok)
         ShowMessage(written.errors.front());
     else
-        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+        Say(ui_texts::Exported(QFileInfo(path).fileName()));
 }
 
 void TForm1::SaveClick() {
