@@ -4,6 +4,7 @@
 #include "ui/text_edge.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -15,14 +16,24 @@ namespace {
 // A line's description reads every field but its number, which only tells lines apart; two
 // lines that differ in nothing else have the same text after "ligne:N ->".
 static_assert(sizeof(item) == kItemBytes && std::has_unique_object_representations_v<item>);
-constexpr std::size_t kNumberEnd = offsetof(item, number) + sizeof(item::number);
-static_assert(offsetof(item, number) == sizeof(item::code));
 
-bool SameDescription(const item& a, const item& b) {
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    return std::memcmp(pa, pb, offsetof(item, number)) == 0 &&
-           std::memcmp(pa + kNumberEnd, pb + kNumberEnd, sizeof(item) - kNumberEnd) == 0;
+// The first word of a line without its number, which fills bytes 4 to 7.
+static_assert(offsetof(item, number) == 4 && sizeof(item::number) == 4);
+constexpr std::uint64_t kNotNumber =
+    std::endian::native == std::endian::little ? 0x00000000FFFFFFFFULL : 0xFFFFFFFF00000000ULL;
+
+inline bool SameDescription(const item& a, const item& b) {
+    // Compared as eight words: the lines are compared by the tens of thousands on each
+    // refresh.
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < sizeof(item); i += 8) {
+        std::uint64_t wa = 0;
+        std::uint64_t wb = 0;
+        std::memcpy(&wa, reinterpret_cast<const unsigned char*>(&a) + i, 8);
+        std::memcpy(&wb, reinterpret_cast<const unsigned char*>(&b) + i, 8);
+        differ |= (wa ^ wb) & (i == 0 ? kNotNumber : ~std::uint64_t{0});
+    }
+    return differ == 0;
 }
 
 // How many times one change may look through the lines it took away for a line it brings.
