@@ -6,6 +6,7 @@
 
 #include "inputs.h"
 #include "model/program_file.h"
+#include "ui/editor_session.h"
 #include "ui/editor_windows.h"
 #include "ui/listing_box.h"
 #include "ui/qt_desktop.h"
@@ -56,11 +57,15 @@ int main(int argc, char* argv[]) {
     end->click();
     QApplication::processEvents();
 
+    int findings = 0;
+    QObject::connect(&form1.Session(), &zunavrex::EditorSession::FindingsChanged,
+                     [&findings] { ++findings; });
     QElapsedTimer clock;
     clock.start();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
     const qint64 opened = clock.nsecsElapsed();
+    const int openFindings = findings;
     QScrollBar* bar = listing->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
     QApplication::processEvents();
@@ -72,14 +77,27 @@ int main(int argc, char* argv[]) {
     insert->click();
     QApplication::processEvents();
     const qint64 inserted = clock.nsecsElapsed();
+    const int insertFindings = findings - openFindings;
+    const bool landed = listing->SelectedRow() == kLines / 2;
 
-    const bool ok = programs.Count(0) == kLines + 1 && listing->Count() == kLines + 1 &&
-                    listing->SelectedRow() == kLines / 2;
+    // What the steps above hold of the findings' computation, and of showing the listing again.
+    clock.restart();
+    form1.Session().RefreshFindings();
+    const qint64 findingsTime = clock.nsecsElapsed();
+    clock.restart();
+    form1.RefreshListing();
+    QApplication::processEvents();
+    const qint64 listingTime = clock.nsecsElapsed();
+
+    const bool ok = landed && programs.Count(0) == kLines + 1 && listing->Count() == kLines + 1;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    std::printf("findings alone %.1f ms, listing refresh alone %.1f ms\n", Ms(findingsTime),
+                Ms(listingTime));
     std::printf("open %.1f ms, scroll %.1f ms, insertion %.1f ms, all %.1f ms, %d listing lines, "
-                "peak RSS %ld KB%s\n",
+                "peak RSS %ld KB; findings computed %d times on opening, %d on inserting%s\n",
                 Ms(opened), Ms(scrolled - opened), Ms(inserted - scrolled), Ms(inserted),
-                listing->Count(), usage.ru_maxrss, ok ? "" : " (the insertion did not land)");
+                listing->Count(), usage.ru_maxrss, openFindings, insertFindings,
+                ok ? "" : " (the insertion did not land)");
     return ok ? 0 : 1;
 }

@@ -164,10 +164,11 @@ LineWidths::Widest LineWidths::Program(const std::vector<item>& lines) {
     widths_.insert(widths_.begin() + from, widths.begin(), widths.end());
 
     while (prefixes_.size() < after)
-        prefixes_.push_back(prefixWidth_ + NumberWidth(static_cast<int>(prefixes_.size()) + 1));
+        prefixes_.push_back(static_cast<std::int32_t>(
+            prefixWidth_ + NumberWidth(static_cast<int>(prefixes_.size()) + 1)));
     Widest widest;
     for (std::size_t row = 0; row < after; ++row) {
-        const std::int64_t width = prefixes_[row] + widths_[row];
+        const std::int64_t width = std::int64_t{prefixes_[row]} + widths_[row];
         if (widest.row < 0 || width > widest.width) {
             widest.row = static_cast<int>(row);
             widest.width = width;

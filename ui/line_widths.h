@@ -57,7 +57,7 @@ class LineWidths {
     // "ligne:N ->" by row.
     std::vector<item> shown_;
     std::vector<std::int32_t> widths_;
-    std::vector<std::int64_t> prefixes_;
+    std::vector<std::int32_t> prefixes_;
     // The lines the last change that took any away took, with their widths: a paste or an undo
     // often brings them back.
     std::vector<item> removed_;
