@@ -4,10 +4,13 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/simulate_pdf.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
+#include "posix/private_folder.h"
 #include "posix/replacement_file.h"
+#include "print/pdf_output.h"
 #include "print/printout.h"
 
 #include <QGuiApplication>
@@ -59,7 +62,7 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
-        !target.Commit()) {
+        !StampCreationDate(target.ContentPath()) || !target.Commit()) {
         terminal.ErrorNaming(cli_texts::WriteFailed(), pdf,
                              target.Error() != 0 ? FileCause(target.Error()) : std::string());
         return 2;
@@ -69,7 +72,8 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
-    if (!line || line->command->run != RunPrint) {
+    const bool simulation = line && line->command->run == RunSimulate && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -77,10 +81,20 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     // display that may be missing or unreachable.
     qInstallMessageHandler(QtMessages);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Without a session's runtime folder, Qt would make one in the temporary folder and leave
+    // it there; it only looks into it while it starts, so a private one is lent for that time.
+    std::optional<PrivateFolder> runtime;
+    const char* session = std::getenv("XDG_RUNTIME_DIR");
+    if (session == nullptr || *session == '\0') {
+        runtime.emplace("zunavrex-runtime-");
+        if (runtime->Made()) ::setenv("XDG_RUNTIME_DIR", runtime->Path().c_str(), 1);
+    }
     QGuiApplication app(argc, argv);
+    if (runtime) runtime->Remove();
 
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
+    if (simulation) return PrintSimulationPdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);
@@ -89,6 +103,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 } // namespace
 
 int main(int argc, char** argv) {
+    UseReproduciblePdfOutput();
     std::signal(SIGXFSZ, SIG_IGN);
     UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);

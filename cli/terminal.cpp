@@ -7,6 +7,7 @@
 #include "model/visible_text.h"
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace zunavrex {
@@ -26,6 +27,11 @@ bool FdChannel::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        // A descriptor left non-blocking by whoever opened it takes the rest once it has room.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd_, POLLOUT, 0};
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+        }
         if (n <= 0) {
             error = n < 0 ? errno : EIO;
             return false;

@@ -4,29 +4,39 @@ namespace zunavrex {
 
 namespace {
 
-template <class Arguments> std::string Fill(const std::string& text, const Arguments& arguments) {
-    std::string s;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+template <class Arguments>
+void Append(std::string& s, std::string_view text, const Arguments& arguments) {
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos;
+         at = text.find('%', at + 1)) {
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
         const auto k = static_cast<std::size_t>(next - '1');
-        if (text[i] == '%' && next >= '1' && k < arguments.size()) {
-            s += arguments.begin()[k];
-            ++i;
-        } else {
-            s += text[i];
-        }
+        if (next < '1' || k >= arguments.size()) continue;
+        s.append(text.substr(from, at - from));
+        s.append(arguments.begin()[k]);
+        from = at + 2;
+        at = from - 1;
     }
-    return s;
+    s.append(text.substr(from));
 }
 
 } // namespace
 
 std::string FillText(const std::string& text, std::initializer_list<std::string_view> arguments) {
-    return Fill(text, arguments);
+    std::string s;
+    Append(s, text, arguments);
+    return s;
 }
 
 std::string FillText(const std::string& text, const std::vector<std::string>& arguments) {
-    return Fill(text, arguments);
+    std::string s;
+    Append(s, text, arguments);
+    return s;
+}
+
+void AppendFilledText(std::string& out, std::string_view text,
+                      std::initializer_list<std::string_view> arguments) {
+    Append(out, text, arguments);
 }
 
 } // namespace zunavrex

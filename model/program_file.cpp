@@ -127,6 +127,12 @@ bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& 
     return true;
 }
 
+// The bytes from the file's start to the end of the last block's records.
+std::size_t UsedBytes(const std::array<ProgramFileView::Block, kProgramCount>& blocks) {
+    const ProgramFileView::Block& last = blocks.back();
+    return last.offset + last.count * kItemBytes;
+}
+
 } // namespace
 
 std::string EncodeProgramFile(const ProgramSet& programs) {
@@ -207,11 +213,14 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     if (mapped.Map(fd)) {
         const MappedBytes bytes{mapped.Data(), mapped.Size()};
         if (!FindBlocks(bytes, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.used_ = UsedBytes(read.blocks_);
+        read.digest_ = mapped.Digest(read.used_);
         read.bytes_ = mapped.Data();
         read.mapping_ = std::move(mapped);
     } else {
         FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
         if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.used_ = UsedBytes(read.blocks_);
         read.buffer_ = file.Take();
         read.bytes_ = read.buffer_.get();
     }

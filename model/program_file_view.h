@@ -4,6 +4,11 @@
 // over every line once, in order (the compile command), which thus neither copies the records
 // into a ProgramSet nor allocates per line. Each line is decoded where it lies, as it is
 // reached.
+//
+// A digest of the mapped bytes is taken when the file is read and again by Changed(), once
+// the reader is done: another program that wrote to the file in between (in place, or through
+// a shared mapping, which changes neither of its times) is found out, unless it put back the
+// very bytes it changed.
 
 #include "model/item.h"
 #include "model/program_set.h"
@@ -70,9 +75,15 @@ class ProgramFileView {
         const Block& b = blocks_.at(program);
         return {bytes_ + b.offset, b.count};
     }
-    // True when the file was cut short or written to since it was read, so that what was read
-    // from it may be neither the old content nor the new.
-    bool Changed() const { return mapping_.Changed(); }
+    // True when the file was cut short or written to since it was read, or its bytes' digest
+    // is no longer the one taken then, so that what was read from it may be neither the old
+    // content nor the new. A copy read into memory no longer depends on the file.
+    bool Changed() const {
+        if (mapping_.Data() == nullptr) return false;
+        // The digest first, so that a cut met while it is taken is seen by the other checks.
+        const bool differs = mapping_.Digest(used_) != digest_;
+        return differs || mapping_.Changed();
+    }
     std::size_t TotalLines() const {
         std::size_t n = 0;
         for (const Block& b : blocks_)
@@ -91,6 +102,8 @@ class ProgramFileView {
     MappedFile mapping_;                     // the file's bytes, where it could be mapped
     std::unique_ptr<std::uint8_t[]> buffer_; // else the file's bytes as read
     const std::uint8_t* bytes_ = nullptr;    // whichever of the two holds them
+    std::size_t used_ = 0;                   // up to the end of the last block's records
+    std::uint64_t digest_ = 0;               // of the mapped bytes, when they were read
     std::array<Block, kProgramCount> blocks_{};
 };
 

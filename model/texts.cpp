@@ -13,78 +13,183 @@ namespace zunavrex {
 
 namespace {
 
-const std::string& PasAPas() {
-    static const std::string text = CatalogText("Pas à pas");
+// Each text becomes Windows-1252 once, on first use.
+// The program lines' descriptions; %1 is the line's value or its motors.
+const std::string& StopText() {
+    static const std::string text = CatalogText("Arret :%1");
     return text;
 }
 
-void AppendMotors(std::string& s, const item& it) {
-    if (it.dc1) s += " DC1";
-    if (it.dc2) s += " DC2";
-    if (it.stepper) {
-        s += ' ';
-        s += PasAPas();
-    }
+const std::string& StepperText() {
+    static const std::string text = CatalogText("Pas à pas : %1 (t=%2 ms entre les pas)");
+    return text;
+}
+
+const std::string& DcStartText() {
+    static const std::string text = CatalogText("Moteur :%1");
+    return text;
+}
+
+const std::string& WaitText() {
+    static const std::string text = CatalogText("Attente : %1 (ms)");
+    return text;
+}
+
+const std::string& CallText() {
+    static const std::string text = CatalogText("Appel sous pgm :%1");
+    return text;
+}
+
+const std::string& ReturnText() {
+    static const std::string text = CatalogText("Retour de sous pgm");
+    return text;
+}
+
+const std::string& JumpText() {
+    static const std::string text = CatalogText("Saut en :%1");
+    return text;
+}
+
+const std::string& DebugText() {
+    static const std::string text = CatalogText("Passage en mode debug = %1");
+    return text;
+}
+
+const std::string& FreewheelText() {
+    static const std::string text = CatalogText("Roue libre :%1");
+    return text;
+}
+
+const std::string& LabelText() {
+    static const std::string text = CatalogText("Label: %1");
+    return text;
+}
+
+const std::string& EndText() {
+    static const std::string text = CatalogText("Fin");
+    return text;
+}
+
+// The motors a line names, each with a blank before it, in this order.
+const std::string& Dc1Word() {
+    static const std::string text = CatalogText(" DC1");
+    return text;
+}
+
+const std::string& Dc2Word() {
+    static const std::string text = CatalogText(" DC2");
+    return text;
+}
+
+const std::string& StepperWord() {
+    static const std::string text = CatalogText(" Pas à pas");
+    return text;
+}
+
+const std::string& Dc1PlusWord() {
+    static const std::string text = CatalogText(" DC1(+)");
+    return text;
+}
+
+const std::string& Dc1MinusWord() {
+    static const std::string text = CatalogText(" DC1(-)");
+    return text;
+}
+
+const std::string& Dc2PlusWord() {
+    static const std::string text = CatalogText(" DC2(+)");
+    return text;
+}
+
+const std::string& Dc2MinusWord() {
+    static const std::string text = CatalogText(" DC2(-)");
+    return text;
+}
+
+const std::string& OnWord() {
+    static const std::string text = CatalogText("On");
+    return text;
+}
+
+const std::string& OffWord() {
+    static const std::string text = CatalogText("Off");
+    return text;
+}
+
+// %1 the line's number, %2 its description.
+const std::string& ListingLineText() {
+    static const std::string text = CatalogText("ligne:%1 ->%2");
+    return text;
+}
+
+const std::string& ProgramTitleText() {
+    static const std::string text = CatalogText("Programme n°%1");
+    return text;
+}
+
+const std::string& UnknownCodeText() {
+    static const std::string text = CatalogText("Erreur de logique interne (Code inconnu:%1)");
+    return text;
+}
+
+std::string Motors(const item& it) {
+    std::string s;
+    if (it.dc1) s += Dc1Word();
+    if (it.dc2) s += Dc2Word();
+    if (it.stepper) s += StepperWord();
+    return s;
 }
 
 // Decimal, as std::to_string writes it, without a temporary string.
-void AppendNumber(std::string& s, long long value) {
+struct Number {
+    explicit Number(long long value)
+        : size(static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                        digits)) {}
+    operator std::string_view() const { return {digits, size}; }
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    s.append(digits, static_cast<std::size_t>(end - digits));
-}
+    std::size_t size;
+};
 
 // The description appended in place: the listing builds one line per program line, so every
-// piece goes straight into one string instead of through temporaries.
+// piece goes straight into one string.
 void AppendDescription(std::string& s, const item& it) {
     switch (it.code) {
     case acStop:
-        s += "Arret :";
-        AppendMotors(s, it);
+        AppendFilledText(s, StopText(), {Motors(it)});
         break;
     case acStepper:
-        s += PasAPas();
-        s += " : ";
-        AppendNumber(s, it.steps);
-        s += " (t=";
-        AppendNumber(s, it.speed);
-        s += " ms entre les pas)";
+        AppendFilledText(s, StepperText(), {Number(it.steps), Number(it.speed)});
         break;
-    case acDcStart:
-        s += "Moteur :";
-        if (it.dc1) s += it.dc1Plus ? " DC1(+)" : " DC1(-)";
-        if (it.dc2) s += it.dc2Plus ? " DC2(+)" : " DC2(-)";
+    case acDcStart: {
+        std::string motors;
+        if (it.dc1) motors += it.dc1Plus ? Dc1PlusWord() : Dc1MinusWord();
+        if (it.dc2) motors += it.dc2Plus ? Dc2PlusWord() : Dc2MinusWord();
+        AppendFilledText(s, DcStartText(), {motors});
         break;
+    }
     case acWait:
-        s += "Attente : ";
-        AppendNumber(s, it.delay);
-        s += " (ms)";
+        AppendFilledText(s, WaitText(), {Number(it.delay)});
         break;
     case acCall:
-        s += "Appel sous pgm :";
-        s += LabelView(it);
+        AppendFilledText(s, CallText(), {LabelView(it)});
         break;
     case acReturn:
-        s += "Retour de sous pgm";
+        s += ReturnText();
         break;
     case acJump:
-        s += "Saut en :";
-        s += LabelView(it);
+        AppendFilledText(s, JumpText(), {LabelView(it)});
         break;
     case acDebug:
-        s += "Passage en mode debug = ";
-        s += it.debugOn ? "On" : "Off";
+        AppendFilledText(s, DebugText(), {it.debugOn ? OnWord() : OffWord()});
         break;
     case acFreewheel:
-        s += "Roue libre :";
-        AppendMotors(s, it);
+        AppendFilledText(s, FreewheelText(), {Motors(it)});
         break;
     case acLabel:
-        s += "Label: ";
-        s += LabelView(it);
+        AppendFilledText(s, LabelText(), {LabelView(it)});
         break;
     case acEnd:
-        s += "Fin";
+        s += EndText();
         break;
     default:
         break;
@@ -100,22 +205,24 @@ std::string Describe(const item& it) {
 }
 
 std::string ListingLine(int n, const item& it) {
+    // The line's text is split where its description goes, so that the description is
+    // appended where it stands.
+    static const std::string& text = ListingLineText();
+    static const std::size_t at = text.find("%2");
     std::string s;
     s.reserve(80);
-    s += "ligne:";
-    AppendNumber(s, n);
-    s += " ->";
+    AppendFilledText(s, std::string_view(text).substr(0, at), {Number(n)});
     AppendDescription(s, it);
+    if (at != std::string::npos) s.append(text, at + 2);
     return s;
 }
 
 std::string ProgramTitle(int program) {
-    static const std::string text = CatalogText("Programme n°");
-    return text + std::to_string(program);
+    return FillText(ProgramTitleText(), {Number(program)});
 }
 
 std::string UnknownCodeMessage(std::int32_t code) {
-    return "Erreur de logique interne (Code inconnu:" + std::to_string(code) + ")";
+    return FillText(UnknownCodeText(), {Number(code)});
 }
 
 namespace {
@@ -347,13 +454,20 @@ std::string FileCause(int error) {
 }
 
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
-    const char* what = input == InputKind::ProgramFile ? "le fichier des programmes"
-                       : input == InputKind::Template  ? "le modèle"
-                       : input == InputKind::TextForm  ? "le texte lu"
-                                                       : "le fichier HEX lu";
-    return {CatalogText("Le fichier de sortie '") + Utf8ToCp1252(output).value_or(output) +
-                CatalogText(std::string("' est ") + what + " : rien n'est écrit"),
-            CatalogText("Erreur d'ouverture du fichier")};
+    static const std::string programs =
+        CatalogText("Le fichier de sortie '%1' est le fichier des programmes : rien n'est écrit");
+    static const std::string templ =
+        CatalogText("Le fichier de sortie '%1' est le modèle : rien n'est écrit");
+    static const std::string hex =
+        CatalogText("Le fichier de sortie '%1' est le fichier HEX lu : rien n'est écrit");
+    static const std::string textForm =
+        CatalogText("Le fichier de sortie '%1' est le texte lu : rien n'est écrit");
+    static const std::string caption = CatalogText("Erreur d'ouverture du fichier");
+    const std::string& text = input == InputKind::ProgramFile ? programs
+                              : input == InputKind::Template  ? templ
+                              : input == InputKind::TextForm  ? textForm
+                                                              : hex;
+    return {FillText(text, {Utf8ToCp1252(output).value_or(output)}), caption};
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The model's user texts, Windows-1252: the French text of a program line, as the listing, the
 // printout, the compiler and the verifier show it, and the messages of the line entry and of
-// the program file. They are written as they read in texts.cpp, the one place that holds them.
+// the program file. Each is a whole sentence, written as it reads in texts.cpp, the one place
+// that holds them, with numbered placeholders filled by FillText.
 
 #include "model/item.h"
 #include "model/listing_text.h"
@@ -11,20 +12,22 @@
 
 namespace zunavrex {
 
+// The French text of a program line.
 std::string Describe(const item& it);
-// "ligne:" + n + " ->" + the description; for an unknown code the prefix stands alone.
+// The listing's line: the line's number, then its description; for an unknown code the
+// number's part stands alone.
 std::string ListingLine(int n, const item& it);
-// "Programme n°N", as the program selector and the command line's listing name program N.
+// Program N's name, as the program selector and the command line's listing give it.
 std::string ProgramTitle(int program);
-// "Erreur de logique interne (Code inconnu:N)"
+// A line whose code no action has, as the compiler and the verifier report it.
 std::string UnknownCodeMessage(std::int32_t code);
 
-// Why a text is not a listing line, the text shown (escaped) in place of %1: "action inconnue
-// « Moteur DC1 »" and one sentence per fault.
+// Why a text is not a listing line, the text shown (escaped) in place of %1; one sentence per
+// fault.
 std::string ListingFaultText(ListingFault fault, const std::string& shown);
-// "ligne 12 : " followed by why that line of a text could not be read.
+// Which line of a text could not be read, followed by why.
 std::string TextLineMessage(int line, const std::string& reason);
-// The caption of a refused paste of plain text: "Erreur de saisie", as the line entry's.
+// The caption of a refused paste of plain text, the line entry's.
 const std::string& PasteErrorCaption();
 // The text form's own refusals, each naming its text line.
 std::string TextFormVersionMessage(int line, const std::string& shown);
@@ -32,46 +35,42 @@ std::string TextFormNoHeaderMessage(int line);
 std::string TextFormProgramMessage(int line, const std::string& shown);
 std::string TextFormTwiceMessage(int line, int program);
 
-// The line entry's refusals, all captioned "Erreur de saisie".
-UserMessage NoActionMessage();       // "Sélectionnez une action"
-UserMessage NoMotorMessage();        // "Au moins un moteur doit être sélectionné"
-UserMessage StepsMessage();          // "Le nb de pas est limité à +/-127"
-UserMessage SpeedMessage();          // "Le temps d'attente entre les pas doit être ..."
-UserMessage DelayMessage();          // "Le delai doit être compris entre 1ms et 32767ms"
-UserMessage NoLabelMessage();        // "Le label doit être défini"
-UserMessage LabelLengthMessage();    // "Le label doit être limité à 40 caractères"
-UserMessage LabelCharacterMessage(); // "Le label contient un caractère non autorisé"
-UserMessage NotANumberMessage();     // "Vérifiez la saisie des valeurs numériques"
+// The line entry's refusals, all with the line entry's caption.
+UserMessage NoActionMessage();       // no action chosen
+UserMessage NoMotorMessage();        // a motor line with no motor chosen
+UserMessage StepsMessage();          // steps outside -127..127
+UserMessage SpeedMessage();          // a stepper's time between steps outside 0..255 ms
+UserMessage DelayMessage();          // a wait outside 1..32767 ms
+UserMessage NoLabelMessage();        // a call, jump or label line with no label
+UserMessage LabelLengthMessage();    // a label longer than 40 characters
+UserMessage LabelCharacterMessage(); // a label holding a character it may not hold
+UserMessage NotANumberMessage();     // a number field that holds no number
 // The same naming the first character refused, as U+XXXX, and its 1-based position.
 UserMessage LabelCharacterMessage(char32_t character, int position);
-// "Selectionnez un numéro de programme": the program selector has no item chosen; the
-// printout gives it too for a program outside 0..15.
+// The program selector has no item chosen; the printout gives it too for a program outside
+// 0..15.
 UserMessage NoProgramSelectedMessage();
-// "Selectionnez la ligne de programme à effacer": "<<" with no listing line selected.
+// "<<" with no listing line selected.
 UserMessage NoLineSelectedMessage();
-// "Selectionnez la ligne de programme à remplacer": "Remplacer la ligne" with no program line
-// selected.
+// The replace command with no program line selected.
 UserMessage NoLineToReplaceMessage();
 
-// The program file's failures: saving captioned "Erreur lors de l'enregistrement", loading
-// "Erreur lors de la lecture".
-UserMessage SaveCannotCreateMessage(); // "Impossible de créer le fichier"
-UserMessage SaveWriteFailedMessage();  // "Impossible d'écrire le fichier en entier"
-UserMessage LoadCannotOpenMessage();   // "Impossible d'ouvrir le fichier"
-UserMessage LoadIncoherentMessage();   // "Le contenu du fichier n'est pas cohérent"
-// "Le fichier a été modifié pendant la lecture": another program cut it short or wrote to it
-// while it was being read.
+// The program file's failures, with the caption of saving or of loading.
+UserMessage SaveCannotCreateMessage(); // no new file can be made
+UserMessage SaveWriteFailedMessage();  // the new file could not be written whole
+UserMessage LoadCannotOpenMessage();   // the file cannot be opened
+UserMessage LoadIncoherentMessage();   // its blocks are not sixteen programs in order
+// Another program cut the file short or wrote to it while it was being read.
 UserMessage LoadChangedMessage();
 
 // Why a file could not be read or written, from an errno value (or
-// ReplacementFile::kNotRegularFile): "fichier ou dossier introuvable", "permission refusée",
-// "système de fichiers en lecture seule", "disque plein", "nom trop long", "c'est un dossier", ...
+// ReplacementFile::kNotRegularFile), in a few French words; an errno without words of its own
+// is given by its number.
 std::string FileCause(int error);
 
 enum class InputKind { ProgramFile, Template, HexFile, TextForm };
-// "Le fichier de sortie 'OUT' est le fichier des programmes (le modèle, le fichier HEX lu, le
-// texte lu) :
-// rien n'est écrit", caption "Erreur d'ouverture du fichier"; OUT as given.
+// An output that names one of its inputs, of the given kind: nothing is written. OUT is named
+// as given.
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input);
 
 // Sending the programs to the robot, all captioned "Envoi au robot". A program, port or command

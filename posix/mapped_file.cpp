@@ -1,8 +1,10 @@
 #include "posix/mapped_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/mman.h>
@@ -124,6 +126,8 @@ bool MappedFile::Map(int fd) {
     slot_ = slot;
     fileSize_ = st.st_size;
     modified_ = st.st_mtim;
+    statusChanged_ = st.st_ctim;
+    links_ = st.st_nlink;
     return true;
 }
 
@@ -131,7 +135,45 @@ bool MappedFile::Changed() const {
     if (data_ == nullptr) return false;
     if (guards[slot_].cut.load(std::memory_order_relaxed)) return true;
     struct stat st {};
-    return ::fstat(fd_, &st) != 0 || st.st_size != fileSize_ || !SameTime(st.st_mtim, modified_);
+    if (::fstat(fd_, &st) != 0 || st.st_size != fileSize_ || !SameTime(st.st_mtim, modified_))
+        return true;
+    // A rename over the file or a new link changes the change time too, and the content not.
+    return st.st_nlink == links_ && !SameTime(st.st_ctim, statusChanged_);
+}
+
+std::uint64_t MappedFile::Digest(std::size_t size) const {
+    if (data_ == nullptr) return 0;
+    size = std::min(size, size_);
+    const auto* bytes = static_cast<const unsigned char*>(data_);
+    // Fletcher's sums over 64-bit words, in four lanes that the compiler lays out in vector
+    // registers: a change to any one word changes the first sum, and a move of words the
+    // second; both are mixed into the digest at the end.
+    std::uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::uint64_t w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+    const auto word = [bytes](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + at, 8);
+        return w;
+    };
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        s0 += word(at);
+        s1 += word(at + 8);
+        s2 += word(at + 16);
+        s3 += word(at + 24);
+        w0 += s0;
+        w1 += s1;
+        w2 += s2;
+        w3 += s3;
+    }
+    for (; at < size; ++at) {
+        s0 += bytes[at];
+        w0 += s0;
+    }
+    std::uint64_t digest = size;
+    for (const std::uint64_t v : {s0, w0, s1, w1, s2, w2, s3, w3})
+        digest = (digest ^ v ^ (v >> 31)) * 0x9E3779B97F4A7C15u;
+    return digest;
 }
 
 void MappedFile::Release() {
@@ -162,6 +204,8 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     slot_ = other.slot_;
     fileSize_ = other.fileSize_;
     modified_ = other.modified_;
+    statusChanged_ = other.statusChanged_;
+    links_ = other.links_;
     other.data_ = nullptr;
     other.size_ = 0;
     other.fd_ = -1;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <sys/types.h>
 
 namespace zunavrex {
 
@@ -30,9 +31,18 @@ class MappedFile {
 
     const std::uint8_t* Data() const { return static_cast<const std::uint8_t*>(data_); }
     std::size_t Size() const { return size_; }
-    // True when the file was cut short or written to since Map (its size or its modification
-    // time differs). A file replaced by a rename is not: the old one stays mapped, unchanged.
+    // True when the file was cut short or written to since Map: its size, its modification
+    // time or its change time differs, to the nanosecond (a writer may set the modification
+    // time back, never the change time; the change time counts while the file keeps its number
+    // of links). A file replaced by a rename is not: the old one stays mapped, unchanged. A write
+    // through another program's shared mapping changes neither time at once; Digest tells that
+    // one.
     bool Changed() const;
+    // A digest of the first `size` bytes of the file as mapped now (at most Size()): a reader
+    // that takes one before and one after its work, equal and with no Changed(), read one
+    // state of the file throughout, unless a writer through a shared mapping changed bytes
+    // and put the same ones back in between.
+    std::uint64_t Digest(std::size_t size) const;
 
   private:
     void Release();
@@ -43,6 +53,8 @@ class MappedFile {
     int slot_ = -1; // this mapping's guard against SIGBUS
     std::int64_t fileSize_ = 0;
     timespec modified_{};
+    timespec statusChanged_{};
+    nlink_t links_ = 0;
 };
 
 } // namespace zunavrex

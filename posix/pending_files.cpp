@@ -1,6 +1,7 @@
 #include "posix/pending_files.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
@@ -47,7 +48,9 @@ void RemovePendingFile(int slot) {
 
 void UnlinkPendingFiles() noexcept {
     for (Slot& s : slots)
-        if (s.state.load(std::memory_order_acquire) == kReady) ::unlink(s.path);
+        if (s.state.load(std::memory_order_acquire) == kReady && ::unlink(s.path) != 0 &&
+            errno == EISDIR)
+            ::rmdir(s.path); // a private folder (private_folder.h)
 }
 
 bool RenamesInChildProcess() {

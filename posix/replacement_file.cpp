@@ -3,13 +3,18 @@
 #include "posix/file_attributes.h"
 #include "posix/pending_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -69,9 +74,47 @@ bool NoUnnamedFiles(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-std::string TemporaryFolder() {
-    const char* dir = std::getenv("TMPDIR");
-    return dir && *dir ? dir : "/tmp";
+// A sticky folder lets only the owner of an entry (or of the folder) replace it.
+bool StickyRefuses(const struct stat& folder, const struct stat& target) {
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) && me != 0 && me != folder.st_uid && me != target.st_uid;
+}
+
+constexpr std::size_t kSuffixLength = 6;
+
+bool IsSuffix(std::string_view s) {
+    if (s.size() != kSuffixLength) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Removes the temporary files of earlier replacements of `target` that no live writer holds:
+// each writer locks its temporary file for as long as it lives, so one that can be locked was
+// left by a writer killed between giving it a name and renaming it.
+void RemoveLeftovers(const std::string& directory, const std::string& prefixName) {
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefixName.size() + kSuffixLength || !name.starts_with(prefixName) ||
+            !IsSuffix(name.substr(prefixName.size())))
+            continue;
+        const int fd = ::openat(dirFd, entry->d_name,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {};
+        struct stat named {};
+        // The name must still be the file locked, not one a writer made since.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 // Holds back the signals that remove pending files while a file is created and listed, so
@@ -163,6 +206,19 @@ void SyncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
+// Reserves the blocks of the file's first `size` bytes without changing it; false with `error`
+// only when the file system said there is no room (one without reservations says nothing).
+bool Reserve(int fd, off_t size, int& error) {
+    if (size <= 0) return true;
+    int r;
+    do {
+        r = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size);
+    } while (r != 0 && errno == EINTR);
+    if (r == 0 || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG)) return true;
+    error = errno;
+    return false;
+}
+
 bool WriteAll(int fd, std::string_view bytes, off_t at, int& error) {
     while (!bytes.empty()) {
         const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
@@ -214,11 +270,16 @@ ReplacementFile::ReplacementFile(std::string target, Staging staging) : target_(
     const unsigned mode = targetExisted_ ? st.st_mode & 07777 : 0666 & ~mask;
     // In an append-only folder a new name can be made but not put over an existing one.
     const bool appendOnly = targetExisted_ && AppendOnlyDirectory(directory_);
-    if (!appendOnly) {
+    // In a sticky folder the user may have the right to write the file but not to replace it.
+    struct stat folder {};
+    const bool sticky =
+        targetExisted_ && ::stat(directory_.c_str(), &folder) == 0 && StickyRefuses(folder, st);
+    if (!appendOnly && !sticky) {
+        RemoveLeftovers(directory_, NameOf(TemporaryPrefix(target_)));
         const bool unnamed = staging == Staging::Unnamed && ProcAvailable();
         if (!unnamed || (!OpenUnnamed(mode) && NoUnnamedFiles(error_))) OpenNamed(mode);
     }
-    if (fd_ < 0 && targetExisted_ && (appendOnly || Refused(error_))) OpenInPlace();
+    if (fd_ < 0 && targetExisted_ && (appendOnly || sticky || Refused(error_))) OpenInPlace();
     if (fd_ < 0) return;
     error_ = 0;
     if (targetExisted_ && method_ != Method::InPlace) KeepAttributes(fd_, st, target_);
@@ -226,6 +287,7 @@ ReplacementFile::ReplacementFile(std::string target, Staging staging) : target_(
 
 ReplacementFile::~ReplacementFile() {
     if (fd_ >= 0) ::close(fd_);
+    if (kept_ >= 0) ::close(kept_);
     if (targetFd_ >= 0) ::close(targetFd_);
     if (!temp_.empty()) ::unlink(temp_.c_str());
     RemovePendingFile(pendingSlot_);
@@ -239,6 +301,8 @@ bool ReplacementFile::Fail() {
 bool ReplacementFile::OpenUnnamed(unsigned mode) {
     fd_ = ::open(directory_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd_ < 0) return Fail();
+    // Held for as long as this writer lives, through every name the file gets.
+    ::flock(fd_, LOCK_EX);
     // The mode given to open is reduced by the umask; the earlier file's bits are kept whole.
     ::fchmod(fd_, mode);
     method_ = Method::UnnamedFile;
@@ -247,13 +311,28 @@ bool ReplacementFile::OpenUnnamed(unsigned mode) {
 
 bool ReplacementFile::OpenNamed(unsigned mode) {
     error_ = 0;
-    std::string pattern = TemporaryPrefix(target_) + "XXXXXX";
-    {
+    for (int attempt = 0;; ++attempt) {
+        std::string pattern = TemporaryPrefix(target_) + "XXXXXX";
         EndingSignalsHeld held;
         fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd_ < 0) return Fail();
-        temp_ = pattern;
-        pendingSlot_ = AddPendingFile(temp_);
+        // Locked as soon as it exists; another writer that took it for a leftover before the
+        // lock removed its name, and another name is made.
+        struct stat own {};
+        struct stat named {};
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &own) == 0 &&
+            ::stat(pattern.c_str(), &named) == 0 && own.st_ino == named.st_ino &&
+            own.st_dev == named.st_dev) {
+            temp_ = pattern;
+            pendingSlot_ = AddPendingFile(temp_);
+            break;
+        }
+        ::close(fd_);
+        fd_ = -1;
+        if (attempt == 100) {
+            error_ = EEXIST;
+            return false;
+        }
     }
     ::fchmod(fd_, mode);
     method_ = Method::NamedFile;
@@ -264,16 +343,10 @@ bool ReplacementFile::OpenInPlace() {
     error_ = 0;
     targetFd_ = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
     if (targetFd_ < 0) return Fail();
-    // The new content is put together beside, in the temporary folder, and copied over the
-    // target only once it is whole; an unnamed file leaves nothing there after a kill.
-    const std::string folder = TemporaryFolder();
-    fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        std::string pattern = folder + "/zunavrex-XXXXXX";
-        EndingSignalsHeld held;
-        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd_ >= 0) ::unlink(pattern.c_str());
-    }
+    // The new content is put together in memory, in a file that has no name and no folder
+    // (so that nothing depends on the temporary folder and nothing is left after a kill), and
+    // copied over the target only once it is whole.
+    fd_ = ::memfd_create("zunavrex-in-place", MFD_CLOEXEC);
     if (fd_ < 0) {
         Fail();
         ::close(targetFd_);
@@ -328,7 +401,9 @@ bool ReplacementFile::LinkUnnamed() {
     // Over an existing file, a name of its own first, then a rename, which is atomic. Where the
     // program asked for it, both run in a child process that shares our memory while we wait
     // for it: a kill of this process between the two calls (the link may wait on the file
-    // system's journal) cannot stop the rename, so the name is never left behind.
+    // system's journal) cannot stop the rename, so the name is not left behind. A kill of the
+    // whole process group ends the child too; the name, locked by no one then, goes at the
+    // next replacement of this target.
     const std::string prefix = TemporaryPrefix(target_);
     for (int attempt = 0;; ++attempt) {
         const std::string name = prefix + RandomSuffix();
@@ -344,18 +419,36 @@ bool ReplacementFile::LinkUnnamed() {
 
 bool ReplacementFile::CopyInPlace() {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) return Fail();
-    std::string buffer(1 << 16, '\0');
-    off_t at = 0;
-    while (at < st.st_size) {
-        const ssize_t got = ::pread(fd_, buffer.data(), buffer.size(), at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return Fail();
-        if (!WriteAll(targetFd_, std::string_view(buffer.data(), static_cast<std::size_t>(got)), at,
-                      error_))
+    struct stat earlier {};
+    if (::fstat(fd_, &st) != 0 || ::fstat(targetFd_, &earlier) != 0) return Fail();
+    // Room for the whole new content first, so that a full disk fails before a byte of the
+    // earlier content is overwritten: the blocks reserved where the file system can, and the
+    // part beyond the earlier end written before the rest (and taken back on failure).
+    if (!Reserve(targetFd_, st.st_size, error_)) return false;
+    const off_t earlierSize = earlier.st_size;
+    const auto copy = [this](off_t from, off_t to) {
+        std::string buffer(1 << 16, '\0');
+        for (off_t at = from; at < to;) {
+            const auto want = static_cast<std::size_t>(
+                std::min<off_t>(static_cast<off_t>(buffer.size()), to - at));
+            const ssize_t got = ::pread(fd_, buffer.data(), want, at);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return Fail();
+            if (!WriteAll(targetFd_, std::string_view(buffer.data(), static_cast<std::size_t>(got)),
+                          at, error_))
+                return false;
+            at += got;
+        }
+        return true;
+    };
+    if (st.st_size > earlierSize) {
+        if (!copy(earlierSize, st.st_size) || ::fdatasync(targetFd_) != 0) {
+            if (error_ == 0) Fail();
+            ::ftruncate(targetFd_, earlierSize);
             return false;
-        at += got;
+        }
     }
+    if (!copy(0, std::min(st.st_size, earlierSize))) return false;
     if (::ftruncate(targetFd_, st.st_size) != 0 || ::fsync(targetFd_) != 0) return Fail();
     const int fd = targetFd_;
     targetFd_ = -1;
@@ -388,9 +481,19 @@ bool ReplacementFile::Commit() {
     pendingSlot_ = -1;
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && done) done = Fail();
+    if (done && keep_ && method_ != Method::InPlace) {
+        kept_ = fd;
+    } else if (::close(fd) != 0 && done) {
+        done = Fail();
+    }
     if (done && method_ != Method::InPlace) SyncDirectory(directory_);
     return done;
+}
+
+int ReplacementFile::TakeDescriptor() {
+    const int fd = kept_;
+    kept_ = -1;
+    return fd;
 }
 
 bool ReplacementFile::Commit(std::string_view bytes) {

@@ -10,9 +10,16 @@
 // The new file keeps what the user set on the earlier one: owner and group (as far as the
 // process may give them), permission bits, extended attributes and with them the ACL.
 //
-// A file whose directory does not let its entries be replaced (read-only or append-only) but
-// which is itself writable is written in place instead, once the whole new content is ready
-// in an unnamed file of the temporary folder. That one case is not safe against a crash.
+// Each writer holds a lock on its new content for as long as it lives. A writer killed between
+// naming its content and renaming it (SIGKILL of its whole process group) leaves a file
+// ".NAME.XXXXXX" beside the target; the next replacement of the same target removes such
+// files that no live writer holds.
+//
+// A file whose directory does not let its entries be replaced (read-only, append-only,
+// immutable, or sticky and owned by another user) but which is itself writable is written in
+// place instead, once the whole new content is ready in memory. The room for the new content is
+// taken on the target before any of its bytes is overwritten, so that a full disk leaves the
+// earlier file whole. That one case is not safe against a crash while the bytes are copied.
 
 #include <cstddef>
 #include <string>
@@ -57,6 +64,13 @@ class ReplacementFile {
     // Write(bytes) then Commit().
     bool Commit(std::string_view bytes);
 
+    // Asks Commit to keep the new file open, with its lock held, instead of closing it, so that
+    // the caller can go on holding the lock (other processes then see the file as in use).
+    void KeepDescriptor() { keep_ = true; }
+    // After a successful Commit that kept it, the new file's descriptor, which is the caller's
+    // to close; -1 otherwise (and for a file written in place, which holds no lock).
+    int TakeDescriptor();
+
   private:
     bool Fail();
     bool OpenUnnamed(unsigned mode);
@@ -73,6 +87,8 @@ class ReplacementFile {
     int fd_ = -1;       // the new content
     int targetFd_ = -1; // the target, when written in place
     int error_ = 0;
+    bool keep_ = false;
+    int kept_ = -1;
     Method method_ = Method::UnnamedFile;
 };
 

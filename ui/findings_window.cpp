@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -49,6 +50,10 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {
         const LinePosition at = positions_[static_cast<std::size_t>(row)];
         if (at.program >= 0) emit PositionChosen(at.program, at.line);
     });
+    // F1: the guide's paragraph about the selected finding.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this,
+            [this] { emit GuideAsked(ListBox1->Line(ListBox1->CurrentRow())); });
     resize(620, 300);
 }
 

@@ -77,6 +77,8 @@ int main(int argc, char* argv[]) {
     form1.UseSettings(&settings);
 
     form1.show();
+    // Asked first, before anything else writes the settings.
+    form1.OfferWelcome(settings);
     form1.UseRecovery(&recovery);
     const bool recovered = form1.OfferRecovery();
     const QStringList args = QApplication::arguments();

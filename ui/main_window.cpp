@@ -4,6 +4,7 @@
 
 #include "model/texts.h"
 #include "ui/listing_box.h"
+#include "ui/panel_help.h"
 #include "ui/recovery_file.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     ConnectControls();
     ConnectSession();
     BuildStatusBar();
+    ApplyPanelHelp(this);
 
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -58,6 +60,9 @@ void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     verification_ = verification;
     if (verification_)
         connect(verification_, &TForm3::PositionChosen, this, &TForm1::ShowChosenPosition,
+                Qt::UniqueConnection);
+    if (verification_)
+        connect(verification_, &TForm3::GuideAsked, this, &TForm1::OpenGuideForFinding,
                 Qt::UniqueConnection);
 }
 
@@ -182,9 +187,11 @@ void TForm1::ShowLine(int program, int row) {
     ListBox1->SelectRow(row);
 }
 
-void TForm1::ShowMessage(const UserMessage& message) {
-    // The text and caption stay as written; the file and the cause go in the detailed text.
-    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption),
+void TForm1::ShowMessage(const UserMessage& message, const std::string& named) {
+    // The text and caption stay as written; the file and the cause go in the detailed text. A
+    // file named inside the sentence shows as the system spells it, whatever its characters.
+    const std::string& file = named.empty() ? message.file : named;
+    desktop_.ShowError(this, TextNaming(message.text, file), FromCp1252(message.caption),
                        FailureDetail(message));
 }
 

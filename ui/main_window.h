@@ -37,6 +37,12 @@
 // NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
 // ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
+// UploadClick                  "Envoyer au robot" (Ctrl+U): compile, send   main_window_build.cpp
+// PreferencesClick             "Outils > Préférences ...": the tool's line  main_window_build.cpp
+// ExportPdfClick               "Exporter en PDF ...": the printout, to PDF  main_window_files.cpp
+// GuideClick                   "Guide de l'utilisateur" (F1)                main_window_help.cpp
+// WhatsThisClick               "Qu'est-ce que c'est ?" (Shift+F1)           main_window_help.cpp
+// OpenExample                  "Fichier > Exemples": an example, no file    main_window_help.cpp
 // Apropos1Click                About (opens OKRightDlg)                     main_window_build.cpp
 
 #include "model/line_entry.h"
@@ -70,6 +76,8 @@ namespace zunavrex {
 class ListingBox;
 class RecoveryFile;
 class FindingsWindow;
+class GuideWindow;
+class UploadWindow;
 class SimulationWindow;
 class TForm3;
 class TOKRightDlg;
@@ -132,6 +140,18 @@ class TForm1 : public QMainWindow {
     void RenameLabelClick();
     void NextFindingClick();
     void PreviousFindingClick();
+    void ExportPdfClick();
+    void UploadClick();
+    void PreferencesClick();
+    void GuideClick();
+    void WhatsThisClick();
+    // The guide at `anchor`'s paragraph (its start for an empty one), or at a finding's.
+    void OpenGuideAt(const QString& anchor);
+    void OpenGuideForFinding(const QString& findingLine);
+    // Opens an example as a set of programs of no file, asking first when changes are unsaved.
+    void OpenExample(const QString& path);
+    // At start-up, before anything writes `settings`: the welcome box, when it is due.
+    void OfferWelcome(QSettings& settings);
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
@@ -156,6 +176,7 @@ class TForm1 : public QMainWindow {
     // main_window_actions.cpp: the one table of actions, the menus and the tool bar.
     void BuildActions();
     void RefreshRecentMenu();
+    void RefreshExamplesMenu();
     // main_window_layout.cpp: the controls at their pixel positions.
     void BuildControls();
     void BuildParameterPanel();
@@ -181,7 +202,8 @@ class TForm1 : public QMainWindow {
     bool MayDiscardChanges();
     // Saves to `path` through the session; a failure is shown.
     void SaveTo(const QString& path);
-    void ShowMessage(const UserMessage& message);
+    // `named`: the file the sentence names, when the message's own file is another one.
+    void ShowMessage(const UserMessage& message, const std::string& named = {});
     void ShowRecoveryWriteFailed(const QString& path, int error);
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
@@ -213,6 +235,8 @@ class TForm1 : public QMainWindow {
     TForm3* verification_ = nullptr;
     SimulationWindow* simulation_ = nullptr; // made on first use
     FindingsWindow* findings_ = nullptr;     // made on first use
+    GuideWindow* guide_ = nullptr;           // made on first use
+    UploadWindow* upload_ = nullptr;         // made on first use
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
@@ -243,6 +267,12 @@ class TForm1 : public QMainWindow {
     QAction* Rechercherlesuivant1 = nullptr;
     QAction* Rechercherleprecedent1 = nullptr;
     QAction* Renommerlelabel1 = nullptr;
+    QAction* ExporterenPDF1 = nullptr;
+    QAction* Envoyeraurobot1 = nullptr;
+    QAction* Preferences1 = nullptr;
+    QAction* Guide1 = nullptr;
+    QAction* Questcequecest1 = nullptr;
+    QMenu* Exemples1 = nullptr;
     QAction* Erreursuivante1 = nullptr;
     QAction* Erreurprecedente1 = nullptr;
     QMenu* Fichiersrecents1 = nullptr;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kClientWidth = 765;
 
-enum class Menu { Fichier, Edition, Compilation, Aide };
+enum class Menu { Fichier, Edition, Compilation, Outils, Aide };
 
 struct MenuRow {
     Menu menu;
@@ -32,10 +32,11 @@ struct MenuRow {
 };
 
 // The menu bar, left to right.
-constexpr std::array<MenuRow, 4> kMenus = {{
+constexpr std::array<MenuRow, 5> kMenus = {{
     {Menu::Fichier, "Fichier1", "&Fichier"},
     {Menu::Edition, "Edition1", "&Edition"},
     {Menu::Compilation, "Compilation1", "&Compilation"},
+    {Menu::Outils, "Outils1", "&Outils"},
     {Menu::Aide, "Aide1", "&Aide"},
 }};
 
@@ -79,7 +80,9 @@ void TForm1::BuildActions() {
          "document-open", "open", Menu::Fichier, 0, &TForm1::Ouvrir2Click, Make::Plain, nullptr},
         {nullptr, "Fichiersrecents1", "Fichiers &récents", nullptr, none, none, nullptr, nullptr,
          Menu::Fichier, kNoToolBar, nullptr, Make::Plain, &TForm1::Fichiersrecents1},
-        {&TForm1::ImporterunfichierHEX1, "ImporterunfichierHEX1", "&Importer un fichier HEX ...",
+        {nullptr, "Exemples1", "Exe&mples", nullptr, none, none, nullptr, nullptr, Menu::Fichier,
+         kNoToolBar, nullptr, Make::Plain, &TForm1::Exemples1},
+        {&TForm1::ImporterunfichierHEX1, "ImporterunfichierHEX1", "Importer un fichier &HEX ...",
          nullptr, none, none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ImportHexClick,
          Make::Plain, nullptr},
         {&TForm1::Importeruntexte1, "Importeruntexte1", "Importer &un texte ...", nullptr, none,
@@ -88,10 +91,13 @@ void TForm1::BuildActions() {
         {&TForm1::Exporterentexte1, "Exporterentexte1", "E&xporter en texte ...", nullptr, none,
          none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ExportTextClick, Make::Plain,
          nullptr},
+        {&TForm1::ExporterenPDF1, "ExporterenPDF1", "Exporter en &PDF ...", nullptr, none, none,
+         nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::ExportPdfClick, Make::Plain,
+         nullptr},
         {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Fichier,
          kNoToolBar, nullptr, Make::Plain, nullptr},
-        {&TForm1::Enregistrer1, "Enregistrer1", "&Enregistrer", "Enregistrer",
-         QKeySequence(Qt::CTRL | Qt::Key_S), none, nullptr, nullptr, Menu::Fichier, kNoToolBar,
+        {&TForm1::Enregistrer1, "Enregistrer1", "Enre&gistrer", "Enregistrer",
+         QKeySequence(Qt::CTRL | Qt::Key_S), none, "document-save", "save", Menu::Fichier, 0,
          &TForm1::SaveClick, Make::Plain, nullptr},
         {&TForm1::Enregistrersous1, "Enregistrersous1", "&Enregistrer &sous ...",
          "Enregistrer sous", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), none,
@@ -166,8 +172,11 @@ void TForm1::BuildActions() {
          nullptr, none, none, nullptr, nullptr, Menu::Compilation, kNoToolBar,
          &TForm1::AnalyseClick, Make::Plain, nullptr},
         {&TForm1::SimulerPgm1, "SimulerPgm1", "&Simuler le programme en cours",
-         "Simuler le programme en cours", QKeySequence(Qt::Key_F5), none, nullptr, nullptr,
-         Menu::Compilation, kNoToolBar, &TForm1::SimulateCurrentProgram, Make::Plain, nullptr},
+         "Simuler le programme en cours", QKeySequence(Qt::Key_F5), none, nullptr, "simulate",
+         Menu::Compilation, 2, &TForm1::SimulateCurrentProgram, Make::Plain, nullptr},
+        {&TForm1::Envoyeraurobot1, "Envoyeraurobot1", "&Envoyer au robot", "Envoyer au robot",
+         QKeySequence(Qt::CTRL | Qt::Key_U), none, nullptr, nullptr, Menu::Compilation, kNoToolBar,
+         &TForm1::UploadClick, Make::Plain, nullptr},
         {nullptr, nullptr, nullptr, nullptr, none, none, nullptr, nullptr, Menu::Compilation,
          kNoToolBar, nullptr, Make::Plain, nullptr},
         {&TForm1::Erreursuivante1, "Erreursuivante1", "Erreur &suivante", nullptr,
@@ -177,6 +186,15 @@ void TForm1::BuildActions() {
          QKeySequence(Qt::SHIFT | Qt::Key_F8), none, nullptr, nullptr, Menu::Compilation,
          kNoToolBar, &TForm1::PreviousFindingClick, Make::Plain, nullptr},
 
+        {&TForm1::Preferences1, "Preferences1", "&Préférences ...", nullptr, none, none, nullptr,
+         nullptr, Menu::Outils, kNoToolBar, &TForm1::PreferencesClick, Make::Plain, nullptr},
+
+        {&TForm1::Guide1, "Guide1", "&Guide de l'utilisateur", nullptr, QKeySequence(Qt::Key_F1),
+         none, "help-contents", nullptr, Menu::Aide, kNoToolBar, &TForm1::GuideClick, Make::Plain,
+         nullptr},
+        {&TForm1::Questcequecest1, "Questcequecest1", "&Qu'est-ce que c'est ?", nullptr,
+         QKeySequence(Qt::SHIFT | Qt::Key_F1), none, nullptr, nullptr, Menu::Aide, kNoToolBar,
+         &TForm1::WhatsThisClick, Make::Plain, nullptr},
         {&TForm1::Apropos1, "Apropos1", "A &propos", "A propos", none, none, "help-about", "about",
          Menu::Aide, 4, &TForm1::Apropos1Click, Make::Plain, nullptr},
     };
@@ -225,7 +243,10 @@ void TForm1::BuildActions() {
             break;
         }
         action->setObjectName(QLatin1String(row.name));
-        if (row.icon) action->setIcon(ToolIcon(row.theme, row.icon));
+        if (row.icon)
+            action->setIcon(ToolIcon(row.theme, row.icon));
+        else if (row.theme)
+            action->setIcon(QIcon::fromTheme(QLatin1String(row.theme)));
         if (row.tip) action->setToolTip(T(row.tip));
         QList<QKeySequence> shortcuts;
         if (!row.shortcut.isEmpty()) shortcuts << row.shortcut;
@@ -241,6 +262,8 @@ void TForm1::BuildActions() {
         }
     }
     RefreshRecentMenu();
+    // Listed when the menu opens, from where the editor runs or is installed.
+    connect(Exemples1, &QMenu::aboutToShow, this, &TForm1::RefreshExamplesMenu);
 }
 
 void TForm1::RefreshRecentMenu() {

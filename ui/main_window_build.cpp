@@ -7,9 +7,11 @@
 #include "posix/same_file.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/preferences_dialog.h"
 #include "ui/simulation_window.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
+#include "ui/upload_window.h"
 #include "ui/verification_window.h"
 
 #include <QFileInfo>
@@ -34,7 +36,8 @@ void TForm1::Compiler1Click() {
     session_.Recent().SetLastFolderOf(*path);
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
         return;
     }
     const Result written =
@@ -70,6 +73,23 @@ void TForm1::SimulateCurrentProgram() {
     simulation_->show();
     simulation_->raise();
     simulation_->activateWindow();
+}
+
+void TForm1::UploadClick() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    const Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
+    upload_->Start(compiled.starts, *compiled.image,
+                   QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
+}
+
+void TForm1::PreferencesClick() {
+    PreferencesDialog dialog(this);
+    dialog.Exec(session_.Settings());
 }
 
 void TForm1::Apropos1Click() {

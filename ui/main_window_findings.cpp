@@ -88,6 +88,7 @@ void TForm1::AnalyseClick() {
     if (!findings_) {
         findings_ = new FindingsWindow(this);
         connect(findings_, &FindingsWindow::PositionChosen, this, &TForm1::ShowChosenPosition);
+        connect(findings_, &FindingsWindow::GuideAsked, this, &TForm1::OpenGuideForFinding);
     }
     session_.RefreshFindings();
     findings_->show();

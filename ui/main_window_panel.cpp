@@ -54,6 +54,7 @@ LineEntry TForm1::ReadPanel() const {
     e.speed = EditSpeed->text().toStdString();
     e.delais = EditDelais->text().toStdString();
     e.label = ToCp1252(EditLabel->text());
+    e.labelTyped = EditLabel->text().toStdString();
     return e;
 }
 

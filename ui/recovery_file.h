@@ -1,14 +1,21 @@
 #pragma once
 // The editor's recovery file. After each change the programs are written, in the program
 // file's format and through the same safe replacement as a save, to a file of this editor's
-// own in the user's data folder, named after its process id so that two editors never share
-// one. A file whose editor no longer runs was left by a crash or a kill, and is offered back at
-// the next start.
+// own in the user's data folder. Its name is drawn at random, so that two editors never share
+// one, not even in different PID namespaces where both have the same process id; and the live
+// editor holds a lock on it (flock), so that "its editor no longer runs" means "no one holds its
+// lock". A file no one holds was left by a crash or a kill, and is offered back at the next
+// start.
+//
+// The file also keeps the name of the file the work came from: after the sixteen programs'
+// blocks, which a program file reader stops at, a mark and the name's bytes.
 //
 // The writes run on a thread of their own, so that a long program never slows an edit: the
 // window hands over the encoded bytes and goes on, and only the newest content waiting is
 // written.
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,13 +28,21 @@
 
 namespace zunavrex {
 
+// A recovery file that no live editor holds.
+struct StaleRecovery {
+    QString path;
+    QString origin; // the file the work came from; empty for work never saved
+    QDateTime modified;
+};
+
 class RecoveryFile final : public QObject {
     Q_OBJECT
 
   public:
     // Recovery files live in `folder`, which is made when missing.
     explicit RecoveryFile(QString folder, QObject* parent = nullptr);
-    // Writes what is still waiting, then stops the writing thread.
+    // Writes what is still waiting, then stops the writing thread. The file stays (work left
+    // unsaved is offered at the next start) and its lock goes with this editor.
     ~RecoveryFile() override;
     RecoveryFile(const RecoveryFile&) = delete;
     RecoveryFile& operator=(const RecoveryFile&) = delete;
@@ -39,16 +54,30 @@ class RecoveryFile final : public QObject {
     // This editor's file.
     QString Path() const { return path_; }
 
-    // Hands `bytes` to the writing thread and returns at once; replaces content still waiting.
-    void Write(std::string bytes);
+    // Hands `bytes` (a program file's) to the writing thread and returns at once; replaces
+    // content still waiting. `origin` is the name of the file the work came from, or empty.
+    void Write(std::string bytes, const QString& origin = {});
     // Drops content still waiting, waits for a write under way and removes this editor's file.
     void Remove();
-    // Returns once everything handed over is written (or failed).
-    void Flush();
+    // Returns once everything handed over is written (or failed): true when the last write
+    // succeeded (or nothing was ever handed over).
+    bool Flush();
 
-    // Recovery files of editors that no longer run, newest first.
+    // Recovery files no live editor holds, newest first, with the file their work came from.
+    QList<StaleRecovery> StaleRecoveries() const;
+    // Their paths alone, newest first.
     QStringList StaleFiles() const;
-    // True while a process with that id runs.
+    // The name of the file a recovery file's work came from; empty when it has none.
+    static QString OriginOf(const QString& path);
+    // Makes the stale file's work this editor's own: writes its bytes (programs and origin) to
+    // this editor's file, and only once they are safely there removes the stale file. False,
+    // with the stale file left as it was, when it is held by another editor (one that took it
+    // over first) or this editor's file could not be written.
+    bool TakeOver(const QString& stale);
+    // Removes a stale file; false when a live editor holds it or it cannot be removed.
+    static bool Delete(const QString& stale);
+
+    // True while a process with that id runs (in this process's PID namespace).
     static bool IsRunning(qint64 pid);
 
   signals:
@@ -58,6 +87,8 @@ class RecoveryFile final : public QObject {
 
   private:
     void Run();
+    // Writes `bytes` to this editor's file and holds the new file's lock; false on failure.
+    bool WriteNow(const std::string& bytes, int& error);
 
     QString folder_;
     QString path_;
@@ -68,6 +99,8 @@ class RecoveryFile final : public QObject {
     std::optional<std::string> waiting_;
     bool busy_ = false;
     bool stopping_ = false;
+    bool lastWritten_ = true;
+    int held_ = -1; // this editor's file, open with its lock held, while it exists
     std::thread writer_;
 };
 

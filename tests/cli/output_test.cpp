@@ -15,6 +15,7 @@
 #include <new>
 #include <sstream>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zunavrex {
@@ -68,7 +69,10 @@ TEST_F(OutputTest, AFailedStandardOutputExitsTwo) {
         {"simulate", "@/h.hex"},
         {"--help"},
         {"--version"},
+        {"text", "@/p.pgm"},
+        {"diff", "@/p.pgm", "@/q.pgm"},
     };
+    ASSERT_TRUE(SavePrograms(ProgramSet{}, dir.File("q.pgm")).ok);
     for (const auto& args : commands) {
         SCOPED_TRACE(::testing::PrintToString(args));
         CliRunOptions full;
@@ -178,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SimulateCsvThroughProcFd", {"simulate", "@/p.pgm", "--csv", "FD"}, "FD", kPrograms},
         SameFileCase{"CompileThroughProcFd", {"compile", "@/p.pgm", "-o", "FD"}, "FD", kPrograms},
         SameFileCase{"PrintThroughProcFd", {"print", "@/p.pgm", "--pdf", "FD"}, "FD", kPrograms},
+        SameFileCase{"TextThroughProcFd", {"text", "@/p.pgm", "-o", "FD"}, "FD", kPrograms},
         SameFileCase{
             "ImportThroughDot", {"import", "@/h.hex", "-o", "@/./h.hex"}, "@/./h.hex", kHex},
         SameFileCase{"CompileOverMissingTemplateThroughFolderLink",
@@ -335,6 +340,7 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
 #endif
     WriteHugeProgramFile(dir.File("p.pgm"));
+    ASSERT_TRUE(SavePrograms(WorkedExample(), dir.File("petit.pgm")).ok);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 0), 0);
     ASSERT_EQ(::truncate(dir.File("h.hex").c_str(), 300 << 20), 0);
     const std::vector<std::string> before = dir.Entries();
@@ -346,6 +352,9 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
     const std::vector<Case> cases = {
         {{"verify", "@/p.pgm"}},
         {{"list", "@/p.pgm"}},
+        {{"text", "@/p.pgm"}},
+        {{"text", "@/p.pgm", "-o", "@/sortie.txt"}},
+        {{"diff", "@/petit.pgm", "@/p.pgm"}},
         {{"check", "@/p.pgm"}},
         {{"compile", "@/p.pgm", "-o", "@/sortie.hex", "-t", "@/t.hxx"}},
         {{"simulate", "@/p.pgm", "--csv", "@/sortie.csv"}},
@@ -368,6 +377,46 @@ TEST_F(OutputTest, MemoryLimitEndsInAMessage) {
         }
         EXPECT_EQ(dir.Entries(), before);
     }
+}
+
+// A standard output left non-blocking (as some supervisors and shells leave a pipe) that fills
+// up: the listing waits for room instead of failing.
+TEST_F(OutputTest, ANonBlockingPipeThatFillsUpTakesTheWholeOutput) {
+    ProgramSet big;
+    for (int i = 0; i < 20000; ++i)
+        big.Append(i % kProgramCount, Wait(1 + i % 1000));
+    ASSERT_TRUE(SavePrograms(big, dir.File("big.pgm")).ok);
+    const std::string expected = RunZunavrexc({"list", dir.File("big.pgm")}).out;
+    ASSERT_GT(expected.size(), 200000u); // several times what a pipe holds
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::fcntl(fds[1], F_SETFL, O_NONBLOCK), 0);
+    const std::string exe = ZUNAVREXC_PATH;
+    const std::string file = dir.File("big.pgm");
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>("list"),
+                               const_cast<char*>(file.c_str()), nullptr};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::close(fds[0]);
+        ::alarm(60);
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    ::usleep(200000); // the pipe is full long before the reader starts
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected); // compared whole, printed only by size
 }
 
 // In-process, a stream that refuses its bytes is reported the same way.

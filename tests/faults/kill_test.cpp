@@ -15,11 +15,13 @@ namespace {
 
 const std::string kEarlier = "the earlier file\r\n";
 
-// `errors` names the file that takes the child's standard error; empty for /dev/null.
+// `errors` names the file that takes the child's standard error; empty for /dev/null. With
+// `ownGroup` the child leads a process group of its own, which a kill of the group ends whole.
 pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir,
-            const std::string& errors = {}) {
+            const std::string& errors = {}, bool ownGroup = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (ownGroup) ::setpgid(0, 0);
         ::setenv("TMPDIR", tmpdir.c_str(), 1);
         // Qt keeps a per-user runtime folder, made once in the temporary folder when a session
         // gives none; a desktop session gives one, as here.
@@ -135,6 +137,54 @@ INSTANTIATE_TEST_SUITE_P(Runs, Killed,
                                                     : "Print") +
                                     "_" + sigabbrev_np(std::get<1>(info.param));
                          });
+
+// SIGKILL of the whole process group, as `timeout -s KILL`, systemd and container runtimes
+// send it, at many points of compiles over an existing output: the child that finishes the
+// rename is killed too, so a kill between the link and the rename leaves a ".out.XXXXXX" copy;
+// the next compile to the same output removes it. Afterwards the output is always the earlier
+// file or the whole new one.
+TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
+    TempDir dir;
+    const std::string tmpdir = dir.File("tmp");
+    fs::create_directory(tmpdir);
+    ::mkdir(dir.File("run").c_str(), 0700);
+    WriteFile(dir.File("input.pgm"), EncodeProgramFile(WaitLines(2000)));
+    std::string templ;
+    for (int i = 0; i < 100000; ++i)
+        templ += ":0400000001020304F2\r\n";
+    WriteFile(dir.File("big.hxx"), templ);
+    const std::vector<std::string> args = {"compile", dir.File("input.pgm"), "-o", dir.File("out"),
+                                           "-t",      dir.File("big.hxx")};
+    const auto start = std::chrono::steady_clock::now();
+    const int whole = Wait(Start(args, tmpdir));
+    const auto duration = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
+    const std::string fresh = ReadFile(dir.File("out"));
+    const std::vector<std::string> expected = {"big.hxx", "input.pgm", "out", "run", "tmp"};
+
+    constexpr int kPoints = 200;
+    int left = 0;
+    for (int k = 0; k < kPoints; ++k) {
+        WriteFile(dir.File("out"), kEarlier);
+        const pid_t pid = Start(args, tmpdir, {}, true);
+        // Around the end of the run, where the link and the rename are.
+        std::this_thread::sleep_for(duration * (50 + k % 60) / 100);
+        ::kill(-pid, SIGKILL);
+        Wait(pid);
+        const std::string now = ReadFile(dir.File("out"));
+        EXPECT_TRUE(now == kEarlier || now == fresh) << "point " << k;
+        if (Names(dir.Path()) != expected) {
+            ++left;
+            // The next write to the same output takes the copy away.
+            ASSERT_EQ(Wait(Start(args, tmpdir)), 0);
+            EXPECT_EQ(Names(dir.Path()), expected) << "point " << k;
+        }
+        EXPECT_EQ(Names(tmpdir), std::vector<std::string>{}) << "point " << k;
+    }
+    std::cout << "group kills " << kPoints << ": copies left by the kill " << left
+              << ", all removed by the next write\n";
+    RecordProperty("left", left);
+}
 
 } // namespace
 } // namespace zunavrex::faults

@@ -2,6 +2,7 @@
 // sources is checked too.
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 #include "model/texts.h"
 #include "test_lines.h"
 
@@ -107,6 +108,31 @@ TEST(UnknownCodeMessageTest, SignedDecimal) {
     };
     for (const auto& [code, text] : cases)
         EXPECT_EQ(UnknownCodeMessage(code), text) << code;
+}
+
+// Placeholders filled in one pass: an argument holding a placeholder is copied as it is, a
+// placeholder with no argument stays, a '%' of its own stays.
+TEST(FillTextTest, NumberedPlaceholdersInOnePass) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> arguments;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"ligne:%1 ->%2", {"7", "Fin"}, "ligne:7 ->Fin"},
+        {"%2 avant %1", {"a", "b"}, "b avant a"},
+        {"%1", {"%2"}, "%2"},
+        {"%1 et %3", {"x"}, "x et %3"},
+        {"100% %%1 %", {"x"}, "100% %x %"},
+        {"", {"x"}, ""},
+        {"%1%1", {"ab"}, "abab"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FillText(c.text, c.arguments), c.filled) << c.text;
+        std::string appended = "before ";
+        AppendFilledText(appended, c.text, c.arguments);
+        EXPECT_EQ(appended, std::string("before ") + c.filled) << c.text;
+    }
 }
 
 TEST(KnownCodeTest, ExactlyTheElevenCodes) {

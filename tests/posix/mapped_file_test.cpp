@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zunavrex {
@@ -76,6 +78,17 @@ TEST(MappedFileTest, ChangedByAWriteInPlaceNotByAReplacement) {
              ::close(fd);
          },
          true, 'A'},
+        {"written in place, modification time set back",
+         [](const std::string& p, const std::string&) {
+             const int fd = ::open(p.c_str(), O_WRONLY);
+             struct stat st {};
+             ASSERT_EQ(::fstat(fd, &st), 0);
+             ASSERT_EQ(::pwrite(fd, "E", 1, 0), 1);
+             const timespec times[2] = {st.st_atim, st.st_mtim};
+             ASSERT_EQ(::futimens(fd, times), 0);
+             ::close(fd);
+         },
+         true, 'E'},
         {"replaced by a rename",
          [](const std::string& p, const std::string& o) {
              WriteAll(o, std::string(kPage, 'D'));
@@ -94,6 +107,36 @@ TEST(MappedFileTest, ChangedByAWriteInPlaceNotByAReplacement) {
         EXPECT_EQ(file.Changed(), c.changed) << c.what;
         EXPECT_EQ(ByteAt(file, 0), c.firstByte) << c.what;
     }
+}
+
+// A write through a shared mapping changes no time at once: only the bytes tell it. Any one
+// byte changed anywhere changes the digest.
+TEST(MappedFileTest, DigestTellsAWriteThroughASharedMapping) {
+    TempDir dir;
+    const std::string path = dir.File("f");
+    const std::size_t size = 2 * kPage + 5;
+    WriteAll(path, std::string(size, 'A'));
+    const OpenFile open(path);
+    MappedFile file;
+    ASSERT_TRUE(file.Map(open.fd));
+    const std::uint64_t before = file.Digest(size);
+    EXPECT_EQ(file.Digest(size), before);
+    EXPECT_EQ(file.Digest(size + 100), before); // no further than the file
+
+    const int writable = ::open(path.c_str(), O_RDWR);
+    auto* shared =
+        static_cast<char*>(::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, writable, 0));
+    ASSERT_NE(shared, MAP_FAILED);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{31}, kPage + 7, size - 1}) {
+        for (const char value : {'B', '\0', static_cast<char>('A' ^ 0x80)}) {
+            shared[at] = value;
+            EXPECT_NE(file.Digest(size), before) << at << " " << int(value);
+            shared[at] = 'A';
+        }
+    }
+    EXPECT_EQ(file.Digest(size), before); // the same bytes back
+    ::munmap(shared, size);
+    ::close(writable);
 }
 
 TEST(MappedFileTest, EmptyFileIsNotMapped) {

@@ -10,7 +10,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +31,17 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunProcess(const QString& program, const QStringList& args) {
-    test::CliRunOptions options;
-    options.program = QFile::encodeName(program).toStdString();
-    options.alarmSeconds = 120;
-    std::vector<std::string> argv;
-    for (const QString& a : args)
-        argv.push_back(QFile::encodeName(a).toStdString());
-    const test::CliRun run = test::RunZunavrexc(argv, options);
-    return {run.code, run.out, run.err};
+Outcome RunProcess(const QString& program, const QStringList& args,
+                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    Outcome o;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return o;
+    o.exitCode = process.exitCode();
+    o.out = process.readAllStandardOutput().toStdString();
+    o.err = process.readAllStandardError().toStdString();
+    return o;
 }
 
 const QString kZunavrexc = QStringLiteral(ZUNAVREXC_PATH);
@@ -174,6 +184,69 @@ TEST_F(PrintCommand, ErrorsExitTwoWithAFrenchMessageAndKeepTheEarlierPdf) {
     EXPECT_EQ(folder.err, Cp1252ToUtf8("Impossible de cr\xE9"
                                        "er le fichier ") +
                               Path("folder.pdf").toStdString() + " : c'est un dossier\n");
+}
+
+// The same programs give the same bytes, whatever the order of Qt's hash tables in each run;
+// with SOURCE_DATE_EPOCH the date is its date, so that the files are equal whole.
+TEST_F(PrintCommand, SameProgramsGiveTheSamePdfBytes) {
+    const QStringList args = {QStringLiteral("print"), Path("robot.pgm"), QStringLiteral("--pdf"),
+                              Path("out.pdf")};
+    const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
+    for (const bool epoch : {true, false}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (epoch)
+            env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
+        else
+            env.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+        std::set<QByteArray> seen;
+        for (int run = 0; run < 12; ++run) {
+            ASSERT_EQ(RunProcess(kZunavrexc, args, env).exitCode, 0);
+            QByteArray pdf = Contents(Path("out.pdf"));
+            ASSERT_TRUE(QString::fromLatin1(pdf).contains(date));
+            if (epoch) {
+                EXPECT_TRUE(pdf.contains("/CreationDate (D:20231114221320Z)"));
+            } else {
+                const qsizetype at = pdf.indexOf("/CreationDate (D:");
+                pdf.replace(at, 33, QByteArray(33, 'x'));
+            }
+            seen.insert(pdf);
+        }
+        EXPECT_EQ(seen.size(), 1u) << (epoch ? "with" : "without") << " SOURCE_DATE_EPOCH";
+    }
+}
+
+// Without a session's runtime folder the printout leaves nothing in the temporary folder, and
+// removes the empty runtime folders killed runs left there, but not one a live run holds.
+TEST_F(PrintCommand, LeavesNothingInTheTemporaryFolder) {
+    QTemporaryDir tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    QDir folder(tmp.path());
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("zunavrex-runtime-Left01")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("zunavrex-runtime-Held01")));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("zunavrex-runtime-Full01")));
+    Write(folder.filePath(QStringLiteral("zunavrex-runtime-Full01/x")), "x");
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("zunavrex-runtime-other")) &&
+                folder.rename(QStringLiteral("zunavrex-runtime-other"),
+                              QStringLiteral("zunavrex-runtime-tooLong1")));
+    const int held =
+        ::open(QFile::encodeName(folder.filePath(QStringLiteral("zunavrex-runtime-Held01"))),
+               O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const Outcome printed = RunProcess(
+        kZunavrexc,
+        {QStringLiteral("print"), Path("robot.pgm"), QStringLiteral("--pdf"), Path("out.pdf")},
+        env);
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("zunavrex-runtime-Full01"),
+                           QStringLiteral("zunavrex-runtime-Held01"),
+                           QStringLiteral("zunavrex-runtime-tooLong1")}));
+    ::close(held);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ class AnalysisTest : public QObject {
         auto* file = e.form.menuBar()->findChild<QMenu*>(QStringLiteral("Fichier1"));
         QVERIFY(file->actions().contains(e.Action("ImporterunfichierHEX1")));
         QCOMPARE(e.Action("ImporterunfichierHEX1")->text(),
-                 QStringLiteral("&Importer un fichier HEX ..."));
+                 QStringLiteral("Importer un fichier &HEX ..."));
     }
 
     void analyseShowsTheFindings() {

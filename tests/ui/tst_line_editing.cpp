@@ -68,7 +68,7 @@ class LineEditingTest : public QObject {
             << 8 << QStringList{"EditLabel=" + QString(41, QChar(0xE9))} << label40;
         QTest::newRow("label outside Windows-1252")
             << 5 << QStringList{"EditLabel=Étape ☃"}
-            << "Le label contient un caractère non autorisé";
+            << "Le label contient un caractère non autorisé (U+2603) en position 7";
         // Control characters would act where the label is shown; a NUL would end it early.
         for (const char* control : {"\x1B", "\r", "\t", "\x7F"})
             QTest::newRow(("label with control " + QByteArray(control).toHex()).constData())

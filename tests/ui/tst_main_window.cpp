@@ -140,13 +140,21 @@ class MainWindowTest : public QObject {
     void menusAndToolBar() {
         Editor e;
         const QList<QAction*> menus = e.form.menuBar()->actions();
-        QCOMPARE(Texts(menus), (QStringList{"&Fichier", "&Edition", "&Compilation", "&Aide"}));
-        QCOMPARE(
-            Texts(menus[0]->menu()->actions()),
-            (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "&Importer un fichier HEX ...",
-                         "Importer &un texte ...", "E&xporter en texte ...", "-", "&Enregistrer",
-                         "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
-                         "Imprimer &tous les programmes", "-", "&Quitter"}));
+        QCOMPARE(Texts(menus),
+                 (QStringList{"&Fichier", "&Edition", "&Compilation", "&Outils", "&Aide"}));
+        QCOMPARE(Texts(menus[0]->menu()->actions()),
+                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "Exe&mples",
+                              "Importer un fichier &HEX ...", "Importer &un texte ...",
+                              "E&xporter en texte ...", "Exporter en &PDF ...", "-", "Enre&gistrer",
+                              "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",
+                              "Imprimer &tous les programmes", "-", "&Quitter"}));
+        // Each item of "&Fichier" has a letter of its own.
+        QStringList letters;
+        for (QAction* a : menus[0]->menu()->actions()) {
+            const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+            if (at >= 0) letters << a->text().mid(at + 1, 1).toLower();
+        }
+        QCOMPARE(letters.removeDuplicates(), 0);
         QCOMPARE(Texts(menus[1]->menu()->actions()),
                  (QStringList{"&Annuler", "&Rétablir", "-", "Co&uper", "&Copier", "C&oller", "-",
                               "Remplacer la &ligne", "&Monter la ligne", "&Descendre la ligne", "-",
@@ -155,18 +163,22 @@ class MainWindowTest : public QObject {
                               "Renommer le la&bel ..."}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
                  (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
-                              "&Simuler le programme en cours", "-", "Erreur &suivante",
-                              "Erreur &précédente"}));
-        QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"A &propos"}));
+                              "&Simuler le programme en cours", "&Envoyer au robot", "-",
+                              "Erreur &suivante", "Erreur &précédente"}));
+        QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"&Préférences ..."}));
+        QCOMPARE(Texts(menus[4]->menu()->actions()),
+                 (QStringList{"&Guide de l'utilisateur", "&Qu'est-ce que c'est ?", "A &propos"}));
 
+        // The written buttons, tips and order, with "Enregistrer" and "Simuler" beside them.
         QStringList hints;
         const QList<QAction*> tools = e.Get<QToolBar>("ToolBar1")->actions();
         for (QAction* a : tools)
             hints << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
-        QCOMPARE(hints, (QStringList{"Nouveau", "Ouvrir", "Enregistrer sous", "-",
-                                     "Imprimer le programme en cours d'édition",
-                                     "Imprimer tous les programmes", "-", "Vérifier les programmes",
-                                     "Compiler", "-", "-", "A propos"}));
+        QCOMPARE(hints,
+                 (QStringList{"Nouveau", "Ouvrir", "Enregistrer", "Enregistrer sous", "-",
+                              "Imprimer le programme en cours d'édition",
+                              "Imprimer tous les programmes", "-", "Vérifier les programmes",
+                              "Compiler", "Simuler le programme en cours", "-", "-", "A propos"}));
         // A tool button and its menu item are one action, so they share one handler.
         QVERIFY(tools.contains(menus[0]->menu()->actions()[0]));
         QVERIFY(tools.contains(menus[2]->menu()->actions()[1]));

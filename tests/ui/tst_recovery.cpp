@@ -1,6 +1,8 @@
 // The recovery file on real files: editors started as child processes, changed through their
-// widgets and killed with SIGKILL, then a new editor offered their work; two editors at once;
-// the file following the history, saves, New and closing; a folder that cannot be written.
+// widgets and killed with SIGKILL, then a new editor offered their work; two editors at once,
+// also in PID namespaces of their own where both have the same process id; the file following
+// the history, saves, New and closing; a folder that cannot be written; the name of the file
+// the work came from kept and given back; a stale file taken over only once it is safe.
 
 #include "editor_fixture.h"
 
@@ -15,6 +17,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <unistd.h>
 
 using namespace zunavrex;
 
@@ -69,7 +73,8 @@ void NameTheApplication() {
 }
 
 // The child: the editor with its recovery file in the default folder, as the editor starts,
-// changed by the script; it says "ready" once the recovery file is written, then waits.
+// changed by the script; it says "ready" and its recovery file's path once that file is
+// written, then waits.
 int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
     NameTheApplication();
@@ -78,7 +83,7 @@ int RunChild(int argc, char** argv) {
     e.form.UseRecovery(&recovery);
     Script(e, QString::fromLatin1(argv[2]));
     recovery.Flush();
-    std::printf("ready\n");
+    std::printf("ready %s\n", QFile::encodeName(recovery.Path()).constData());
     std::fflush(stdout);
     return QApplication::exec();
 }
@@ -90,8 +95,10 @@ class RecoveryTest : public QObject {
 
     QTemporaryDir home_;
     std::vector<std::unique_ptr<QProcess>> children_;
+    std::map<const QProcess*, QString> files_;
 
-    QProcess* StartEditor(const QString& script) {
+    // With `pidNamespace`, the editor runs in a PID namespace of its own (where it is process 1).
+    QProcess* StartEditor(const QString& script, bool pidNamespace = false) {
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
@@ -99,19 +106,26 @@ class RecoveryTest : public QObject {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child->setProcessEnvironment(env);
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child->start(QCoreApplication::applicationFilePath(), {QLatin1String(kChildFlag), script});
+        const QStringList editor = {QCoreApplication::applicationFilePath(),
+                                    QLatin1String(kChildFlag), script};
+        if (pidNamespace)
+            child->start(QStringLiteral("unshare"),
+                         QStringList{QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                     QStringLiteral("--kill-child")} +
+                             editor);
+        else
+            child->start(editor[0], editor.mid(1));
         if (!child->waitForStarted(10000)) return nullptr;
         while (!child->canReadLine())
             if (!child->waitForReadyRead(20000)) return nullptr;
-        if (child->readLine() != "ready\n") return nullptr;
+        const QByteArray line = child->readLine();
+        if (!line.startsWith("ready ")) return nullptr;
+        files_[child.get()] = QFile::decodeName(line.mid(6).chopped(1));
         children_.push_back(std::move(child));
         return children_.back().get();
     }
 
-    static QString FileOf(const QProcess* child) {
-        return QDir(RecoveryFile::DefaultFolder())
-            .filePath(QStringLiteral("recovery-%1.pgm").arg(child->processId()));
-    }
+    QString FileOf(const QProcess* child) const { return files_.at(child); }
 
     static void Kill(QProcess* child) {
         child->kill(); // SIGKILL: nothing of the editor runs any more
@@ -133,6 +147,7 @@ class RecoveryTest : public QObject {
             child->waitForFinished(10000);
         }
         children_.clear();
+        files_.clear();
         QDir(RecoveryFile::DefaultFolder()).removeRecursively();
     }
 
@@ -148,12 +163,17 @@ class RecoveryTest : public QObject {
         QCOMPARE(recovery.StaleFiles(), QStringList{QFileInfo(left).absoluteFilePath()});
         Editor e;
         e.form.UseRecovery(&recovery);
-        e.desktop.confirmations.push_back(true);
+        e.desktop.choices.push_back(0); // OK
         QVERIFY(e.form.OfferRecovery());
-        const auto asked = e.desktop.Of(Kind::Confirmation);
+        const auto asked = e.desktop.Of(Kind::Choice);
         QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].caption, QStringLiteral("Récupération"));
         QCOMPARE(asked[0].text, QStringLiteral("Des modifications non enregistrées ont été "
-                                               "retrouvées. Voulez-vous les récupérer ?"));
+                                               "retrouvées. Voulez-vous les récupérer ?\n"
+                                               "« Annuler » les garde pour le prochain démarrage, "
+                                               "« Supprimer » les efface."));
+        // Enter keeps the file.
+        QCOMPARE(asked[0].detail, QStringLiteral("OK|[Annuler]|Supprimer"));
         QCOMPARE(e.desktop.Errors(), QStringList());
         QVERIFY(Same(e.programs, expected));
         QVERIFY(e.state.Modified);
@@ -195,15 +215,141 @@ class RecoveryTest : public QObject {
         QCOMPARE(recovery.StaleFiles(), QStringList{QFileInfo(fileB).absoluteFilePath()});
         Kill(a);
         QCOMPARE(recovery.StaleFiles().size(), 2);
-        // Cancel removes each file and keeps the editor empty.
+        // "Annuler" (or Escape) keeps each file for the next start; "Supprimer" removes it. The
+        // editor stays empty.
+        {
+            Editor e;
+            e.form.UseRecovery(&recovery);
+            QVERIFY(!e.form.OfferRecovery());
+            QCOMPARE(e.desktop.Of(Kind::Choice).size(), std::size_t{2});
+            QVERIFY(QFileInfo::exists(fileA));
+            QVERIFY(QFileInfo::exists(fileB));
+            QCOMPARE(e.programs.TotalLines(), std::size_t{0});
+        }
         Editor e;
         e.form.UseRecovery(&recovery);
+        e.desktop.choices = {2, 2};
         QVERIFY(!e.form.OfferRecovery());
-        QCOMPARE(e.desktop.Of(Kind::Confirmation).size(), std::size_t{2});
         QVERIFY(!QFileInfo::exists(fileA));
         QVERIFY(!QFileInfo::exists(fileB));
         QCOMPARE(e.programs.TotalLines(), std::size_t{0});
         QVERIFY(!e.state.Modified);
+    }
+
+    // Both editors are process 1 of their namespace: their files still differ, neither is
+    // offered while it runs, and a killed one is offered alone.
+    void editorsInPidNamespacesKeepSeparateFiles() {
+        if (::geteuid() != 0) QSKIP("PID namespaces need root here");
+        QProcess* a = StartEditor(QStringLiteral("a"), true);
+        QProcess* b = StartEditor(QStringLiteral("b"), true);
+        if (!a || !b) QSKIP("no PID namespace could be made");
+        const QString fileA = FileOf(a);
+        const QString fileB = FileOf(b);
+        QVERIFY(fileA != fileB);
+        QCOMPARE(ReadAll(fileA), Encoded(Expected(QStringLiteral("a"))));
+        QCOMPARE(ReadAll(fileB), Encoded(Expected(QStringLiteral("b"))));
+        RecoveryFile recovery(RecoveryFile::DefaultFolder());
+        QVERIFY(recovery.StaleFiles().isEmpty());
+        QVERIFY(!RecoveryFile::Delete(fileA));
+        QVERIFY(!recovery.TakeOver(fileA));
+        QVERIFY(QFileInfo::exists(fileA));
+        Kill(a); // the editor itself ends just after
+        QTRY_COMPARE(recovery.StaleFiles(), QStringList{QFileInfo(fileA).absoluteFilePath()});
+        QCOMPARE(ReadAll(fileB), Encoded(Expected(QStringLiteral("b"))));
+    }
+
+    // A file named after a process id, as earlier editors named theirs, whose number now
+    // belongs to a live process (here this one), is offered since no one holds it.
+    void fileOfALiveProcessNumberIsOffered() {
+        QTemporaryDir folder;
+        const QString old =
+            QDir(folder.path())
+                .filePath(
+                    QStringLiteral("recovery-%1.pgm").arg(QCoreApplication::applicationPid()));
+        QVERIFY(WriteAll(old, Encoded(Expected(QStringLiteral("b")))));
+        RecoveryFile recovery(folder.path());
+        QCOMPARE(recovery.StaleFiles(), QStringList{QFileInfo(old).absoluteFilePath()});
+    }
+
+    // The file the work came from is kept beside the programs, which a reader of program files
+    // reads as they are, and given back with the stale file; taking it over moves both.
+    void originIsKeptAndGivenBack() {
+        QTemporaryDir folder;
+        const QString origin = QStringLiteral("/un dossier/Étape →.pgm");
+        const ProgramSet programs = Expected(QStringLiteral("a"));
+        QString left;
+        {
+            RecoveryFile gone(folder.path());
+            gone.Write(EncodeProgramFile(programs), origin);
+            QVERIFY(gone.Flush());
+            left = QFileInfo(gone.Path()).absoluteFilePath();
+        }
+        QCOMPARE(RecoveryFile::OriginOf(left), origin);
+        ProgramSet read;
+        QVERIFY(LoadPrograms(read, LocalPath(left)).ok);
+        QVERIFY(Same(read, programs));
+
+        RecoveryFile recovery(folder.path());
+        const QList<StaleRecovery> stale = recovery.StaleRecoveries();
+        QCOMPARE(stale.size(), 1);
+        QCOMPARE(stale[0].path, left);
+        QCOMPARE(stale[0].origin, origin);
+        const QByteArray bytes = ReadAll(left);
+        QVERIFY(recovery.TakeOver(left));
+        QVERIFY(!QFileInfo::exists(left));
+        QCOMPARE(ReadAll(recovery.Path()), bytes);
+        QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), origin);
+        QVERIFY(recovery.StaleFiles().isEmpty());
+        // Work that never had a file has no name.
+        recovery.Write(EncodeProgramFile(programs));
+        QVERIFY(recovery.Flush());
+        QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), QString());
+        QCOMPARE(ReadAll(recovery.Path()), Encoded(programs));
+    }
+
+    // Recovered work is still the work of its file: unsaved, and Save writes that file.
+    void recoveredWorkKeepsItsFile() {
+        QTemporaryDir folder;
+        const ProgramSet programs = Expected(QStringLiteral("a"));
+        Editor e;
+        const QString origin = e.Path(QStringLiteral("classe.pgm"));
+        {
+            RecoveryFile gone(folder.path());
+            gone.Write(EncodeProgramFile(programs), origin);
+            QVERIFY(gone.Flush());
+        }
+        RecoveryFile recovery(folder.path());
+        e.form.UseRecovery(&recovery);
+        e.desktop.choices.push_back(0);
+        QVERIFY(e.form.OfferRecovery());
+        QVERIFY(e.desktop.Of(Kind::Choice)[0].text.contains(origin));
+        QVERIFY(e.state.Modified);
+        QCOMPARE(e.form.Session().CurrentFile(), origin);
+        QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), origin);
+        e.Action("Enregistrer1")->trigger();
+        QVERIFY(e.desktop.Of(Kind::SaveDialog).empty());
+        QCOMPARE(ReadAll(origin), Encoded(programs));
+        QVERIFY(!e.state.Modified);
+    }
+
+    // Where this editor's own file cannot be written, the stale one stays where it is.
+    void takeOverKeepsTheStaleFileWhenItsCopyFails() {
+        QTemporaryDir folder;
+        QString left;
+        {
+            RecoveryFile gone(folder.path());
+            gone.Write(EncodeProgramFile(Expected(QStringLiteral("b"))), QStringLiteral("/p.pgm"));
+            QVERIFY(gone.Flush());
+            left = gone.Path();
+        }
+        const QByteArray bytes = ReadAll(left);
+        const QString notAFolder = folder.filePath(QStringLiteral("file"));
+        QVERIFY(WriteAll(notAFolder, "x"));
+        RecoveryFile recovery(notAFolder);
+        QVERIFY(!recovery.TakeOver(left));
+        QCOMPARE(ReadAll(left), bytes);
+        QVERIFY(RecoveryFile::Delete(left));
+        QVERIFY(!QFileInfo::exists(left));
     }
 
     void fileFollowsTheHistory() {
@@ -211,10 +357,12 @@ class RecoveryTest : public QObject {
         RecoveryFile recovery(folder.path());
         Editor e;
         e.form.UseRecovery(&recovery);
+        // The programs, then the name of the file they belong to, if any.
         const auto written = [&] {
             recovery.Flush();
             return QFileInfo::exists(recovery.Path()) &&
-                   ReadAll(recovery.Path()) == Encoded(e.programs);
+                   ReadAll(recovery.Path()).startsWith(Encoded(e.programs)) &&
+                   RecoveryFile::OriginOf(recovery.Path()) == e.form.Session().CurrentFile();
         };
         QVERIFY(!QFileInfo::exists(recovery.Path()));
         e.InsertEnd();

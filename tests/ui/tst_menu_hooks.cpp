@@ -1,0 +1,88 @@
+// The main window's ways to the first hour and the robot: "Fichier > Exemples" (an example
+// opens as programs of no file), "Exporter en PDF ...", the guide on F1, and the commands of the
+// "Outils" and "Compilation" menus that reach the programming tool.
+
+#include "editor_fixture.h"
+
+#include "ui/guide_window.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QMenuBar>
+
+using namespace zunavrex;
+
+class MenuHooksTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void examplesOpenAsProgramsOfNoFile() {
+        Editor e;
+        auto* examples = e.form.menuBar()->findChild<QMenu*>(QStringLiteral("Exemples1"));
+        QVERIFY(examples);
+        emit examples->aboutToShow();
+        QVERIFY(examples->actions().size() >= 6);
+        e.InsertEnd();
+        e.desktop.confirmations.push_back(true); // the line inserted is not saved
+        examples->actions().first()->trigger();
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Confirmation).size(), std::size_t{1});
+        QVERIFY(e.programs.TotalLines() > 1);
+        QVERIFY(!e.state.Modified);
+        // A save asks for a name: the installed example is never written over.
+        e.Action(QStringLiteral("Enregistrer1"))->trigger();
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::SaveDialog).size(), std::size_t{1});
+    }
+
+    void exportPdfWritesThePrintout() {
+        Editor e;
+        e.InsertEnd();
+        e.desktop.fileNames.push_back(e.Path("programmes.pdf"));
+        e.Action(QStringLiteral("ExporterenPDF1"))->trigger();
+        QVERIFY2(e.desktop.Errors().isEmpty(), qPrintable(e.desktop.Errors().join('\n')));
+        QVERIFY(ReadAll(e.Path("programmes.pdf")).startsWith("%PDF"));
+        QVERIFY(ReadAll(e.Path("programmes.pdf")).trimmed().endsWith("%%EOF"));
+    }
+
+    void f1OpensTheGuide() {
+        Editor e;
+        QAction* guide = e.Action(QStringLiteral("Guide1"));
+        QCOMPARE(guide->shortcut(), QKeySequence(Qt::Key_F1));
+        guide->trigger();
+        auto* window = e.form.findChild<GuideWindow*>();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+    }
+
+    // F1 on a finding opens the guide at that finding's paragraph, scrolled away from the top.
+    void f1OnAFindingOpensItsParagraph() {
+        Editor e;
+        e.ChooseAction(6); // a call of an undefined label, then nothing: two findings
+        e.Type("EditLabel", QStringLiteral("NULLE"));
+        e.Insert();
+        e.Action(QStringLiteral("Analyserlesprogrammes1"))->trigger();
+        auto* findings = e.form.findChild<QDialog*>(QStringLiteral("FindingsWindow"));
+        QVERIFY(findings);
+        auto* box = findings->findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        box->SelectRow(box->Count() - 1);
+        findings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(findings));
+        QTest::keyClick(box, Qt::Key_F1);
+        auto* guide = e.form.findChild<GuideWindow*>();
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isVisible());
+        QTRY_VERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
+    }
+
+    void uploadCommandsAreThere() {
+        Editor e;
+        QCOMPARE(e.Action(QStringLiteral("Envoyeraurobot1"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_U));
+        QCOMPARE(e.Action(QStringLiteral("Preferences1"))->text(),
+                 QStringLiteral("&Préférences ..."));
+    }
+};
+
+QTEST_MAIN(MenuHooksTest)
+#include "tst_menu_hooks.moc"
