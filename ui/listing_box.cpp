@@ -7,7 +7,6 @@
 
 #include <QAbstractListModel>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -15,7 +14,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace zunavrex {
