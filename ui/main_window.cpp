@@ -162,12 +162,9 @@ void TForm1::ComboPgmChange() {
 void TForm1::RefreshListing() {
     EditorState& state = session_.State();
     const ProgramSet::Program& lines = session_.Programs().Items(state.CurrentProgram);
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.size()));
-    int n = 0;
-    for (const item& it : lines)
-        texts << ShownCp1252(ListingLine(++n, it));
-    ListBox1->SetLines(texts);
+    // The box reads the lines' texts as it shows them.
+    ListBox1->SetProgram(lines);
+    const int n = static_cast<int>(lines.size());
     ListBox1->SelectRow(n - 1);
     state.NextNumber = n + 1;
     ShowMarks();
