@@ -4,18 +4,17 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/pdf_messages.h"
 #include "cli/simulate_pdf.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/private_folder.h"
-#include "posix/replacement_file.h"
 #include "print/pdf_export.h"
 #include "print/pdf_output.h"
 #include "print/printout.h"
 
 #include <QGuiApplication>
-#include <QPageSize>
 #include <QPrinter>
 
 #include <csignal>
@@ -39,39 +38,17 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
         messages->ErrorUtf8Line(message.toStdString());
 }
 
-// The printer draws straight into the new content of the target (an unnamed file where the
-// file system has them), which replaces the target only once the whole PDF is there, so a
-// failure leaves an earlier PDF as it was and nothing is left in the temporary folder.
+// The printer draws straight into the new content of the target, which replaces the target
+// only once the whole PDF is there.
 int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& terminal) {
     const std::string pdf = *line.Text("--pdf");
-    ReplacementFile target(pdf);
-    if (!target.IsOpen()) {
-        terminal.ErrorNaming(cli_texts::CannotCreate(), pdf, FileCause(target.Error()));
-        return 2;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
     const std::optional<long long> program = line.Number("-p");
-    const Result printed = program
-                               ? PrintCurrentProgram(printer, programs, static_cast<int>(*program))
-                               : PrintAllPrograms(printer, programs);
-    if (!printed.ok) {
-        // The message names the file and the cause, as every other failure does.
-        UserMessage failed = printed.errors.front();
-        failed.file = pdf;
-        failed.cause = PdfFailureCause(target, pdf);
-        terminal.Error(failed);
-        return 2;
-    }
-    // The PDF writer does not report a failed write; a complete file ends with its trailer.
-    if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
-        !StampCreationDate(target.ContentPath()) || !target.Commit()) {
-        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf, PdfFailureCause(target, pdf));
-        return 2;
-    }
-    return 0;
+    const PdfOutcome outcome =
+        WritePdf(pdf, QPageLayout::Portrait, [&programs, program](QPrinter& printer) {
+            return program ? PrintCurrentProgram(printer, programs, static_cast<int>(*program))
+                           : PrintAllPrograms(printer, programs);
+        });
+    return ReportPdf(outcome, pdf, terminal);
 }
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {

@@ -1,16 +1,16 @@
 #include "cli/simulate_pdf.h"
 
+#include "cli/pdf_messages.h"
+
 #include "cli/cli.h"
 #include "cli/run_source.h"
 #include "cli/terminal.h"
 #include "model/texts.h"
-#include "posix/replacement_file.h"
 #include "print/print_texts.h"
 #include "print/timeline_printout.h"
 #include "sim/simulator.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 
 namespace zunavrex {
@@ -51,30 +51,11 @@ int PrintSimulationPdf(const CommandLine& line, Terminal& terminal) {
         for (const item& it : source.programs.Items(program))
             doc.listing.push_back(ListingLine(++n, it));
 
-    // The printer draws into the new content of the target, which replaces it only once the
-    // whole PDF is there.
     const std::string pdf = *line.Text("--pdf");
-    ReplacementFile target(pdf);
-    if (!target.IsOpen()) {
-        terminal.ErrorNaming(cli_texts::CannotCreate(), pdf, FileCause(target.Error()));
-        return 2;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
-    const Result printed = PrintTimeline(printer, doc);
-    if (!printed.ok) {
-        terminal.Error(printed.errors.front());
-        return 2;
-    }
-    if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
-        !target.Commit()) {
-        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf,
-                             target.Error() != 0 ? FileCause(target.Error()) : std::string());
-        return 2;
-    }
+    const PdfOutcome outcome = WritePdf(pdf, QPageLayout::Landscape, [&doc](QPrinter& printer) {
+        return PrintTimeline(printer, doc);
+    });
+    if (ReportPdf(outcome, pdf, terminal) != 0) return 2;
     return sim.Stop().Normal() ? 0 : 3;
 }
 

@@ -1,21 +1,37 @@
 #pragma once
-// The printout of every program into a PDF file, through the safe replacement: the PDF is
-// drawn into the target's new content, which replaces the target only once it is whole.
+// PDF files through the safe replacement: the printer draws into the target's new content,
+// which replaces the target only once the whole PDF is there, so a failure leaves an earlier
+// PDF as it was and nothing in the temporary folder. The printout of the programs, the printed
+// timeline and the editor's export all go this way.
 
 #include "model/program_set.h"
 #include "model/user_message.h"
 
+#include <QPageLayout>
+
+#include <functional>
 #include <string>
+
+class QPrinter;
 
 namespace zunavrex {
 
-class ReplacementFile;
+// How writing a PDF ended, and the French cause where one is known (a full disk included).
+struct PdfOutcome {
+    enum class Step { Done, Create, Draw, Write };
+    Step failed = Step::Done;
+    UserMessage drawing; // what `draw` gave back, when the drawing failed
+    std::string cause;
+    bool ok() const { return failed == Step::Done; }
+};
 
-// Why drawing a PDF into `target` (a ReplacementFile for `path`) failed, in French: the file's
-// own error, else a full disk where `path` goes; empty when neither is known.
-std::string PdfFailureCause(const ReplacementFile& target, const std::string& path);
+// An A4 PDF at `path` of what `draw` paints on the printer; the creation date is
+// SOURCE_DATE_EPOCH's when it is set.
+PdfOutcome WritePdf(const std::string& path, QPageLayout::Orientation orientation,
+                    const std::function<Result(QPrinter&)>& draw);
 
-// A4, the printout's layout; a failure names the file and its cause, the earlier file intact.
+// The printout of every program (the editor's "Exporter en PDF ..."): a failure names the file
+// and its cause, the earlier file intact.
 Result ExportProgramsToPdf(const ProgramSet& programs, const std::string& path);
 
 } // namespace zunavrex
