@@ -15,6 +15,14 @@ bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal
     return loaded.ok;
 }
 
+RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal) {
+    UserMessage error;
+    const RunSourceLoad load = LoadRunSource(
+        path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); }, error);
+    if (load == RunSourceLoad::Unreadable) terminal.Error(error);
+    return load;
+}
+
 bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal) {
     for (const OptionSpec& option : line.command->options) {
         const std::optional<std::string> output =

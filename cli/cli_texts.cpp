@@ -12,29 +12,29 @@ const std::string& CliUsage() {
 namespace cli_texts {
 
 const std::string& Usage() {
-    static const std::string text =
-        CatalogText("Usage :\n"
-                    "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
-                    "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
-                    "  zunavrexc list FICHIER.pgm [-p N]\n"
-                    "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-                    "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
-                    "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
-                    "  zunavrexc text FICHIER.pgm [-o SORTIE.txt]\n"
-                    "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N]\n"
-                    "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
-                    "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
-                    "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
-                    "                    [--stack N] [--blocking-stepper]\n"
-                    "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
-                    "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
-                    "                   [-t MODELE.hxx]\n"
-                    "  zunavrexc --help\n"
-                    "  zunavrexc --version\n"
-                    "N : numéro de programme, de 0 à 15.\n"
-                    "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
-                    "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
-                    "l'éditeur.\n");
+    static const std::string text = CatalogText(
+        "Usage :\n"
+        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
+        "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
+        "  zunavrexc list FICHIER.pgm [-p N]\n"
+        "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
+        "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
+        "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
+        "  zunavrexc text FICHIER.pgm [-o SORTIE.txt]\n"
+        "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N]\n"
+        "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+        "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
+        "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
+        "                    [--stack N] [--blocking-stepper]\n"
+        "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
+        "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
+        "                   [-t MODELE.hxx]\n"
+        "  zunavrexc --help\n"
+        "  zunavrexc --version\n"
+        "N : numéro de programme, de 0 à 15.\n"
+        "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
+        "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
+        "l'éditeur.\n");
     return text;
 }
 

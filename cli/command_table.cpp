@@ -18,27 +18,15 @@ const OptionSpec kGccFormat{.name = "--format=gcc", .kind = OptionKind::Flag};
 // check and verify take a whole class's files.
 constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
 
-bool EndsWithHex(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".hex";
-}
-
 InputKind ImportedFileKind(const std::string& path) {
     return IsTextFormFile(path) ? InputKind::TextForm : InputKind::HexFile;
 }
 
 InputKind SimulatedFileKind(const std::string& path) {
-    return EndsWithHex(path) ? InputKind::HexFile : InputKind::ProgramFile;
+    return IsHexFileName(path) ? InputKind::HexFile : InputKind::ProgramFile;
 }
 
 } // namespace
-
-bool IsHexFileName(const std::string& path) {
-    return EndsWithHex(path);
-}
 
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {

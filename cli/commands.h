@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "model/program_set.h"
+#include "sim/run_source.h"
 
 namespace zunavrex {
 
@@ -24,7 +25,9 @@ int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& conte
 int RunVersion(const CommandLine& line, Terminal& terminal, const CliContext& context);
 
 // Whether a file named for simulate is a HEX file (its name ends in .hex, in any case).
-bool IsHexFileName(const std::string& path);
+// A run source read as `simulate` and `compare` read theirs: the failure's message, or the
+// compile's report lines, on the standard error.
+RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal);
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);

@@ -4,7 +4,6 @@
 // first difference is printed), 2 when a file cannot be read or does not compile.
 
 #include "cli/commands.h"
-#include "cli/run_source.h"
 #include "cli/terminal.h"
 #include "sim/run_compare.h"
 #include "sim/sim_texts.h"
@@ -13,8 +12,8 @@ namespace zunavrex {
 
 int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext&) {
     RunSource a, b;
-    if (LoadRunSource(line.files[0], a, terminal) != RunSourceLoad::Loaded) return 2;
-    if (LoadRunSource(line.files[1], b, terminal) != RunSourceLoad::Loaded) return 2;
+    if (LoadCommandRunSource(line.files[0], a, terminal) != RunSourceLoad::Loaded) return 2;
+    if (LoadCommandRunSource(line.files[1], b, terminal) != RunSourceLoad::Loaded) return 2;
     SimOptions options;
     if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
     if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);

@@ -5,7 +5,6 @@
 // arguments and file errors, 3 when the run stopped on an error or a limit.
 
 #include "cli/commands.h"
-#include "cli/run_source.h"
 #include "cli/terminal.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
@@ -79,7 +78,7 @@ int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& c
         return 2;
     }
     RunSource source;
-    switch (LoadRunSource(line.File(), source, terminal)) {
+    switch (LoadCommandRunSource(line.File(), source, terminal)) {
     case RunSourceLoad::Unreadable:
         return 2;
     case RunSourceLoad::DoesNotCompile:

@@ -1,9 +1,9 @@
 #include "cli/simulate_pdf.h"
 
+#include "cli/commands.h"
 #include "cli/pdf_messages.h"
 
 #include "cli/cli.h"
-#include "cli/run_source.h"
 #include "cli/terminal.h"
 #include "model/texts.h"
 #include "print/print_texts.h"
@@ -24,7 +24,7 @@ constexpr std::size_t kPrintedEvents = 100000;
 
 int PrintSimulationPdf(const CommandLine& line, Terminal& terminal) {
     RunSource source;
-    switch (LoadRunSource(line.File(), source, terminal)) {
+    switch (LoadCommandRunSource(line.File(), source, terminal)) {
     case RunSourceLoad::Unreadable:
         return 2;
     case RunSourceLoad::DoesNotCompile:

@@ -3,12 +3,9 @@
 // program file or a text form compiled, or a HEX file read back, run to its stop with the same
 // options.
 
-#include "compiler/compile.h"
-#include "compiler/hex_reader.h"
-#include "model/program_set.h"
 #include "model/user_message.h"
-#include "sim/image_origins.h"
 #include "sim/run_compare.h"
+#include "sim/run_source.h"
 #include "sim/simulator.h"
 
 #include <memory>
@@ -19,7 +16,7 @@ namespace zunavrex {
 
 class ComparedRun {
   public:
-    // Reads `path` (a HEX file when its name ends in .hex). The failure's message, or for a
+    // Reads `path` as the command line's simulate reads its file. The failure's message, or for a
     // program file that does not compile the first line of its report, is in Error().
     bool Load(const std::string& path);
     const std::string& Error() const { return error_; }
@@ -31,12 +28,7 @@ class ComparedRun {
     std::vector<BehaviourChange> Behaviour(int program, const SimOptions& options) const;
 
   private:
-    ProgramSet programs_;
-    Compilation compiled_;
-    std::unique_ptr<HexReadResult> hex_;
-    std::unique_ptr<ImageOrigins> origins_;
-    const Image* image_ = nullptr;
-    const StartTable* starts_ = nullptr;
+    RunSource source_;
     std::unique_ptr<Simulator> sim_;
     std::string error_;
     std::optional<UserMessage> fileError_;

@@ -1,22 +1,29 @@
-#include "cli/run_source.h"
+#include "sim/run_source.h"
 
-#include "cli/commands.h"
-#include "cli/terminal.h"
 #include "model/program_file.h"
 #include "model/text_form.h"
 
 namespace zunavrex {
+
+bool IsHexFileName(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext == ".hex";
+}
 
 bool RunSource::HasProgram(int program) const {
     if (hex) return (*starts)[static_cast<std::size_t>(program)] != kNoProgram;
     return programs.Count(program) > 0;
 }
 
-RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, Terminal& terminal) {
+RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, const Report& report,
+                            UserMessage& error) {
     if (IsHexFileName(path)) {
         s.hex = std::make_unique<HexReadResult>(ReadHexFile(path));
         if (!s.hex->ok) {
-            terminal.Error(s.hex->error);
+            error = s.hex->error;
             return RunSourceLoad::Unreadable;
         }
         s.image = &s.hex->image;
@@ -24,21 +31,21 @@ RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, Terminal& ter
         s.origins = std::make_unique<ImageOrigins>(*s.starts, *s.image);
         return RunSourceLoad::Loaded;
     }
+    s.hex.reset();
     // A program file or, recognised by its content, a text form.
     std::string bytes;
     Result read = ReadWholeFile(path, bytes);
     if (read.ok && LooksLikeTextForm(bytes)) {
         read = ReadTextForm(bytes, s.programs);
         if (!read.ok) read.errors.front().file = path;
-        if (!read.ok) {
-            terminal.Error(read.errors.front());
-            return RunSourceLoad::Unreadable;
-        }
-    } else if (!LoadCommandPrograms(path, s.programs, terminal)) {
+    } else if (read.ok) {
+        read = LoadPrograms(s.programs, path);
+    }
+    if (!read.ok) {
+        error = read.errors.front();
         return RunSourceLoad::Unreadable;
     }
-    s.compiled = CompilePrograms(
-        s.programs, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
+    s.compiled = CompilePrograms(s.programs, report);
     if (!s.compiled.ok) return RunSourceLoad::DoesNotCompile;
     s.image = s.compiled.image.get();
     s.starts = &s.compiled.starts;

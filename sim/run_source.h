@@ -1,11 +1,14 @@
 #pragma once
 // A file the virtual robot runs: a program file or a text form (recognised by its content),
-// compiled as compile does, or a HEX file, whose start table and image are read back from its
-// records.
+// compiled as compile does, or a HEX file (by its name), whose start table and image are read
+// back from its records. `zunavrexc simulate` and `compare` and the Simulation window's
+// comparison load their files this way.
 
 #include "compiler/compile.h"
 #include "compiler/hex_reader.h"
+#include "compiler/report.h"
 #include "model/program_set.h"
+#include "model/user_message.h"
 #include "sim/image_origins.h"
 
 #include <memory>
@@ -13,7 +16,8 @@
 
 namespace zunavrex {
 
-class Terminal;
+// A name that ends in ".hex", in any case.
+bool IsHexFileName(const std::string& path);
 
 struct RunSource {
     ProgramSet programs;
@@ -29,8 +33,9 @@ struct RunSource {
 
 enum class RunSourceLoad { Loaded, Unreadable, DoesNotCompile };
 
-// Reads and, for a program file, compiles `path`; the failure's report goes to the standard
-// error.
-RunSourceLoad LoadRunSource(const std::string& path, RunSource& source, Terminal& terminal);
+// Reads and, for a program file or a text form, compiles `path` into `source`. A file that
+// cannot be read gives its message in `error`; a compile's report lines go to `report`.
+RunSourceLoad LoadRunSource(const std::string& path, RunSource& source, const Report& report,
+                            UserMessage& error);
 
 } // namespace zunavrex
