@@ -1,6 +1,7 @@
 #include "model/program_file.h"
 
 #include "model/texts.h"
+#include "posix/mapped_file.h"
 #include "posix/replacement_file.h"
 
 #include <algorithm>
@@ -96,6 +97,14 @@ class FileStart {
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t capacity_ = 0;
     std::size_t filled_ = 0;
+};
+
+// A mapped file's bytes, which hold the first `n` bytes when it is that long.
+struct MappedBytes {
+    const std::uint8_t* data;
+    std::size_t size;
+    bool Holds(std::uint64_t n) const { return n <= size; }
+    const std::uint8_t* At(std::size_t offset) const { return data + offset; }
 };
 
 // Where each of the sixteen blocks' records start and how many there are; false when the
@@ -199,14 +208,24 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     if (::fstat(fd, &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
     if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
 
-    // The size and times before the bytes, so that a write begun after them moves them.
     ProgramFileView read;
-    if (!read.check_.Start(fd)) return Failure(LoadCannotOpenMessage(), path, errno);
-    FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-    if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
-    read.used_ = UsedBytes(read.blocks_);
-    read.buffer_ = file.Take();
-    read.bytes_ = read.buffer_.get();
+    MappedFile mapped;
+    if (mapped.Map(fd)) {
+        const MappedBytes bytes{mapped.Data(), mapped.Size()};
+        if (!FindBlocks(bytes, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.used_ = UsedBytes(read.blocks_);
+        read.digest_ = mapped.Digest(read.used_);
+        read.bytes_ = mapped.Data();
+        read.mapping_ = std::move(mapped);
+    } else {
+        // The size and times before the bytes, so that a write begun after them moves them.
+        if (!read.check_.Start(fd)) return Failure(LoadCannotOpenMessage(), path, errno);
+        FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+        if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        read.used_ = UsedBytes(read.blocks_);
+        read.buffer_ = file.Take();
+        read.bytes_ = read.buffer_.get();
+    }
     view = std::move(read);
     return {true, {}};
 }

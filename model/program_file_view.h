@@ -1,17 +1,22 @@
 #pragma once
-// A program file's bytes, read whole into one buffer, its sixteen blocks found but its records
-// left as the file's bytes: for a reader that goes over every line once, in order (the compile
-// command), which thus neither copies the records into a ProgramSet nor allocates per line.
-// Each line is decoded where it lies, as it is reached.
+// A program file's bytes, mapped (or, where it cannot be mapped, read whole into one buffer),
+// its sixteen blocks found but its records left as the file's bytes: for a reader that goes
+// over every line once, in order (the compile command), which thus neither copies the records
+// into a ProgramSet nor allocates per line. Each line is decoded where it lies, as it is
+// reached.
 //
-// The reader works on that private copy, which no other program can change, and Changed()
-// then tells whether the file still holds those very bytes: what was compiled from the copy is
-// then one state of the file, however the file was written to in between.
+// A digest of the mapped bytes is taken when the file is read and again by Changed(), once
+// the reader is done and any write to the file then in progress has ended: another program
+// that wrote to the file in between (in place, or through a shared mapping, which changes
+// neither of its times), or that was stopped in the middle of one write (the file half old,
+// half new all along), is found out, unless it put back the very bytes it changed. A file read
+// into a buffer is read once more and compared with it.
 
 #include "model/item.h"
 #include "model/program_set.h"
 #include "model/user_message.h"
 #include "posix/content_check.h"
+#include "posix/mapped_file.h"
 
 #include <array>
 #include <cstddef>
@@ -73,10 +78,16 @@ class ProgramFileView {
         const Block& b = blocks_.at(program);
         return {bytes_ + b.offset, b.count};
     }
-    // True when the file no longer holds the bytes read from it, or its size or times moved
-    // since, so that what was read may be neither its old content nor its new one (a write
-    // that was in progress when it was read is waited for first). Reads the file again.
-    bool Changed() const { return !check_.StillHolds(bytes_, used_); }
+    // True when the file was cut short or written to since it was read, or its bytes are no
+    // longer those read then, so that what was read from it may be neither the old content
+    // nor the new. Waits for a write in progress to end first.
+    bool Changed() const {
+        if (mapping_.Data() == nullptr) return !check_.StillHolds(bytes_, used_);
+        mapping_.WaitForWritesInProgress();
+        // The digest first, so that a cut met while it is taken is seen by the other checks.
+        const bool differs = mapping_.Digest(used_) != digest_;
+        return differs || mapping_.Changed();
+    }
     std::size_t TotalLines() const {
         std::size_t n = 0;
         for (const Block& b : blocks_)
@@ -92,10 +103,12 @@ class ProgramFileView {
 
   private:
     friend Result ReadProgramFile(const std::string& path, ProgramFileView& view);
-    ContentCheck check_;                     // the file, as it was when it was read
-    std::unique_ptr<std::uint8_t[]> buffer_; // the file's bytes as read
-    const std::uint8_t* bytes_ = nullptr;    // buffer_'s
+    MappedFile mapping_;                     // the file's bytes, where it could be mapped
+    std::unique_ptr<std::uint8_t[]> buffer_; // else the file's bytes as read
+    const std::uint8_t* bytes_ = nullptr;    // whichever of the two holds them
     std::size_t used_ = 0;                   // up to the end of the last block's records
+    std::uint64_t digest_ = 0;               // of the mapped bytes, when they were read
+    ContentCheck check_;                     // the file as it was, for the bytes read
     std::array<Block, kProgramCount> blocks_{};
 };
 

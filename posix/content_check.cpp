@@ -17,15 +17,14 @@ bool SameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// Returns once no write(2) to the file is in progress. Linux's local file systems (ext4,
-// tmpfs, btrfs, f2fs) hold the file's lock throughout a write and take it to find where its
-// data lies; XFS takes it for every read, so the second read itself waits there. The answer
-// is not needed.
-void WaitForWritesInProgress(int fd) {
+} // namespace
+
+// Linux's local file systems (ext4, tmpfs, btrfs, f2fs) hold the file's lock throughout a
+// write and take it to find where the file's data lies; XFS takes it for every read, so a read
+// waits there itself. The answer is not needed.
+void WaitForWritesOnFile(int fd) {
     (void)::lseek(fd, 0, SEEK_DATA);
 }
-
-} // namespace
 
 bool ContentCheck::Start(int fd) {
     struct stat st {};
@@ -43,7 +42,7 @@ bool ContentCheck::Start(int fd) {
 
 bool ContentCheck::StillHolds(const std::uint8_t* bytes, std::size_t size) const {
     if (fd_ < 0) return true;
-    WaitForWritesInProgress(fd_);
+    WaitForWritesOnFile(fd_);
     // The bytes first, then the times: a write that begins while the bytes are read moves the
     // change time before it changes a byte.
     return SameBytes(bytes, size) && SameStatus();
@@ -58,7 +57,7 @@ bool ContentCheck::SameStatus() const {
 }
 
 bool ContentCheck::SameBytes(const std::uint8_t* bytes, std::size_t size) const {
-    constexpr std::size_t kChunk = std::size_t{256} << 10;
+    constexpr std::size_t kChunk = std::size_t{64} << 10;
     const std::size_t chunk = std::min(size, kChunk);
     if (chunk == 0) return true;
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(chunk);

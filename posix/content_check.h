@@ -21,6 +21,9 @@
 
 namespace zunavrex {
 
+// Returns once no write(2) to the open file `fd` is in progress.
+void WaitForWritesOnFile(int fd);
+
 class ContentCheck {
   public:
     ContentCheck() = default;

@@ -38,6 +38,9 @@ class MappedFile {
     // through another program's shared mapping changes neither time at once; Digest tells that
     // one.
     bool Changed() const;
+    // Returns once no write(2) to the file is in progress, so that a writer stopped in the
+    // middle of one has finished it before Digest and Changed look (see ContentCheck).
+    void WaitForWritesInProgress() const;
     // A digest of the first `size` bytes of the file as mapped now (at most Size()): a reader
     // that takes one before and one after its work, equal and with no Changed(), read one
     // state of the file throughout, unless a writer through a shared mapping changed bytes

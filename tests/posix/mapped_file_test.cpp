@@ -1,8 +1,8 @@
 // A file mapped into memory: it reads as the file, counts as changed when another program cuts
 // it short or writes to it in place (not when it is replaced by a rename), and a page cut off
-// reads as zeros instead of ending the process. The program file's view, which works on a copy
-// of the file, keeps its lines when the file is cut short and counts as changed, mapping guards
-// or not.
+// reads as zeros instead of ending the process. The program file's view, which maps the file,
+// shows the same, and reads the file instead when no mapping can be made, and then compares it
+// with the copy.
 
 #include "model/program_file.h"
 #include "posix/mapped_file.h"
@@ -189,11 +189,11 @@ TEST(FileViewMappingTest, FileCutShortAfterReadingIsChangedNotACrash) {
     ASSERT_TRUE(ReadProgramFile(path, view).ok);
     EXPECT_FALSE(view.Changed());
     ASSERT_EQ(::truncate(path.c_str(), 100), 0);
-    EXPECT_EQ(WaitCount(view), 2000); // the lines as read
+    EXPECT_LT(WaitCount(view), 2000); // the lines cut off read as zeros
     EXPECT_TRUE(view.Changed());
 }
 
-// With every mapping guard taken the file is read as well, with the same lines.
+// With every mapping guard taken the file is read into memory instead, with the same lines.
 TEST(FileViewMappingTest, ReadWhenNoMappingCanBeMade) {
     TempDir dir;
     const std::string path = dir.File("p.pgm");
@@ -214,7 +214,7 @@ TEST(FileViewMappingTest, ReadWhenNoMappingCanBeMade) {
     EXPECT_EQ(WaitCount(view), 300);
     ASSERT_EQ(::truncate(path.c_str(), 100), 0);
     EXPECT_EQ(WaitCount(view), 300); // a copy, whatever becomes of the file
-    EXPECT_TRUE(view.Changed());
+    EXPECT_TRUE(view.Changed());     // which no longer holds it
 }
 
 } // namespace
