@@ -5,14 +5,18 @@
 
 #include "inputs.h"
 #include "model/program_file.h"
+#include "model/texts.h"
 #include "scripted_desktop.h"
 #include "test_lines.h"
+#include "ui/editor_session.h"
 #include "ui/editor_windows.h"
 #include "ui/listing_box.h"
 #include "ui/recovery_file.h"
+#include "ui/text_edge.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +151,196 @@ void BM_UndoInsertion_30000(benchmark::State& state) {
     if (!ok) state.SkipWithError("the undo did not take the line out again");
 }
 BENCHMARK(BM_UndoInsertion_30000)->Unit(benchmark::kMillisecond);
+
+// The block commands on a 30,000-line program, each timed alone with the listing shown and the
+// events run: select all, cut, paste back, undo of the cut, ">>" and "<<" in the middle. Each
+// reports how many times the findings were computed for it ("findings" per command); the time
+// that takes alone is BM_RefreshFindings_30000.
+struct BlockEditor : Editor {
+    QPushButton* insert = Get<QPushButton>("Button1");
+    QPushButton* remove = Get<QPushButton>("Button2");
+    int findings = 0;
+
+    BlockEditor() : Editor(SingleProgram(0, 30000)) {
+        form.RefreshListing();
+        Get<QRadioButton>("RadioAction10")->click();
+        QObject::connect(&form.Session(), &EditorSession::FindingsChanged, [this] { ++findings; });
+        QApplication::processEvents();
+    }
+    void Trigger(const char* action) {
+        form.findChild<QAction*>(QLatin1String(action))->trigger();
+        QApplication::processEvents();
+    }
+    int Lines() const { return programs.Count(0); }
+};
+
+void Report(benchmark::State& state, int findings, bool ok, const char* error) {
+    state.counters["findings"] = benchmark::Counter(findings, benchmark::Counter::kAvgIterations);
+    if (!ok) state.SkipWithError(error);
+}
+
+void BM_Insertion_30000(benchmark::State& state) {
+    BlockEditor editor;
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(14999);
+        QApplication::processEvents();
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.insert->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 30001 && editor.Listing()->SelectedRow() == 15000;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the line was not inserted after line 15,000");
+}
+BENCHMARK(BM_Insertion_30000)->Unit(benchmark::kMillisecond);
+
+void BM_Deletion_30000(benchmark::State& state) {
+    BlockEditor editor;
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(14999);
+        QApplication::processEvents();
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.remove->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 29999;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the line was not deleted");
+}
+BENCHMARK(BM_Deletion_30000)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAll_30000(benchmark::State& state) {
+    BlockEditor editor;
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(14999);
+        QApplication::processEvents();
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.Trigger("Toutselectionner1");
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Listing()->SelectedRows().size() == 30000;
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "not every line was selected");
+}
+BENCHMARK(BM_SelectAll_30000)->Unit(benchmark::kMillisecond);
+
+void BM_Cut_30000(benchmark::State& state) {
+    BlockEditor editor;
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Trigger("Toutselectionner1");
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.Trigger("Couper1");
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 0;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the lines were not cut");
+}
+BENCHMARK(BM_Cut_30000)->Unit(benchmark::kMillisecond);
+
+// The cut lines pasted back into the emptied program; undone between iterations.
+void BM_PasteBack_30000(benchmark::State& state) {
+    BlockEditor editor;
+    editor.Trigger("Toutselectionner1");
+    editor.Trigger("Couper1");
+    bool ok = editor.Lines() == 0;
+    int counted = 0;
+    for (auto _ : state) {
+        const int before = editor.findings;
+        editor.Trigger("Coller1");
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 30000 && editor.Listing()->SelectedRows().size() == 30000;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the lines were not pasted back");
+}
+BENCHMARK(BM_PasteBack_30000)->Unit(benchmark::kMillisecond);
+
+// "Annuler" of the cut of every line: the 30,000 lines come back.
+void BM_UndoCut_30000(benchmark::State& state) {
+    BlockEditor editor;
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Trigger("Toutselectionner1");
+        editor.Trigger("Couper1");
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.Trigger("Annuler1");
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 30000;
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the undo did not bring the lines back");
+}
+BENCHMARK(BM_UndoCut_30000)->Unit(benchmark::kMillisecond);
+
+// 10,000 listing texts as plain text on the clipboard, read and pasted after line 15,000 of
+// the 30,000-line program; undone between iterations.
+void BM_PastePlainText_10000(benchmark::State& state) {
+    BlockEditor editor;
+    const ProgramSet source = SingleProgram(0, 10000);
+    QString text;
+    int n = 0;
+    for (const item& line : source.Items(0))
+        text += ShownCp1252(ListingLine(++n, line)) + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text);
+    bool ok = true;
+    int counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(14999);
+        QApplication::processEvents();
+        const int before = editor.findings;
+        state.ResumeTiming();
+        editor.Trigger("Coller1");
+        state.PauseTiming();
+        counted += editor.findings - before;
+        ok = ok && editor.Lines() == 40000;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, counted, ok, "the text was not pasted as 10,000 lines");
+}
+BENCHMARK(BM_PastePlainText_10000)->Unit(benchmark::kMillisecond);
+
+// What every change of the programs above also costs: the verifier's and the analysis's
+// findings on the 30,000-line program, and the marks they give the listing.
+void BM_RefreshFindings_30000(benchmark::State& state) {
+    BlockEditor editor;
+    for (auto _ : state)
+        editor.form.Session().RefreshFindings();
+}
+BENCHMARK(BM_RefreshFindings_30000)->Unit(benchmark::kMillisecond);
 
 // Open as the command does once the file is chosen: empty, load, select program 0, list it.
 void BM_OpenFile_30000(benchmark::State& state) {

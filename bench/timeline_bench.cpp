@@ -7,11 +7,14 @@
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 #include "test_lines.h"
+#include "ui/replay_clock.h"
 #include "ui/simulation_window.h"
 #include "ui/timeline_view.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <benchmark/benchmark.h>
 
@@ -121,6 +124,39 @@ void BM_SimulationWindow_RunToEnd(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(window.Run()->Events().size());
 }
 BENCHMARK(BM_SimulationWindow_RunToEnd)->Unit(benchmark::kMillisecond);
+
+// The replay at x10 over the same run: one tick of its timer (100 ms of the wall clock, 1 s of
+// robot time) with what it leaves to paint. Its share of a core is the tick's time over 100 ms.
+class TickClock : public ReplayClock {
+  public:
+    std::int64_t now = 0;
+    std::int64_t NowMs() override { return now; }
+};
+
+void BM_Replay_TenTimesTick(benchmark::State& state) {
+    ScriptedDesktop desktop;
+    SimulationWindow window(desktop, {});
+    window.resize(1100, 520);
+    window.show();
+    auto clock = std::make_unique<TickClock>();
+    TickClock* time = clock.get();
+    window.SetReplayClock(std::move(clock));
+    auto* limit = window.findChild<QSpinBox*>(QStringLiteral("TimeLimitBox"));
+    limit->setValue(static_cast<int>(kLimitMs));
+    window.findChild<QComboBox*>(QStringLiteral("SpeedBox"))->setCurrentIndex(4);
+    const ProgramSet set = BusyLoop();
+    window.Start(set, CompilePrograms(set, [](const std::string&) {}), 0);
+    window.PlayClick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!window.Playing()) window.PlayClick();
+        time->now += 100;
+        window.ReplayTick();
+        // What the tick left to paint, as the event loop paints it.
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Replay_TenTimesTick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zunavrex::bench

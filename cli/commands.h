@@ -17,6 +17,7 @@ int RunPrint(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
+int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
 // Sends the programs to the robot through the programming tool (upload_command.cpp).
 int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);

@@ -4,11 +4,13 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/simulate_pdf.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/private_folder.h"
 #include "posix/replacement_file.h"
+#include "print/pdf_export.h"
 #include "print/pdf_output.h"
 #include "print/printout.h"
 
@@ -56,14 +58,17 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
                                ? PrintCurrentProgram(printer, programs, static_cast<int>(*program))
                                : PrintAllPrograms(printer, programs);
     if (!printed.ok) {
-        terminal.Error(printed.errors.front());
+        // The message names the file and the cause, as every other failure does.
+        UserMessage failed = printed.errors.front();
+        failed.file = pdf;
+        failed.cause = PdfFailureCause(target, pdf);
+        terminal.Error(failed);
         return 2;
     }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") ||
         !StampCreationDate(target.ContentPath()) || !target.Commit()) {
-        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf,
-                             target.Error() != 0 ? FileCause(target.Error()) : std::string());
+        terminal.ErrorNaming(cli_texts::WriteFailed(), pdf, PdfFailureCause(target, pdf));
         return 2;
     }
     return 0;
@@ -71,7 +76,8 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
-    if (!line || line->command->run != RunPrint) {
+    const bool simulation = line && line->command->run == RunSimulate && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -92,6 +98,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
+    if (simulation) return PrintSimulationPdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

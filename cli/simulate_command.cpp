@@ -5,6 +5,8 @@
 // arguments and file errors, 3 when the run stopped on an error or a limit.
 
 #include "cli/commands.h"
+#include "cli/run_source.h"
+#include "cli/terminal.h"
 #include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_reader.h"
@@ -12,24 +14,16 @@
 #include "model/texts.h"
 #include "posix/replacement_file.h"
 #include "sim/image_origins.h"
+#include "sim/sim_texts.h"
 #include "sim/simulator.h"
 #include "sim/timeline_export.h"
 
 #include <memory>
+#include <optional>
 
 namespace zunavrex {
 
 namespace {
-
-// What the run needs, from either kind of file.
-struct Loaded {
-    ProgramSet programs;
-    Compilation compiled;
-    std::unique_ptr<HexReadResult> hex;
-    std::unique_ptr<ImageOrigins> origins;
-    const Image* image = nullptr;
-    const StartTable* starts = nullptr;
-};
 
 SimOptions Options(const CommandLine& line) {
     SimOptions options;
@@ -39,20 +33,35 @@ SimOptions Options(const CommandLine& line) {
     return options;
 }
 
-int RunLoaded(const Loaded& l, const CommandLine& line, Terminal& terminal) {
+// Each event is written out as it happens, so a run of any length takes the same memory.
+int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
+    const std::optional<std::string> csvName = line.Text("--csv");
+    std::optional<ReplacementFile> file;
+    if (csvName) file.emplace(*csvName);
+    bool written = !file || file->IsOpen();
+    std::string csv;
+    if (file && written) csv = sim_texts::CsvHeader();
+    // Rows go to the file a block at a time.
+    constexpr std::size_t kBlock = 1 << 16;
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
                   Options(line));
-    sim.Run();
-    for (const SimEvent& e : sim.Events())
+    sim.SetSink([&](const SimEvent& e) {
         terminal.Line(EventLine(e));
-    if (const std::optional<std::string> csv = line.Text("--csv")) {
-        ReplacementFile file(*csv);
+        if (!file || !written) return;
+        AppendCsvRow(csv, e);
+        if (csv.size() < kBlock) return;
+        written = file->Write(csv);
+        csv.clear();
+    });
+    sim.Restart();
+    sim.Run();
+    if (file) {
         // Worded as compile words its output: the text, the file as given and the cause.
-        const bool opened = file.IsOpen();
-        if (!opened || !file.Commit(TimelineCsv(sim.Events()))) {
+        const bool opened = file->IsOpen();
+        if (!written || !file->Commit(csv)) {
             UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
-            m.file = *csv;
-            if (file.Error() != 0) m.cause = FileCause(file.Error());
+            m.file = *csvName;
+            if (file->Error() != 0) m.cause = FileCause(file->Error());
             terminal.Error(m);
             return 2;
         }
@@ -62,27 +71,27 @@ int RunLoaded(const Loaded& l, const CommandLine& line, Terminal& terminal) {
 
 } // namespace
 
-int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext&) {
-    Loaded l;
-    if (IsHexFileName(line.File())) {
-        l.hex = std::make_unique<HexReadResult>(ReadHexFile(line.File()));
-        if (!l.hex->ok) {
-            terminal.Error(l.hex->error);
-            return 2;
-        }
-        l.image = &l.hex->image;
-        l.starts = &l.hex->starts;
-        l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image);
-        return RunLoaded(l, line, terminal);
+int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context) {
+    // The PDF needs the graphics libraries: the printout's own executable makes it, once the
+    // run is written out here.
+    if (line.Has("--pdf") && !context.print) {
+        terminal.ErrorLine(cli_texts::PrintUnavailable());
+        return 2;
     }
-    if (!LoadCommandPrograms(line.File(), l.programs, terminal)) return 2;
-    l.compiled = CompilePrograms(
-        l.programs, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
-    if (!l.compiled.ok) return 1;
-    l.image = l.compiled.image.get();
-    l.starts = &l.compiled.starts;
-    l.origins = std::make_unique<ImageOrigins>(*l.starts, *l.image, l.compiled.sources, l.programs);
-    return RunLoaded(l, line, terminal);
+    RunSource source;
+    switch (LoadRunSource(line.File(), source, terminal)) {
+    case RunSourceLoad::Unreadable:
+        return 2;
+    case RunSourceLoad::DoesNotCompile:
+        return 1;
+    case RunSourceLoad::Loaded:
+        break;
+    }
+    const int code = RunLoaded(source, line, terminal);
+    if (code == 2 || !line.Has("--pdf")) return code;
+    terminal.Flush();
+    const int printed = context.print(line.args);
+    return printed != 0 ? printed : code;
 }
 
 } // namespace zunavrex

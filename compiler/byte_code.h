@@ -50,28 +50,58 @@ inline bool PutTarget(std::uint8_t* out, std::int32_t code, const LabelTable& la
 
 } // namespace byte_code
 
+namespace byte_code {
+
+// The bytes of a line whose code is that of row I of the instruction table, laid out as the row
+// says; the row is known when this is compiled, so each code's bytes are written as directly as
+// by hand.
+template <std::size_t I>
+inline bool EncodeRow(const item& line, const LabelTable& labels, std::uint8_t* out) {
+    constexpr Instruction row = kInstructions[I];
+    constexpr auto code = static_cast<std::uint8_t>(row.code);
+    if constexpr (row.size == 0)
+        return true;
+    else if constexpr (row.operands == Operands::MotorMask)
+        return Put(out, code, MotorMask(line));
+    else if constexpr (row.operands == Operands::DcMask)
+        return Put(out, code, DcMask(line));
+    else if constexpr (row.operands == Operands::StepsSpeed)
+        return Put(out, code, Low(line.steps), line.speed);
+    else if constexpr (row.operands == Operands::Delay)
+        return Put(out, code, High(line.delay), Low(line.delay));
+    else if constexpr (row.operands == Operands::Target)
+        return PutTarget(out, code, labels, LabelKey::Of(line));
+    else if constexpr (row.operands == Operands::DebugFlag)
+        return Put(out, code, line.debugOn ? 0x01 : 0x00);
+    else
+        return Put(out, code);
+}
+
+} // namespace byte_code
+
 // Writes the ItemSize(line.code) bytes of `line` at `out`, a call or jump with the offset of
 // its label in `labels`; false, with nothing written, when that label is not there. A label
-// and an unknown code write nothing.
+// and an unknown code write nothing. A switch over the table's codes: both passes' callers
+// meet codes in no order a branch can predict, and a jump table costs one indirect jump.
 inline bool EncodeLine(const item& line, const LabelTable& labels, std::uint8_t* out) {
     using namespace byte_code;
-    if (static_cast<std::uint32_t>(line.code) >= 256) return true;
-    const std::uint8_t operands =
-        instruction_set::kCodeInfo[static_cast<std::size_t>(line.code)].operands;
-    if (operands == instruction_set::kWritesNothing) return true;
-    const auto code = static_cast<std::uint8_t>(line.code);
+    static_assert(std::size(kInstructions) == 11, "one case below for each row of the table");
     // clang-format off
-    switch (static_cast<Operands>(operands)) {
-    case Operands::MotorMask:  return Put(out, code, MotorMask(line));
-    case Operands::DcMask:     return Put(out, code, DcMask(line));
-    case Operands::StepsSpeed: return Put(out, code, Low(line.steps), line.speed);
-    case Operands::Delay:      return Put(out, code, High(line.delay), Low(line.delay));
-    case Operands::Target:     return PutTarget(out, code, labels, LabelKey::Of(line));
-    case Operands::DebugFlag:  return Put(out, code, line.debugOn ? 0x01 : 0x00);
-    case Operands::None:       return Put(out, code);
+    switch (line.code) {
+    case kInstructions[0].code:  return EncodeRow<0>(line, labels, out);
+    case kInstructions[1].code:  return EncodeRow<1>(line, labels, out);
+    case kInstructions[2].code:  return EncodeRow<2>(line, labels, out);
+    case kInstructions[3].code:  return EncodeRow<3>(line, labels, out);
+    case kInstructions[4].code:  return EncodeRow<4>(line, labels, out);
+    case kInstructions[5].code:  return EncodeRow<5>(line, labels, out);
+    case kInstructions[6].code:  return EncodeRow<6>(line, labels, out);
+    case kInstructions[7].code:  return EncodeRow<7>(line, labels, out);
+    case kInstructions[8].code:  return EncodeRow<8>(line, labels, out);
+    case kInstructions[9].code:  return EncodeRow<9>(line, labels, out);
+    case kInstructions[10].code: return EncodeRow<10>(line, labels, out);
+    default:                     return true;
     }
     // clang-format on
-    return true;
 }
 
 } // namespace zunavrex

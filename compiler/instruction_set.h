@@ -80,21 +80,13 @@ inline constexpr std::array<signed char, 256> kRowOfByte = [] {
     return rows;
 }();
 
-// What both passes ask of a line's code, in one load: its size (-1 for a code that is no
-// instruction) and its operand layout (kWritesNothing for a label and an unknown code).
-inline constexpr std::uint8_t kWritesNothing = 0xFF;
-struct CodeInfo {
-    signed char size;
-    std::uint8_t operands;
-};
-inline constexpr std::array<CodeInfo, 256> kCodeInfo = [] {
-    std::array<CodeInfo, 256> info{};
-    info.fill({-1, kWritesNothing});
+// Each code's size, -1 for a code that is no instruction: one load where both passes ask.
+inline constexpr std::array<signed char, 256> kSizeOfCode = [] {
+    std::array<signed char, 256> sizes{};
+    sizes.fill(-1);
     for (const Instruction& i : kInstructions)
-        info[static_cast<std::size_t>(i.code)] = {static_cast<signed char>(i.size),
-                                                  i.size > 0 ? static_cast<std::uint8_t>(i.operands)
-                                                             : kWritesNothing};
-    return info;
+        sizes[static_cast<std::size_t>(i.code)] = static_cast<signed char>(i.size);
+    return sizes;
 }();
 
 // The codes from 0 to kLastDenseCode are all instructions and the end is the only other one,
@@ -127,7 +119,7 @@ inline const Instruction* InstructionAt(std::uint8_t byte) {
 // Image bytes a line takes; -1 for an unknown code.
 inline int ItemSize(std::int32_t code) {
     if (static_cast<std::uint32_t>(code) >= 256) return -1;
-    return instruction_set::kCodeInfo[static_cast<std::size_t>(code)].size;
+    return instruction_set::kSizeOfCode[static_cast<std::size_t>(code)];
 }
 
 // Where the robot goes after a line; an unknown code emits nothing, so it goes on.

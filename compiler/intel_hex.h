@@ -168,18 +168,30 @@ template <class OnLine> bool LineReader::Feed(std::string_view bytes, OnLine&& o
                 continue;
             }
         }
-        std::size_t end = at;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        if (end > at) {
-            Keep(bytes.substr(at, end - at));
+        // The line's end: its first CR, or else its LF, each found by memchr.
+        const char* from = bytes.data() + at;
+        const void* lf = std::memchr(from, '\n', n - at);
+        const std::size_t beforeLf = lf ? static_cast<const char*>(lf) - from : n - at;
+        const void* cr = std::memchr(from, '\r', beforeLf);
+        const std::size_t end = at + (cr ? static_cast<const char*>(cr) - from : beforeLf);
+        const std::string_view part = bytes.substr(at, end - at);
+        if (end == n) {
+            Keep(part);
             open_ = true;
+            return true;
         }
-        if (end == n) return true;
         afterCr_ = bytes[end] == '\r';
-        open_ = false;
         at = end + 1;
-        if (!EndLine(onLine)) return false;
+        bool go = true;
+        if (open_) {
+            // The line began in an earlier piece.
+            Keep(part);
+            open_ = false;
+            go = EndLine(onLine);
+        } else {
+            go = onLine(part.substr(0, kMaxRecordChars), part.size());
+        }
+        if (!go) return false;
     }
     return true;
 }

@@ -101,6 +101,9 @@ def template_seeds():
         "long_line.hxx": b":" + b"AB" * 300 + b"\r\n:00\n",
         "empty.hxx": b"",
         "blank_lines.hxx": b"\n\r\n\n",
+        "cr_alone_end_record.hxx": b":0400000001020304F2\r:00000001FF\r",
+        "linear_in_force.hxx": b":0400000001020304F2\r\n:020000040001F9\r\n",
+        "segment_in_force_cr.hxx": b":020000021000EC\r",
     }
 
 

@@ -9,13 +9,26 @@
 #include <QPrinter>
 #include <QString>
 
+#include <cerrno>
+#include <filesystem>
+
 namespace zunavrex {
+
+std::string PdfFailureCause(const ReplacementFile& target, const std::string& path) {
+    if (target.Error() != 0) return FileCause(target.Error());
+    // The PDF writer says nothing of a failed write: a folder with no room left tells why.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+    const std::filesystem::space_info room = std::filesystem::space(folder, error);
+    if (!error && room.available == 0) return FileCause(ENOSPC);
+    return {};
+}
 
 Result ExportProgramsToPdf(const ProgramSet& programs, const std::string& path) {
     ReplacementFile target(path);
     const auto failure = [&path, &target](UserMessage m) {
         m.file = path;
-        if (target.Error() != 0) m.cause = FileCause(target.Error());
+        m.cause = PdfFailureCause(target, path);
         return Result::Failure(std::move(m));
     };
     if (!target.IsOpen()) return failure(SaveCannotCreateMessage());
@@ -27,7 +40,12 @@ Result ExportProgramsToPdf(const ProgramSet& programs, const std::string& path) 
         printer.setOutputFileName(QString::fromStdString(target.ContentPath()));
         printed = PrintAllPrograms(printer, programs);
     }
-    if (!printed.ok) return printed;
+    if (!printed.ok) {
+        UserMessage failed = printed.errors.front();
+        failed.file = path;
+        failed.cause = PdfFailureCause(target, path);
+        return Result::Failure(std::move(failed));
+    }
     // The PDF writer does not report a failed write; a complete file ends with its trailer.
     if (!QByteArray::fromStdString(target.Tail(64)).trimmed().endsWith("%%EOF") || !target.Commit())
         return failure(SaveWriteFailedMessage());

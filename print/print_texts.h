@@ -20,4 +20,22 @@ UserMessage PrintFailedMessage();
 // There is no printer to print on; with the printout's caption.
 UserMessage NoPrinterMessage();
 
+// The timeline, drawn and printed.
+namespace print_texts {
+QString StepperRow();
+QString LegendPlus();
+QString LegendMinus();
+QString LegendFreewheel();
+QString LegendOff();
+QString LegendDebug();
+QString LegendStepper();
+// Above a timeline: the file as given (none when empty), the program and the stepper's
+// firmware.
+QString TimelineTitle(const QString& file, int program, bool blockingStepper);
+// The printout's headings.
+QString TimelinePage(int page, int pages);
+QString EventsHeading();
+QString ListingHeading(int program);
+} // namespace print_texts
+
 } // namespace zunavrex

@@ -1,21 +1,15 @@
 #include "sim/sim_texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 
 #include <cstdio>
 
 namespace zunavrex::sim_texts {
 
-// The texts are written here as they read; they become Windows-1252 once, on first use,
-// through the one codec.
-namespace {
-
-const std::string& AtOffset() {
-    static const std::string s = CatalogText(" à l'offset ");
-    return s;
-}
-
-} // namespace
+// The texts are written here as they read, each a whole sentence whose numbered places
+// FillText fills; they become Windows-1252 once, on first use, through the one codec. `at` is
+// where the run stopped: an offset and its place in the programs, as Position gives it.
 
 std::string Offset(int offset) {
     char text[16];
@@ -25,14 +19,19 @@ std::string Offset(int offset) {
 
 std::string Position(int program, int line) {
     if (program < 0) return {};
-    std::string s = " (pgm:" + std::to_string(program);
-    if (line > 0) s += " ligne:" + std::to_string(line);
-    return s + ")";
+    if (line > 0)
+        return FillText(" (pgm:%1 ligne:%2)", {std::to_string(program), std::to_string(line)});
+    return FillText(" (pgm:%1)", {std::to_string(program)});
+}
+
+std::string PositionAfter(int program, int line) {
+    static const std::string text = CatalogText(" (pgm:%1, après la ligne %2)");
+    return FillText(text, {std::to_string(program), std::to_string(line)});
 }
 
 std::string Continue(int program) {
-    static const std::string head = CatalogText("continue dans le Programme n°");
-    return head + std::to_string(program);
+    static const std::string text = CatalogText("continue dans le Programme n°%1");
+    return FillText(text, {std::to_string(program)});
 }
 
 const std::string& StepperDone() {
@@ -40,33 +39,36 @@ const std::string& StepperDone() {
     return s;
 }
 
-std::string Unfinished(int steps) {
-    static const std::string head = CatalogText(" ; déplacement du pas à pas inachevé (");
-    return head + std::to_string(steps) + " pas restants)";
+std::string Unfinished(const std::string& reason, int steps) {
+    static const std::string text =
+        CatalogText("%1 ; déplacement du pas à pas inachevé (%2 pas restants)");
+    return FillText(text, {reason, std::to_string(steps)});
 }
 
 std::string End(const std::string& at) {
-    return "Fin du programme" + AtOffset() + at;
+    static const std::string text = CatalogText("Fin du programme à l'offset %1");
+    return FillText(text, {at});
 }
 
 std::string NoProgram(int program) {
-    static const std::string head = CatalogText("Le Programme n°");
-    static const std::string tail = CatalogText(" n'a rien à exécuter");
-    return head + std::to_string(program) + tail;
+    static const std::string text = CatalogText("Le Programme n°%1 n'a rien à exécuter");
+    return FillText(text, {std::to_string(program)});
 }
 
 std::string UnknownByte(std::uint8_t byte, const std::string& at) {
     char value[8];
     std::snprintf(value, sizeof value, "0x%02X", byte);
-    return std::string("Octet ") + value + " qui n'est pas une instruction" + AtOffset() + at;
+    static const std::string text =
+        CatalogText("Octet %1 qui n'est pas une instruction à l'offset %2");
+    return FillText(text, {value, at});
 }
 
 std::string OutsideImage(int offset, const std::string& from) {
-    return "Offset " + Offset(offset) + " en dehors de l'image, atteint depuis " + from;
+    return FillText("Offset %1 en dehors de l'image, atteint depuis %2", {Offset(offset), from});
 }
 
 std::string FromOffset(const std::string& at) {
-    return "l'offset " + at;
+    return FillText("l'offset %1", {at});
 }
 
 std::string FromStartTable() {
@@ -74,27 +76,30 @@ std::string FromStartTable() {
 }
 
 std::string ReturnWithoutCall(const std::string& at) {
-    return "Retour sans appel" + AtOffset() + at;
+    static const std::string text = CatalogText("Retour sans appel à l'offset %1");
+    return FillText(text, {at});
 }
 
 std::string StackLimit(int limit, const std::string& at) {
-    static const std::string head = CatalogText("Pile d'appels dépassée (plus de ");
-    static const std::string tail = CatalogText(" appels imbriqués)");
-    return head + std::to_string(limit) + tail + AtOffset() + at;
+    static const std::string text =
+        CatalogText("Pile d'appels dépassée (plus de %1 appels imbriqués) à l'offset %2");
+    return FillText(text, {std::to_string(limit), at});
 }
 
 std::string TimeLimit(std::int64_t limitMs, const std::string& at) {
-    return "Limite de temps atteinte (" + std::to_string(limitMs) + " ms)" + AtOffset() + at;
+    static const std::string text = CatalogText("Limite de temps atteinte (%1 ms) à l'offset %2");
+    return FillText(text, {std::to_string(limitMs), at});
 }
 
 std::string InstructionLimit(std::int64_t count, const std::string& at) {
-    return std::to_string(count) + " instructions sans que le temps passe : boucle sans attente" +
-           AtOffset() + at;
+    static const std::string text =
+        CatalogText("%1 instructions sans que le temps passe : boucle sans attente à l'offset %2");
+    return FillText(text, {std::to_string(count), at});
 }
 
-const std::string& StopHead() {
-    static const std::string s = CatalogText("Arrêt à ");
-    return s;
+std::string StopLine(std::int64_t timeMs, std::string_view reason) {
+    static const std::string text = CatalogText("Arrêt à t=%1 ms : %2");
+    return FillText(text, {std::to_string(timeMs), reason});
 }
 
 const std::string& Freewheel() {
@@ -110,6 +115,102 @@ const std::string& Stopped() {
 const std::string& CsvHeader() {
     static const std::string s = CatalogText("temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n");
     return s;
+}
+
+std::string DcStateWords(DcState state) {
+    static const std::string plus = "+", minus = "-", off = CatalogText("arrêt"),
+                             free = CatalogText("roue libre");
+    switch (state) {
+    case DcState::Plus:
+        return plus;
+    case DcState::Minus:
+        return minus;
+    case DcState::Freewheel:
+        return free;
+    default:
+        return off;
+    }
+}
+
+std::string StepperAt(std::int32_t position, bool free) {
+    static const std::string held = CatalogText("en position %1");
+    static const std::string loose = CatalogText("en position %1, libre");
+    return FillText(free ? loose : held, {std::to_string(position)});
+}
+
+std::string DebugWords(bool on) {
+    return on ? "On" : "Off";
+}
+
+std::string StopWords(StopKind kind) {
+    switch (kind) {
+    case StopKind::None:
+        return "en cours";
+    case StopKind::End:
+        return "fin du programme";
+    case StopKind::NoProgram: {
+        static const std::string s = CatalogText("rien à exécuter");
+        return s;
+    }
+    case StopKind::UnknownByte:
+        return "octet qui n'est pas une instruction";
+    case StopKind::OutsideImage:
+        return "sortie de l'image";
+    case StopKind::ReturnWithoutCall:
+        return "retour sans appel";
+    case StopKind::StackLimit: {
+        static const std::string s = CatalogText("pile d'appels dépassée");
+        return s;
+    }
+    case StopKind::TimeLimit:
+        return "limite de temps atteinte";
+    case StopKind::InstructionLimit:
+        return "boucle sans attente";
+    }
+    return {};
+}
+
+std::string LinePlace(int line) {
+    return FillText("ligne %1", {std::to_string(line)});
+}
+
+std::string OffsetPlace(int offset) {
+    return FillText("offset %1", {Offset(offset)});
+}
+
+std::string NoLinePlace() {
+    return "aucune ligne";
+}
+
+std::string Difference(DifferenceKind kind, int program, std::int64_t timeMs, int motor,
+                       const std::string& valueA, const std::string& placeA,
+                       const std::string& valueB, const std::string& placeB) {
+    static const std::string dc =
+        CatalogText("Programme n°%1, t=%2 ms : DC%3 %4 dans A (%5), %6 dans B (%7)");
+    static const std::string stepper =
+        CatalogText("Programme n°%1, t=%2 ms : pas à pas %3 dans A (%4), %5 dans B (%6)");
+    static const std::string debug =
+        CatalogText("Programme n°%1, t=%2 ms : debug %3 dans A (%4), %5 dans B (%6)");
+    static const std::string stop =
+        CatalogText("Programme n°%1, t=%2 ms : %3 dans A (%4), %5 dans B (%6)");
+    const std::string p = std::to_string(program);
+    const std::string t = std::to_string(timeMs);
+    switch (kind) {
+    case DifferenceKind::Dc:
+        return FillText(dc, {p, t, std::to_string(motor), valueA, placeA, valueB, placeB});
+    case DifferenceKind::Stepper:
+        return FillText(stepper, {p, t, valueA, placeA, valueB, placeB});
+    case DifferenceKind::Debug:
+        return FillText(debug, {p, t, valueA, placeA, valueB, placeB});
+    case DifferenceKind::Stop:
+        break;
+    }
+    return FillText(stop, {p, t, valueA, placeA, valueB, placeB});
+}
+
+std::string SameBehaviour(int program) {
+    static const std::string text = CatalogText("Programme n°%1 : même comportement");
+    return FillText(text, {std::to_string(program)});
 }
 
 } // namespace zunavrex::sim_texts

@@ -38,6 +38,7 @@ void Simulator::Restart() {
     stop_ = SimStop{};
     events_.clear();
     notes_.clear();
+    dropped_ = 0;
     executed_ = 0;
     sinceTime_ = 0;
     from_ = -1;
@@ -49,8 +50,7 @@ void Simulator::Restart() {
         stop_.offset = entry;
         stop_.program = program_;
         stop_.text = sim_texts::NoProgram(program_);
-        Record(SimEventKind::Stop, entry, 0, stop_.text);
-        events_.back().program = program_;
+        Record(SimEventKind::Stop, entry, 0, stop_.text, program_);
     }
 }
 
@@ -69,7 +69,19 @@ bool Simulator::RunTo(const std::vector<int>& offsets) {
     return Execute(std::numeric_limits<std::int64_t>::max(), &breaks) == Pause::Breakpoint;
 }
 
-Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>* breaks) {
+bool Simulator::RunUntil(std::int64_t timeMs, const std::vector<int>& offsets, bool resume) {
+    std::vector<char> breaks;
+    if (!offsets.empty()) {
+        breaks.assign(kImageSize, 0);
+        for (int o : offsets)
+            if (o >= 0 && o < kImageSize) breaks[static_cast<std::size_t>(o)] = 1;
+    }
+    return Execute(std::numeric_limits<std::int64_t>::max(), breaks.empty() ? nullptr : &breaks,
+                   timeMs, !resume) == Pause::Breakpoint;
+}
+
+Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>* breaks,
+                                    std::int64_t until, bool first) {
     if (Stopped()) return Pause::Stopped;
     const std::uint8_t* code = image_->bytes.data();
     const std::int8_t* owner = origins_->Owners();
@@ -97,11 +109,12 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
         return Pause::Stopped;
     };
     for (std::int64_t n = 0; n < budget; ++n) {
+        if (time > until) break;
         if (pc >= kImageSize) {
             sync();
             return stop(StopKind::OutsideImage, pc, sim_texts::OutsideImage(pc, ReachedFrom()));
         }
-        if (breaks && n > 0 && (*breaks)[static_cast<std::size_t>(pc)]) {
+        if (breaks && (n > 0 || first) && (*breaks)[static_cast<std::size_t>(pc)]) {
             sync();
             return Pause::Breakpoint;
         }
@@ -257,12 +270,13 @@ void Simulator::AdvanceStepper(std::int64_t to) {
         Record(SimEventKind::StepperDone, moveOffset_, doneAt, sim_texts::StepperDone());
 }
 
-void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text) {
+void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text,
+                       int program) {
     const RobotState& s = state_;
     SimEvent e;
     e.timeMs = timeMs;
     e.offset = offset;
-    e.program = origins_->LineProgramAt(offset);
+    e.program = program >= -1 ? program : origins_->LineProgramAt(offset);
     e.line = origins_->LineAt(offset);
     e.kind = kind;
     e.dc1 = s.dc1;
@@ -272,6 +286,18 @@ void Simulator::Record(SimEventKind kind, int offset, std::int64_t timeMs, std::
     e.stepperPosition = s.stepperPosition;
     e.stepperLeft = s.move.stepsLeft;
     e.text = text;
+    if (sink_) {
+        sink_(e);
+        // The sink has seen the text: only the note of the last Continue stays.
+        while (notes_.size() > 1)
+            notes_.pop_front();
+        return;
+    }
+    if (events_.size() >= eventLimit_ && kind != SimEventKind::Stop) {
+        ++dropped_;
+        if (kind == SimEventKind::Continue) notes_.pop_back();
+        return;
+    }
     events_.push_back(e);
 }
 
@@ -281,7 +307,14 @@ std::string Simulator::ReachedFrom() const {
 }
 
 std::string Simulator::Where(int offset) const {
-    return sim_texts::Position(origins_->LineProgramAt(offset), origins_->LineAt(offset));
+    const int program = origins_->LineProgramAt(offset);
+    if (origins_->LineAt(offset) > 0 || program < 0 || offset >= kImageSize)
+        return sim_texts::Position(program, origins_->LineAt(offset));
+    // Bytes that no line made (past a program's last line): the last line before them.
+    for (int o = offset - 1; o >= 0 && origins_->ProgramAt(o) == program; --o)
+        if (origins_->LineAt(o) > 0 && origins_->LineProgramAt(o) == program)
+            return sim_texts::PositionAfter(program, origins_->LineAt(o));
+    return sim_texts::Position(program, 0);
 }
 
 void Simulator::StopAt(StopKind kind, int offset, std::string text) {
@@ -291,10 +324,10 @@ void Simulator::StopAt(StopKind kind, int offset, std::string text) {
     stop_.program = origins_->LineProgramAt(at);
     stop_.line = origins_->LineAt(at);
     stop_.stepperLeft = state_.move.stepsLeft;
-    if (stop_.stepperLeft > 0) text += sim_texts::Unfinished(stop_.stepperLeft);
+    if (stop_.stepperLeft > 0) text = sim_texts::Unfinished(text, stop_.stepperLeft);
     stop_.text = std::move(text);
-    Record(SimEventKind::Stop, at < 0 ? offset : at, state_.timeMs, stop_.text);
-    if (at < 0) events_.back().program = program_;
+    Record(SimEventKind::Stop, at < 0 ? offset : at, state_.timeMs, stop_.text,
+           at < 0 ? program_ : -2);
 }
 
 } // namespace zunavrex

@@ -9,8 +9,11 @@
 #include "sim/sim_options.h"
 #include "sim/sim_stop.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,20 @@ class Simulator {
     // Runs until the next instruction starts at one of `offsets` (after at least one
     // instruction), or to the stop. True when it paused at one of them.
     bool RunTo(const std::vector<int>& offsets);
+    // Runs the instructions that start at or before `timeMs` of robot time, pausing before
+    // one at `offsets`, the first one included unless `resume` (going on from such a pause).
+    // True when it paused at one of them.
+    bool RunUntil(std::int64_t timeMs, const std::vector<int>& offsets = {}, bool resume = false);
+
+    // Events handed to `sink` as they happen instead of being kept, so that a run of any
+    // length takes the same memory; an empty function keeps them again.
+    using EventSink = std::function<void(const SimEvent&)>;
+    void SetSink(EventSink sink) { sink_ = std::move(sink); }
+    // Keeps at most `count` events; later ones are only counted, except the stop, which is
+    // always kept.
+    void SetEventLimit(std::size_t count) { eventLimit_ = count; }
+    // Events left out by the limit since the last Restart.
+    std::int64_t Dropped() const { return dropped_; }
 
     // On (the default), every instruction leaves an event; off, only the stop does, and the
     // run goes faster.
@@ -46,7 +63,10 @@ class Simulator {
 
   private:
     enum class Pause { Budget, Breakpoint, Stopped };
-    Pause Execute(std::int64_t budget, const std::vector<char>* breaks);
+    // `breaks` are checked from the second instruction on, or from the first when `first`.
+    Pause Execute(std::int64_t budget, const std::vector<char>* breaks,
+                  std::int64_t until = std::numeric_limits<std::int64_t>::max(),
+                  bool first = false);
 
     void StartStepper(std::int8_t steps, std::uint8_t pace, int offset);
     void EndMove(bool freewheel);
@@ -55,7 +75,9 @@ class Simulator {
     bool PassTime(std::int64_t ms, int offset);
     void AdvanceStepper(std::int64_t to);
 
-    void Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text);
+    // `program` names the event's program where the offset cannot (-2: the offset's).
+    void Record(SimEventKind kind, int offset, std::int64_t timeMs, std::string_view text,
+                int program = -2);
     void StopAt(StopKind kind, int offset, std::string text);
     std::string Where(int offset) const;
     // Where an offset outside the image came from: the last instruction, or the start table.
@@ -67,6 +89,9 @@ class Simulator {
     int program_;
     SimOptions options_;
     bool recording_ = true;
+    EventSink sink_;
+    std::size_t eventLimit_ = std::numeric_limits<std::size_t>::max();
+    std::int64_t dropped_ = 0;
 
     RobotState state_;
     SimStop stop_;

@@ -29,7 +29,7 @@ const char* DcStateName(DcState state) {
 std::string EventLine(const SimEvent& e) {
     const std::string time = "t=" + std::to_string(e.timeMs) + " ms";
     if (e.kind == SimEventKind::Stop) {
-        return sim_texts::StopHead() + time + " : " + std::string(e.text);
+        return sim_texts::StopLine(e.timeMs, e.text);
     }
     std::string s = time;
     if (e.kind == SimEventKind::Instruction) {
@@ -42,23 +42,26 @@ std::string EventLine(const SimEvent& e) {
     return s;
 }
 
+void AppendCsvRow(std::string& csv, const SimEvent& e) {
+    csv += std::to_string(e.timeMs);
+    csv += ',';
+    csv += DcStateName(e.dc1);
+    csv += ',';
+    csv += DcStateName(e.dc2);
+    csv += ',';
+    csv += std::to_string(e.stepperPosition);
+    csv += e.debug ? ",1," : ",0,";
+    if (e.program >= 0) csv += std::to_string(e.program);
+    csv += ',';
+    if (e.line > 0) csv += std::to_string(e.line);
+    csv += '\n';
+}
+
 std::string TimelineCsv(const std::vector<SimEvent>& events) {
     std::string csv = sim_texts::CsvHeader();
     csv.reserve(csv.size() + events.size() * 32);
-    for (const SimEvent& e : events) {
-        csv += std::to_string(e.timeMs);
-        csv += ',';
-        csv += DcStateName(e.dc1);
-        csv += ',';
-        csv += DcStateName(e.dc2);
-        csv += ',';
-        csv += std::to_string(e.stepperPosition);
-        csv += e.debug ? ",1," : ",0,";
-        if (e.program >= 0) csv += std::to_string(e.program);
-        csv += ',';
-        if (e.line > 0) csv += std::to_string(e.line);
-        csv += '\n';
-    }
+    for (const SimEvent& e : events)
+        AppendCsvRow(csv, e);
     return csv;
 }
 

@@ -19,6 +19,8 @@ std::string EventLine(const SimEvent& event);
 // the motors as "+", "-", "arret" or "libre", the stepper's position in steps, debug 0 or 1,
 // and the program and line, empty when unknown. Rows end with LF.
 std::string TimelineCsv(const std::vector<SimEvent>& events);
+// One row of TimelineCsv, appended to `csv`, for a run written out as it happens.
+void AppendCsvRow(std::string& csv, const SimEvent& event);
 
 // "+", "-", "arret", "libre"
 const char* DcStateName(DcState state);

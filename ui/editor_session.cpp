@@ -83,8 +83,8 @@ void EditorSession::UseRecovery(RecoveryFile* recovery) {
     UpdateRecovery();
 }
 
-void EditorSession::Take(ProgramSet programs, Source source, const QString& file, bool whole,
-                         const QString& step) {
+void EditorSession::TakePrograms(ProgramSet programs, Source source, const QString& file,
+                                 bool whole, const QString& step) {
     if (source == Source::Import) {
         const ShowLine show = [this](int program, int row) { emit ShowLineAsked(program, row); };
         Push(new ImportCommand(step, programs_, std::move(programs), show, currentFile_,
@@ -113,8 +113,8 @@ void EditorSession::Take(ProgramSet programs, Source source, const QString& file
     case Source::Import:
         break;
     }
-    ResetHistory(modified);
     SetCurrentFile(current);
+    ResetHistory(modified);
     if (source == Source::ProgramFile) {
         if (whole)
             recent_.Add(file);
@@ -129,7 +129,7 @@ void EditorSession::Take(ProgramSet programs, Source source, const QString& file
 Result EditorSession::Open(const QString& path) {
     ProgramSet loaded;
     Result result = LoadPrograms(loaded, LocalPath(path));
-    Take(std::move(loaded), Source::ProgramFile, path, result.ok);
+    TakePrograms(std::move(loaded), Source::ProgramFile, path, result.ok);
     return result;
 }
 
@@ -175,6 +175,8 @@ void EditorSession::SetModified(bool modified) {
 void EditorSession::SetCurrentFile(const QString& file) {
     if (currentFile_ == file) return;
     currentFile_ = file;
+    // The recovery file keeps the name of the file the work belongs to.
+    if (state_.Modified) UpdateRecovery();
     emit CurrentFileChanged(file);
 }
 
@@ -189,7 +191,7 @@ void EditorSession::ResetHistory(bool modified) {
 void EditorSession::UpdateRecovery() {
     if (!recovery_) return;
     if (state_.Modified)
-        recovery_->Write(EncodeProgramFile(programs_));
+        recovery_->Write(EncodeProgramFile(programs_), currentFile_);
     else
         recovery_->Remove();
 }

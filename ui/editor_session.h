@@ -2,8 +2,8 @@
 // The document the editor works on: the sixteen programs with the editor state, the history of
 // their changes, the file they belong to, the recent files and the recovery file. The windows
 // read it and call it; it shows nothing. Every whole new set of programs comes in through
-// Take, every save goes out through Save, and Modified and the current file change in one place
-// each (SetModified, SetCurrentFile), so that what the title, the recovery file and a later
+// TakePrograms, every save goes out through Save, and Modified and the current file change in one
+// place each (SetModified, SetCurrentFile), so that what the title, the recovery file and a later
 // Save see always agrees. After every change the findings of the verifier and the analysis are
 // computed anew.
 
@@ -66,10 +66,10 @@ class EditorSession final : public QObject {
     // `whole` is false when it was read only in part (the programs then keep Modified as it was
     // and belong to no file, so that Save never writes over what was not read). An Import is
     // one step of the history and counts as unsaved; the others start a fresh history.
-    void Take(ProgramSet programs, Source source, const QString& file = QString(),
-              bool whole = true, const QString& step = QString());
-    // Empties the programs and loads `path` through Take; the load's result for the window to
-    // show.
+    void TakePrograms(ProgramSet programs, Source source, const QString& file = QString(),
+                      bool whole = true, const QString& step = QString());
+    // Empties the programs and loads `path` through TakePrograms; the load's result for the window
+    // to show.
     Result Open(const QString& path);
     // Saves to `path`; on success it becomes the current file and the history's saved state.
     Result Save(const QString& path);

@@ -1,6 +1,6 @@
 #include "ui/findings_window.h"
 
-#include "analysis/analysis_texts.h"
+#include "analysis/finding.h"
 #include "ui/listing_box.h"
 #include "ui/text_edge.h"
 #include "ui/ui_texts.h"
@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -16,15 +17,7 @@ namespace zunavrex {
 
 std::string FindingText(const Diagnostic& finding) {
     if (finding.fromVerifier || finding.program < 0) return finding.text;
-    switch (finding.severity) {
-    case Severity::Error:
-        return analysis_texts::ErrorLine(finding.text, finding.program, finding.line);
-    case Severity::Warning:
-        return analysis_texts::WarningLine(finding.text, finding.program, finding.line);
-    case Severity::Information:
-        break;
-    }
-    return analysis_texts::InformationLine(finding.text, finding.program, finding.line);
+    return FindingLine({finding.severity, finding.program, finding.line, finding.text});
 }
 
 FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {
@@ -49,6 +42,10 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {
         const LinePosition at = positions_[static_cast<std::size_t>(row)];
         if (at.program >= 0) emit PositionChosen(at.program, at.line);
     });
+    // F1: the guide's paragraph about the selected finding.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this,
+            [this] { emit GuideAsked(ListBox1->Line(ListBox1->CurrentRow())); });
     resize(620, 300);
 }
 

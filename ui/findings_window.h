@@ -27,6 +27,8 @@ class FindingsWindow final : public QDialog {
   signals:
     // Program P (0-based) and line L (1-based) of the chosen finding.
     void PositionChosen(int program, int line);
+    // F1 pressed, on the finding `text` (empty when none is selected).
+    void GuideAsked(const QString& text);
 
   private:
     ListingBox* ListBox1 = nullptr;

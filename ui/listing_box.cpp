@@ -1,18 +1,19 @@
 #include "ui/listing_box.h"
 
+#include "model/texts.h"
+#include "ui/line_widths.h"
+#include "ui/text_edge.h"
 #include "ui/tool_icons.h"
 
+#include <QAbstractListModel>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace zunavrex {
@@ -24,30 +25,70 @@ constexpr int kMarkSize = 11;
 
 } // namespace
 
-// The lines, each also its own tool tip; with the mark margin on, each line's mark as its
-// decoration (a blank one where there is none, so that every text starts at the same place)
-// and the mark's note after the text in its tool tip and as its accessible description.
-class ListingBox::Model final : public QStringListModel {
+// The rows: a program's lines, each row's text made from its line when the view asks for it,
+// then lines of text (the compiler's report); or lines of text alone. Each row's text is also
+// its tool tip; with the mark margin on, each line's mark is its decoration (a blank one where
+// there is none, so that every text starts at the same place) and the mark's note follows the
+// text in its tool tip and is its accessible description.
+class ListingBox::Model final : public QAbstractListModel {
   public:
-    using QStringListModel::QStringListModel;
+    using QAbstractListModel::QAbstractListModel;
+
+    void Show(const std::vector<item>* program, QStringList texts) {
+        beginResetModel();
+        program_ = program;
+        // The count the view was given: the program may change before it is shown again.
+        programRows_ = program ? static_cast<int>(program->size()) : 0;
+        texts_ = std::move(texts);
+        endResetModel();
+    }
+    void Append(const QString& text) {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        texts_ << text;
+        endInsertRows();
+    }
+    const std::vector<item>* Program() const { return program_; }
+    const QStringList& Texts() const { return texts_; }
+    int ProgramRows() const { return programRows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : programRows_ + static_cast<int>(texts_.size());
+    }
+    QString Text(int row) const {
+        if (row < 0) return {};
+        if (row < programRows_) {
+            const auto at = static_cast<std::size_t>(row);
+            return at < program_->size() ? ShownCp1252(ListingLine(row + 1, (*program_)[at]))
+                                         : QString();
+        }
+        return row - programRows_ < texts_.size() ? texts_[row - programRows_] : QString();
+    }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::ToolTipRole) {
-            const QString text = QStringListModel::data(index, Qt::DisplayRole).toString();
+        if (!index.isValid()) return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return Text(index.row());
+        case Qt::ToolTipRole: {
+            const QString text = Text(index.row());
             const LineMark* mark = Mark(index.row());
             return mark && !mark->note.isEmpty() ? text + QLatin1Char('\n') + mark->note : text;
         }
-        if (role == Qt::DecorationRole && margin) {
+        case Qt::DecorationRole: {
+            if (!margin) return {};
             const LineMark* mark = Mark(index.row());
             if (!mark) return blank;
             if (mark->finding == LineMark::Finding::Error) return error;
             if (mark->finding == LineMark::Finding::Warning) return warning;
             return mark->breakpoint ? breakpoint : blank;
         }
-        if (role == Qt::AccessibleDescriptionRole) {
+        case Qt::AccessibleDescriptionRole: {
             const LineMark* mark = Mark(index.row());
             return mark ? mark->note : QString();
         }
-        return QStringListModel::data(index, role);
+        default:
+            return {};
+        }
     }
     const LineMark* Mark(int row) const {
         const auto found = marks.find(row);
@@ -60,6 +101,11 @@ class ListingBox::Model final : public QStringListModel {
     QIcon error{OwnToolIcon("error")};
     QIcon warning{OwnToolIcon("warning")};
     QIcon breakpoint{OwnToolIcon("breakpoint")};
+
+  private:
+    const std::vector<item>* program_ = nullptr;
+    int programRows_ = 0;
+    QStringList texts_;
 };
 
 namespace {
@@ -82,49 +128,6 @@ class FixedRowDelegate final : public QStyledItemDelegate {
 };
 
 } // namespace
-
-// A line's width as the sum of its characters' advances, in 1/64 pixel: a table look-up and an
-// integer addition per character, so that a 30,000-line listing is measured in about a
-// millisecond instead of shaping each line.
-class ListingBox::AdvanceTable {
-  public:
-    explicit AdvanceTable(const QFont& font) : metrics_(font) {
-        for (std::size_t c = 0; c < latin1_.size(); ++c) {
-            latin1_[c] = Fixed(QChar(static_cast<char16_t>(c)));
-            widestCharacter_ = std::max(widestCharacter_, latin1_[c]);
-        }
-        // The listings hold Windows-1252 text: these are its characters outside Latin-1.
-        for (const QChar c :
-             QStringLiteral("\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030"
-                            "\u0160\u2039\u0152\u017D\u2018\u2019\u201C\u201D\u2022"
-                            "\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"))
-            widestCharacter_ = std::max(widestCharacter_, Fixed(c));
-        // Control characters are shown as their symbols (ShownCp1252).
-        for (char16_t u = 0x2400; u <= 0x2421; ++u)
-            widestCharacter_ = std::max(widestCharacter_, Fixed(QChar(u)));
-    }
-    // True when no Windows-1252 text of `length` characters can be wider than `width`.
-    bool CannotExceed(qsizetype length, std::int64_t width) const {
-        return length * widestCharacter_ <= width;
-    }
-    std::int64_t Width(const QString& text) const {
-        std::int64_t width = 0;
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            width += u < latin1_.size() ? latin1_[u] : Fixed(c);
-        }
-        return width;
-    }
-
-  private:
-    std::int32_t Fixed(QChar c) const {
-        return static_cast<std::int32_t>(metrics_.horizontalAdvance(c) * 64);
-    }
-
-    QFontMetricsF metrics_;
-    std::array<std::int32_t, 256> latin1_{};
-    std::int32_t widestCharacter_ = 0;
-};
 
 ListingBox::ListingBox(QWidget* parent, const char* name)
     : QListView(parent), lines_(new Model(this)) {
@@ -156,25 +159,39 @@ void ListingBox::keyPressEvent(QKeyEvent* event) {
 
 ListingBox::~ListingBox() = default;
 
+LineWidths& ListingBox::Widths() {
+    if (!widths_) widths_ = std::make_unique<LineWidths>(font());
+    return *widths_;
+}
+
 void ListingBox::FindWidestRow() {
-    if (!advances_) advances_ = std::make_unique<AdvanceTable>(font());
-    const QStringList& lines = lines_->stringList();
+    LineWidths& widths = Widths();
     widestRow_ = -1;
     widestWidth_ = 0;
-    // The line with the most characters first: most other lines are then too short to need
-    // measuring at all.
-    const auto longest =
-        std::max_element(lines.begin(), lines.end(),
-                         [](const QString& a, const QString& b) { return a.size() < b.size(); });
-    if (longest == lines.end()) return;
-    widestRow_ = static_cast<int>(longest - lines.begin());
-    widestWidth_ = advances_->Width(*longest);
+    const int offset = lines_->ProgramRows();
+    if (const std::vector<item>* program = lines_->Program()) {
+        const LineWidths::Widest widest = widths.Program(*program);
+        widestRow_ = widest.row;
+        widestWidth_ = widest.width;
+    }
+    const QStringList& lines = lines_->Texts();
+    if (widestRow_ < 0) {
+        // The line with the most characters first: most other lines are then too short to
+        // need measuring at all.
+        const auto longest =
+            std::max_element(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+                return a.size() < b.size();
+            });
+        if (longest == lines.end()) return;
+        widestRow_ = offset + static_cast<int>(longest - lines.begin());
+        widestWidth_ = widths.Width(*longest);
+    }
     for (int row = 0; row < lines.size(); ++row) {
         const QString& line = lines[row];
-        if (advances_->CannotExceed(line.size(), widestWidth_)) continue;
-        const std::int64_t width = advances_->Width(line);
+        if (widths.CannotExceed(line.size(), widestWidth_)) continue;
+        const std::int64_t width = widths.Width(line);
         if (width > widestWidth_) {
-            widestRow_ = row;
+            widestRow_ = offset + row;
             widestWidth_ = width;
         }
     }
@@ -182,18 +199,22 @@ void ListingBox::FindWidestRow() {
 
 void ListingBox::SetLines(const QStringList& lines) {
     // A model reset clears the selection without signals; the caller selects what follows.
-    lines_->setStringList(lines);
+    lines_->Show(nullptr, lines);
     FindWidestRow();
     // The rows' width is read again from the delegate.
     scheduleDelayedItemsLayout();
 }
 
+void ListingBox::SetProgram(const std::vector<item>& lines) {
+    lines_->Show(&lines, {});
+    FindWidestRow();
+    scheduleDelayedItemsLayout();
+}
+
 void ListingBox::AppendLine(const QString& line) {
     const int row = lines_->rowCount();
-    if (!lines_->insertRows(row, 1)) return;
-    lines_->setData(lines_->index(row), line);
-    if (!advances_) advances_ = std::make_unique<AdvanceTable>(font());
-    const std::int64_t width = advances_->Width(line);
+    lines_->Append(line);
+    const std::int64_t width = Widths().Width(line);
     if (widestRow_ < 0 || width > widestWidth_) {
         widestRow_ = row;
         widestWidth_ = width;
@@ -204,7 +225,7 @@ void ListingBox::AppendLine(const QString& line) {
 void ListingBox::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        advances_.reset();
+        widths_.reset();
         FindWidestRow();
         scheduleDelayedItemsLayout();
     }
@@ -229,7 +250,7 @@ int ListingBox::Count() const {
 }
 
 QString ListingBox::Line(int row) const {
-    return lines_->index(row).data().toString();
+    return lines_->Text(row);
 }
 
 int ListingBox::SelectedRow() const {

@@ -1,11 +1,13 @@
 #pragma once
-// The editor's listings: a list view over a plain list of strings, with single selection (the
-// main window's takes an extended one: a block of lines, from an anchor, with Shift and Ctrl)
-// and rows all 13 pixels high, as the windows
-// are laid out. The lines are replaced in one piece, so a long listing costs one model reset rather
-// than one item object per line. Every line can be read whole: the rows are as wide as the widest
-// line, with a horizontal scroll bar when that is wider than the box, and each line's text is its
-// tool tip.
+// The editor's listings: a list view over a program's lines or a plain list of strings, with
+// single selection (the main window's takes an extended one: a block of lines, from an anchor,
+// with Shift and Ctrl) and rows all 13 pixels high, as the windows are laid out. A program's
+// texts are made only for the rows the view shows, so that showing a long program again after a
+// change costs one model reset and a comparison with the lines it held before. Every line can be
+// read whole: the rows are as wide as the widest line, with a horizontal scroll bar when that is
+// wider than the box, and each line's text is its tool tip.
+
+#include "model/item.h"
 
 #include <QListView>
 #include <QString>
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace zunavrex {
+
+class LineWidths;
 
 // What the margin beside a line shows: the worst of its findings (information is not marked),
 // a breakpoint, and the findings' texts, one a line.
@@ -37,6 +41,9 @@ class ListingBox final : public QListView {
     // Replaces every line. Nothing is selected afterwards, and the change sends no selection
     // signal of its own.
     void SetLines(const QStringList& lines);
+    // The same with the texts ShownCp1252(ListingLine(n, line)) of `lines`, made when they are
+    // read. `lines` must outlive the box, and be shown again after every change to it.
+    void SetProgram(const std::vector<item>& lines);
     // One more line at the end; the selection and the other lines stay as they are.
     void AppendLine(const QString& line);
 
@@ -80,10 +87,10 @@ class ListingBox final : public QListView {
                                                          const QEvent* event) const override;
 
   private:
-    class AdvanceTable;
+    LineWidths& Widths();
     void FindWidestRow();
 
-    std::unique_ptr<AdvanceTable> advances_; // for the current font
+    std::unique_ptr<LineWidths> widths_; // for the current font
 
     class Model;
     Model* lines_;

@@ -61,6 +61,9 @@ void TForm1::SetSecondaryWindows(TOKRightDlg* about, TForm3* verification) {
     if (verification_)
         connect(verification_, &TForm3::PositionChosen, this, &TForm1::ShowChosenPosition,
                 Qt::UniqueConnection);
+    if (verification_)
+        connect(verification_, &TForm3::GuideAsked, this, &TForm1::OpenGuideForFinding,
+                Qt::UniqueConnection);
 }
 
 void TForm1::ConnectControls() {
@@ -159,12 +162,9 @@ void TForm1::ComboPgmChange() {
 void TForm1::RefreshListing() {
     EditorState& state = session_.State();
     const ProgramSet::Program& lines = session_.Programs().Items(state.CurrentProgram);
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.size()));
-    int n = 0;
-    for (const item& it : lines)
-        texts << ShownCp1252(ListingLine(++n, it));
-    ListBox1->SetLines(texts);
+    // The box reads the lines' texts as it shows them.
+    ListBox1->SetProgram(lines);
+    const int n = static_cast<int>(lines.size());
     ListBox1->SelectRow(n - 1);
     state.NextNumber = n + 1;
     ShowMarks();
@@ -187,9 +187,11 @@ void TForm1::ShowLine(int program, int row) {
     ListBox1->SelectRow(row);
 }
 
-void TForm1::ShowMessage(const UserMessage& message) {
-    // The text and caption stay as written; the file and the cause go in the detailed text.
-    desktop_.ShowError(this, FromCp1252(message.text), FromCp1252(message.caption),
+void TForm1::ShowMessage(const UserMessage& message, const std::string& named) {
+    // The text and caption stay as written; the file and the cause go in the detailed text. A
+    // file named inside the sentence shows as the system spells it, whatever its characters.
+    const std::string& file = named.empty() ? message.file : named;
+    desktop_.ShowError(this, TextNaming(message.text, file), FromCp1252(message.caption),
                        FailureDetail(message));
 }
 

@@ -37,6 +37,7 @@
 // NextFindingClick, Previous.. F8, Shift+F8: the next error or warning     main_window_findings.cpp
 // ShowChosenPosition           a Form3 line "(pgm:P ligne:L)": that line    main_window_build.cpp
 // SimulateCurrentProgram       "Simuler le programme en cours" (F5)         main_window_build.cpp
+// ToggleBreakpointClick        F2: a breakpoint on the selected line, or not main_window_build.cpp
 // UploadClick                  "Envoyer au robot" (Ctrl+U): compile, send   main_window_build.cpp
 // PreferencesClick             "Outils > Préférences ...": the tool's line  main_window_build.cpp
 // ExportPdfClick               "Exporter en PDF ...": the printout, to PDF  main_window_files.cpp
@@ -54,6 +55,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,7 @@ class TForm1 : public QMainWindow {
     void NextFindingClick();
     void PreviousFindingClick();
     void ExportPdfClick();
+    void ToggleBreakpointClick();
     void UploadClick();
     void PreferencesClick();
     void GuideClick();
@@ -184,6 +187,8 @@ class TForm1 : public QMainWindow {
     void ConnectControls();
     void ConnectSession();
     void FollowTheWayALineIsMade();
+    // The simulation window, made on first use, following the programs' changes.
+    SimulationWindow& Simulation();
     // main_window_findings.cpp: the status bar, the marks and the findings window.
     void BuildStatusBar();
     void ShowFileMark();
@@ -200,9 +205,16 @@ class TForm1 : public QMainWindow {
     void ShowProgramZero();
     // True when nothing is unsaved or the user agrees to lose it (New and Open ask alike).
     bool MayDiscardChanges();
+    // A file to write, asked for in a dialog that opens where the last one did; the program
+    // file being edited is refused with a box. Nothing when cancelled or refused.
+    std::optional<QString> AskOutputFile(const QString& title, const QString& suffix,
+                                         const QString& filter);
+    // An export's result: its failure in a box, or the status bar's "Exporté : ...".
+    void ShowExported(const Result& written, const QString& path);
     // Saves to `path` through the session; a failure is shown.
     void SaveTo(const QString& path);
-    void ShowMessage(const UserMessage& message);
+    // `named`: the file the sentence names, when the message's own file is another one.
+    void ShowMessage(const UserMessage& message, const std::string& named = {});
     void ShowRecoveryWriteFailed(const QString& path, int error);
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
@@ -268,6 +280,7 @@ class TForm1 : public QMainWindow {
     QAction* Renommerlelabel1 = nullptr;
     QAction* ExporterenPDF1 = nullptr;
     QAction* Envoyeraurobot1 = nullptr;
+    QAction* Pointdarret1 = nullptr;
     QAction* Preferences1 = nullptr;
     QAction* Guide1 = nullptr;
     QAction* Questcequecest1 = nullptr;

@@ -30,15 +30,8 @@ void TForm1::Compiler1Click() {
         return;
     }
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::HexTitle(), QStringLiteral("hex"),
-                              ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
+        AskOutputFile(ui_texts::HexTitle(), QStringLiteral("hex"), ui_texts::HexFilter());
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
-    const QString& current = session_.CurrentFile();
-    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
-        return;
-    }
     const Result written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
                      compiled.starts, *compiled.image);
@@ -51,13 +44,7 @@ void TForm1::ShowChosenPosition(int program, int line) {
     ShowLine(program, line - 1);
 }
 
-void TForm1::SimulateCurrentProgram() {
-    const Report report = [this](const std::string& line) { AppendReportLine(line); };
-    Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) {
-        ShowCompileFailure();
-        return;
-    }
+SimulationWindow& TForm1::Simulation() {
     if (!simulation_) {
         SimulationWindow::Listing listing;
         listing.showLine = LineShower();
@@ -66,12 +53,38 @@ void TForm1::SimulateCurrentProgram() {
             if (row < 0) return std::nullopt;
             return std::make_pair(CurrentProgram(), row + 1);
         };
+        listing.programs = [this]() -> const ProgramSet& { return session_.Programs(); };
+        listing.report = [this](const std::string& line) { AppendReportLine(line); };
+        listing.programFile = [this] { return session_.CurrentFile(); };
         simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
+        connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
+        connect(&session_, &EditorSession::ProgramsChanged, simulation_,
+                &SimulationWindow::ProgramsChanged);
     }
-    simulation_->Start(session_.Programs(), std::move(compiled), CurrentProgram());
-    simulation_->show();
-    simulation_->raise();
-    simulation_->activateWindow();
+    return *simulation_;
+}
+
+void TForm1::SimulateCurrentProgram() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    SimulationWindow& window = Simulation();
+    window.Start(session_.Programs(), std::move(compiled), CurrentProgram());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::ToggleBreakpointClick() {
+    const int row = SelectedProgramLine();
+    if (row < 0) {
+        desktop_.Beep();
+        return;
+    }
+    Simulation().ToggleBreakpoint(CurrentProgram(), row + 1);
 }
 
 void TForm1::UploadClick() {

@@ -39,7 +39,7 @@ bool TForm1::MayDiscardChanges() {
 
 void TForm1::Ouvrir1Click() {
     if (!MayDiscardChanges()) return;
-    session_.Take(ProgramSet(), EditorSession::Source::New);
+    session_.TakePrograms(ProgramSet(), EditorSession::Source::New);
 }
 
 void TForm1::Ouvrir2Click() {
@@ -81,8 +81,8 @@ void TForm1::ImportHexClick() {
     }
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
-    session_.Take(std::move(imported.programs), EditorSession::Source::Import, QString(), true,
-                  ui_texts::ImportStep());
+    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
+                          true, ui_texts::ImportStep());
 }
 
 void TForm1::ImportTextClick() {
@@ -98,44 +98,45 @@ void TForm1::ImportTextClick() {
         ShowMessage(read.errors.front());
         return;
     }
-    session_.Take(std::move(imported), EditorSession::Source::Import, QString(), true,
-                  ui_texts::ImportStep());
+    session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
+                          ui_texts::ImportStep());
+}
+
+std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString& suffix,
+                                             const QString& filter) {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, title, suffix, filter, session_.DialogStart(suffix));
+    if (!path) return std::nullopt;
+    session_.Recent().SetLastFolderOf(*path);
+    // Never over the program file being edited.
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
+        return std::nullopt;
+    }
+    return path;
 }
 
 void TForm1::ExportTextClick() {
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::ExportTextTitle(), QStringLiteral("txt"),
-                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+        AskOutputFile(ui_texts::ExportTextTitle(), QStringLiteral("txt"), ui_texts::TextFilter());
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
-    const QString& current = session_.CurrentFile();
-    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
-        return;
-    }
-    const Result written = SaveTextForm(session_.Programs(), LocalPath(*path));
-    if (!written.ok)
-        ShowMessage(written.errors.front());
-    else
-        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+    ShowExported(SaveTextForm(session_.Programs(), LocalPath(*path)), *path);
 }
 
 void TForm1::ExportPdfClick() {
     const std::optional<QString> path =
-        desktop_.SaveFileName(this, ui_texts::ExportPdfTitle(), QStringLiteral("pdf"),
-                              ui_texts::PdfFilter(), session_.DialogStart(QStringLiteral("pdf")));
+        AskOutputFile(ui_texts::ExportPdfTitle(), QStringLiteral("pdf"), ui_texts::PdfFilter());
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
-    const QString& current = session_.CurrentFile();
-    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
-        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile));
-        return;
-    }
-    const Result written = ExportProgramsToPdf(session_.Programs(), LocalPath(*path));
+    ShowExported(ExportProgramsToPdf(session_.Programs(), LocalPath(*path)), *path);
+}
+
+void TForm1::ShowExported(const Result& written, const QString& path) {
     if (!written.ok)
         ShowMessage(written.errors.front());
     else
-        Say(ui_texts::Exported(QFileInfo(*path).fileName()));
+        Say(ui_texts::Exported(QFileInfo(path).fileName()));
 }
 
 void TForm1::SaveClick() {
@@ -194,19 +195,26 @@ void TForm1::Quitter1Click() {
 bool TForm1::OfferRecovery() {
     RecoveryFile* recovery = session_.Recovery();
     if (!recovery) return false;
-    for (const QString& stale : recovery->StaleFiles()) {
-        if (!desktop_.ConfirmOkCancel(this, ui_texts::RecoveryQuestion(),
-                                      ui_texts::RecoveryCaption())) {
-            QFile::remove(stale);
+    enum Choice { Recover, Keep, Delete };
+    for (const StaleRecovery& stale : recovery->StaleRecoveries()) {
+        // Enter and Escape keep the file: it is offered again at the next start.
+        const int choice = desktop_.Choose(
+            this, ui_texts::RecoveryQuestionWithChoices(stale.origin), ui_texts::RecoveryCaption(),
+            {ui_texts::RecoverButton(), ui_texts::KeepButton(), ui_texts::DeleteButton()}, Keep,
+            Keep);
+        if (choice == Delete) {
+            RecoveryFile::Delete(stale.path);
             continue;
         }
+        if (choice != Recover) continue;
         ProgramSet loaded;
-        const Result read = LoadPrograms(loaded, LocalPath(stale));
+        const Result read = LoadPrograms(loaded, LocalPath(stale.path));
         if (!read.ok) ShowMessage(read.errors.front());
-        // The work is this editor's now: in its own recovery file, and unsaved.
-        session_.Take(std::move(loaded), EditorSession::Source::Recovery);
-        recovery->Flush();
-        QFile::remove(stale);
+        // The work becomes this editor's: its own recovery file holds it before the stale one
+        // goes (a failure keeps the stale file, offered again at the next start), and it is
+        // still the work of the file it came from, unsaved.
+        if (!recovery->TakeOver(stale.path)) ShowRecoveryWriteFailed(recovery->Path(), 0);
+        session_.TakePrograms(std::move(loaded), EditorSession::Source::Recovery, stale.origin);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "ui/findings_window.h"
 #include "ui/listing_box.h"
 #include "ui/main_window.h"
+#include "ui/simulation_window.h"
 #include "ui/text_edge.h"
 #include "ui/tool_icons.h"
 #include "ui/ui_texts.h"
@@ -81,6 +82,9 @@ void TForm1::ShowMarks() {
         else if (d.severity == Severity::Warning && mark.finding == LineMark::Finding::None)
             mark.finding = LineMark::Finding::Warning;
     }
+    if (simulation_)
+        for (const auto& [p, line] : simulation_->Breakpoints())
+            if (p == program && line >= 1) marks[line - 1].breakpoint = true;
     ListBox1->SetMarks(std::move(marks));
 }
 
@@ -88,6 +92,7 @@ void TForm1::AnalyseClick() {
     if (!findings_) {
         findings_ = new FindingsWindow(this);
         connect(findings_, &FindingsWindow::PositionChosen, this, &TForm1::ShowChosenPosition);
+        connect(findings_, &FindingsWindow::GuideAsked, this, &TForm1::OpenGuideForFinding);
     }
     session_.RefreshFindings();
     findings_->show();

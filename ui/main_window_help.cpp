@@ -53,7 +53,7 @@ void TForm1::OpenExample(const QString& path) {
     }
     // The example belongs to no file of the user's: a save asks for a name, so the installed
     // example is never written over.
-    session_.Take(std::move(loaded), EditorSession::Source::Example);
+    session_.TakePrograms(std::move(loaded), EditorSession::Source::Example);
 }
 
 void TForm1::OfferWelcome(QSettings& settings) {

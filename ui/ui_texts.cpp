@@ -17,14 +17,11 @@ QString Fill(const char* utf8, std::initializer_list<QString> arguments) {
     return QString::fromStdString(FillText(utf8, texts));
 }
 
-QString Modified() {
-    return QStringLiteral("Le contenu des programmes a été modifié\n");
-}
-
 } // namespace
 
 QString ClearQuestion() {
-    return Modified() + QStringLiteral("Voulez-vous vraiment tout effacer ?");
+    return QStringLiteral("Le contenu des programmes a été modifié\n"
+                          "Voulez-vous vraiment tout effacer ?");
 }
 
 QString ClearCaption() {
@@ -32,7 +29,8 @@ QString ClearCaption() {
 }
 
 QString QuitQuestion() {
-    return Modified() + QStringLiteral("Voulez-vous vraiment quitter sans enregistrer?");
+    return QStringLiteral("Le contenu des programmes a été modifié\n"
+                          "Voulez-vous vraiment quitter sans enregistrer?");
 }
 
 QString QuitCaption() {
@@ -80,8 +78,8 @@ QString AboutComments2() {
 }
 
 QString UnexpectedFailure(const QString& what) {
-    return QStringLiteral("Erreur inattendue") +
-           (what.isEmpty() ? QString() : QStringLiteral(" : ") + what);
+    return what.isEmpty() ? QStringLiteral("Erreur inattendue")
+                          : Fill("Erreur inattendue : %1", {what});
 }
 
 QString GuideTitle() {
@@ -101,7 +99,7 @@ QString GuideSearchHint() {
 }
 
 QString GuideMissing(const QString& path) {
-    return QStringLiteral("Le guide de l'utilisateur est introuvable : %1").arg(path);
+    return Fill("Le guide de l'utilisateur est introuvable : %1", {path});
 }
 
 QString WelcomeTitle() {
@@ -190,45 +188,9 @@ QString RecoveryCaption() {
 }
 
 QString RecoveryWriteFailed(const QString& path) {
-    return QStringLiteral("Impossible d'écrire le fichier de récupération '%1' : les modifications "
-                          "ne seront pas protégées en cas d'arrêt inattendu.")
-        .arg(path);
-}
-
-QString EditMenu() {
-    return QStringLiteral("&Edition");
-}
-
-QString UndoAction() {
-    return QStringLiteral("&Annuler");
-}
-
-QString RedoAction() {
-    return QStringLiteral("&Rétablir");
-}
-
-QString CutAction() {
-    return QStringLiteral("Co&uper");
-}
-
-QString CopyAction() {
-    return QStringLiteral("&Copier");
-}
-
-QString PasteAction() {
-    return QStringLiteral("C&oller");
-}
-
-QString ReplaceLineAction() {
-    return QStringLiteral("Remplacer la &ligne");
-}
-
-QString MoveUpAction() {
-    return QStringLiteral("&Monter la ligne");
-}
-
-QString MoveDownAction() {
-    return QStringLiteral("&Descendre la ligne");
+    return Fill("Impossible d'écrire le fichier de récupération '%1' : les modifications ne "
+                "seront pas protégées en cas d'arrêt inattendu.",
+                {path});
 }
 
 QString ReplaceButton() {
@@ -239,36 +201,8 @@ QString ReplaceButtonTip() {
     return QStringLiteral("Remplacer la ligne");
 }
 
-QString SaveAction() {
-    return QStringLiteral("&Enregistrer");
-}
-
-QString SaveActionTip() {
-    return QStringLiteral("Enregistrer");
-}
-
-QString RecentFilesMenu() {
-    return QStringLiteral("Fichiers &récents");
-}
-
-QString ImportHexAction() {
-    return QStringLiteral("&Importer un fichier HEX ...");
-}
-
 QString ImportHexTitle() {
     return QStringLiteral("Importer un fichier HEX");
-}
-
-QString AnalyseAction() {
-    return QStringLiteral("&Analyser les programmes");
-}
-
-QString SimulateAction() {
-    return QStringLiteral("&Simuler le programme en cours");
-}
-
-QString SimulateTip() {
-    return QStringLiteral("Simuler le programme en cours");
 }
 
 QString SimulationTitle() {
@@ -360,7 +294,7 @@ QString StepperRow() {
 }
 
 QString RecentFileItem(int number, const QString& nativePath) {
-    return QStringLiteral("&%1 %2").arg(number).arg(nativePath);
+    return Fill("&%1 %2", {QString::number(number), nativePath});
 }
 
 QString SimulationTitleOf(int program) {
@@ -368,11 +302,12 @@ QString SimulationTitleOf(int program) {
 }
 
 QString TimelineLegend() {
-    return QStringLiteral("<span style='color:#2e9d48'>&#9632;</span> Sens + &nbsp; "
-                          "<span style='color:#d0453b'>&#9632;</span> Sens - &nbsp; "
+    return QStringLiteral("<span style='color:#1e7832'>&#9632;</span> Sens + &nbsp; "
+                          "<span style='color:#e15a50'>&#9632;</span> Sens - &nbsp; "
                           "<span style='color:#e69b00'>&#9636;</span> Roue libre &nbsp; "
                           "<span style='color:#b0b0b0'>&#8212;</span> Arrêt &nbsp; "
                           "<span style='color:#3d6fd1'>&#9632;</span> Debug &nbsp; "
+                          "<b>&#8765;</b> Position du pas à pas &nbsp; "
                           "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 
@@ -529,18 +464,6 @@ QString Exported(const QString& file) {
     return Fill("Exporté : %1", {file});
 }
 
-QString ToolsMenu() {
-    return QStringLiteral("&Outils");
-}
-
-QString PreferencesAction() {
-    return QStringLiteral("&Préférences ...");
-}
-
-QString UploadAction() {
-    return QStringLiteral("&Envoyer au robot");
-}
-
 QString PreferencesTitle() {
     return QStringLiteral("Préférences");
 }
@@ -613,6 +536,101 @@ QString ExportPdfTitle() {
 
 QString PdfFilter() {
     return QStringLiteral("Document PDF (*.pdf)|*.pdf");
+}
+
+QString RecoveryQuestionWithChoices(const QString& origin) {
+    if (origin.isEmpty())
+        return QStringLiteral("Des modifications non enregistrées ont été retrouvées. Voulez-vous "
+                              "les récupérer ?\n« Annuler » les garde pour le prochain "
+                              "démarrage, « Supprimer » les efface.");
+    return Fill("Des modifications non enregistrées ont été retrouvées. Voulez-vous les "
+                "récupérer ?\nElles portent sur le fichier « %1 ».\n« Annuler » les garde pour "
+                "le prochain démarrage, « Supprimer » les efface.",
+                {origin});
+}
+
+QString RecoverButton() {
+    return QStringLiteral("OK");
+}
+
+QString KeepButton() {
+    return QStringLiteral("Annuler");
+}
+
+QString DeleteButton() {
+    return QStringLiteral("Supprimer");
+}
+
+QString PlayButton() {
+    return QStringLiteral("Lec&ture");
+}
+
+QString PauseButton() {
+    return QStringLiteral("&Pause");
+}
+
+QString SpeedLabel() {
+    return QStringLiteral("&Vitesse :");
+}
+
+QString SpeedName(int index) {
+    static const char16_t* const names[] = {u"×½", u"×1", u"×2", u"×5", u"×10"};
+    return QString::fromUtf16(names[index]);
+}
+
+QString ReplayTime(qint64 timeMs) {
+    return QStringLiteral("t = %1,%2 s")
+        .arg(timeMs / 1000)
+        .arg(timeMs % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString StackLimitLabel() {
+    return QStringLiteral("Pil&e :");
+}
+
+QString StackSuffix() {
+    return QStringLiteral(" appels");
+}
+
+QString RunOutOfDate() {
+    return QStringLiteral("Les programmes ont changé : la prochaine commande les compile et "
+                          "reprend à t = 0 ms.");
+}
+
+QString RunCompileFailed() {
+    return QStringLiteral("Les programmes ne se compilent pas : voir les messages de la fenêtre "
+                          "principale.");
+}
+
+QString AtBreakpoint(int program, int line, qint64 timeMs) {
+    return QStringLiteral("Point d'arrêt : arrêt avant la ligne %1 du Programme n°%2, t = %3 ms")
+        .arg(line)
+        .arg(program)
+        .arg(timeMs);
+}
+
+QString EventsDropped(qint64 kept, qint64 dropped) {
+    return QStringLiteral("La chronologie garde les %1 premiers événements ; %2 autres ne sont "
+                          "pas montrés.")
+        .arg(kept)
+        .arg(dropped);
+}
+
+QString PrintTimelineButton() {
+    return QStringLiteral("&Imprimer la chronologie");
+}
+
+QString CompareButton() {
+    return QStringLiteral("&Comparer avec un fichier ...");
+}
+
+QString CompareTitle() {
+    return QStringLiteral("Comparer avec un fichier");
+}
+
+QString CompareFilter() {
+    return QStringLiteral("Fichier pgm, texte ou HEX (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|"
+                          "Tous (*.*)|*.*");
 }
 
 } // namespace zunavrex::ui_texts

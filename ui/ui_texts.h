@@ -1,32 +1,32 @@
 #pragma once
-// The windows' own texts beside the layout's captions: confirmations, file dialogs, window
-// titles, the commands added to the menus, the simulation window and its timeline, written as
-// they read in ui_texts.cpp, the one place that holds them. The captions of the main window's
-// controls stand with their geometry in the layout files.
+// The windows' own texts: confirmations, file dialogs, window titles, the steps of the
+// history, the status bar, the simulation window and its timeline. Each is written whole in
+// ui_texts.cpp, the one place that holds them, with numbered placeholders filled by FillText.
+// The captions of the main window's controls stand with their geometry in the layout files,
+// and the actions' captions in the table of actions.
 
 #include <QString>
 
 namespace zunavrex::ui_texts {
 
-QString
-ClearQuestion(); // "Le contenu des programmes a été modifié\nVoulez-vous vraiment tout effacer ?"
-QString ClearCaption(); // "Confirmation d'effacement"
-QString QuitQuestion(); // "... modifié\nVoulez-vous vraiment quitter sans enregistrer?"
-QString QuitCaption();  // "Confirmation de sortie"
+QString ClearQuestion();
+QString ClearCaption();
+QString QuitQuestion();
+QString QuitCaption();
 
-QString ProgramFilter(); // "Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*"
-QString HexFilter();     // "Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*"
-QString OpenTitle();     // "Ouvrir un fichier de programmes"
-QString SaveTitle();     // "Enregistrer les programmes"
-QString HexTitle();      // "Enregistrer le fichier HEX"
+QString ProgramFilter();
+QString HexFilter();
+QString OpenTitle();
+QString SaveTitle();
+QString HexTitle();
 
-QString VerificationTitle(); // "Vérification des programmes"
-QString AboutTitle();        // "A Propos ..."
-QString AboutProduct();      // "Zunavrex Version 1.0"
-QString AboutComments();     // "Éditeur et compilateur"
-QString AboutComments2();    // "des programmes du robot"
+QString VerificationTitle();
+QString AboutTitle();
+QString AboutProduct();
+QString AboutComments();
+QString AboutComments2();
 
-QString UnexpectedFailure(const QString& what); // "Erreur inattendue", then " : " + what
+QString UnexpectedFailure(const QString& what);
 
 // The user guide's window and the welcome box of the first start.
 QString GuideTitle();
@@ -42,12 +42,12 @@ QString WelcomeClose();
 QString WelcomeDontShow();
 
 // The steps of the history, as "Annuler" and "Rétablir" name them.
-QString InsertionStep();   // "l'insertion"
-QString DeletionStep();    // "la suppression"
-QString ReplacementStep(); // "le remplacement"
-QString MoveStep();        // "le déplacement"
-QString PasteStep();       // "le collage"
-QString ImportStep();      // "l'importation"
+QString InsertionStep();
+QString DeletionStep();
+QString ReplacementStep();
+QString MoveStep();
+QString PasteStep();
+QString ImportStep();
 QString DuplicateStep();
 // The steps of several lines at once, e.g. "Couper 10 lignes".
 QString DeleteBlockStep(int lines);
@@ -56,66 +56,47 @@ QString PasteBlockStep(int lines);
 QString MoveBlockStep(int lines);
 QString DuplicateBlockStep(int lines);
 
-// "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?"
+// The recovery file: the question at start-up and a write that failed.
 QString RecoveryQuestion();
-QString RecoveryCaption(); // "Récupération"
-// "Impossible d'écrire le fichier de récupération '<path>' : ..."
+QString RecoveryCaption();
 QString RecoveryWriteFailed(const QString& path);
 
-// The "&Edition" menu and the replace button beside ">>" and "<<".
-QString EditMenu();          // "&Edition"
-QString UndoAction();        // "&Annuler"
-QString RedoAction();        // "&Rétablir"
-QString CutAction();         // "Co&uper"
-QString CopyAction();        // "&Copier"
-QString PasteAction();       // "C&oller"
-QString ReplaceLineAction(); // "Remplacer la &ligne"
-QString MoveUpAction();      // "&Monter la ligne"
-QString MoveDownAction();    // "&Descendre la ligne"
-QString ReplaceButton();     // "Rempl."
-QString ReplaceButtonTip();  // "Remplacer la ligne"
+// The replace button beside ">>" and "<<".
+QString ReplaceButton();
+QString ReplaceButtonTip();
 
-// The "&Fichier" menu's additions.
-QString SaveAction();                                          // "&Enregistrer"
-QString SaveActionTip();                                       // "Enregistrer"
-QString RecentFilesMenu();                                     // "Fichiers &récents"
-QString RecentFileItem(int number, const QString& nativePath); // "&<number> <path>"
-QString ImportHexAction();                                     // "&Importer un fichier HEX ..."
-QString ImportHexTitle();                                      // "Importer un fichier HEX"
-
-// The "&Compilation" menu's additions.
-QString AnalyseAction();  // "&Analyser les programmes"
-QString SimulateAction(); // "&Simuler le programme en cours"
-QString SimulateTip();    // "Simuler le programme en cours"
+// "Fichiers récents" and "Importer un fichier HEX ...".
+QString RecentFileItem(int number, const QString& nativePath);
+QString ImportHexTitle();
 
 // The simulation window.
-QString SimulationTitle();                             // "Simulation"
-QString SimulationTitleOf(int program);                // "Simulation - Programme n°<program>"
-QString RunToEndButton();                              // "Jusqu'à la &fin"
-QString StepButton();                                  // "&Une instruction"
-QString RunToLineButton();                             // "Jusqu'à la &ligne choisie"
-QString RestartButton();                               // "&Recommencer"
-QString BlockingCheck();                               // "Moteur pas à pas &bloquant"
-QString MsSuffix();                                    // " ms"
-QString TimeLimitLabel();                              // "Li&mite :"
-QString ExportLabel();                                 // "Exporter :"
-QString PngButton();                                   // "PNG ..."
-QString SvgButton();                                   // "SVG ..."
-QString CsvButton();                                   // "CSV ..."
-QString TimelineLegend();                              // the colours' legend, rich text
-QString Running(qint64 timeMs, const QString& offset); // "En cours : t = ... ms, ..."
-QString LineWithoutCode();     // "La ligne choisie ne donne aucune instruction"
-QString ExportFailed();        // "Impossible de créer le fichier demandé"
-QString ExportFailedCaption(); // "Erreur d'ouverture du fichier"
-QString PngTitle();            // "Exporter la chronologie en PNG"
-QString PngFilter();           // "Image PNG (*.png)|*.png"
-QString SvgTitle();            // "Exporter la chronologie en SVG"
-QString SvgFilter();           // "Image SVG (*.svg)|*.svg"
-QString CsvTitle();            // "Exporter la chronologie en CSV"
-QString CsvFilter();           // "Fichier CSV (*.csv)|*.csv"
+QString SimulationTitle();
+QString SimulationTitleOf(int program);
+QString RunToEndButton();
+QString StepButton();
+QString RunToLineButton();
+QString RestartButton();
+QString BlockingCheck();
+QString MsSuffix();
+QString TimeLimitLabel();
+QString ExportLabel();
+QString PngButton();
+QString SvgButton();
+QString CsvButton();
+QString TimelineLegend(); // the colours' legend, rich text
+QString Running(qint64 timeMs, const QString& offset);
+QString LineWithoutCode();
+QString ExportFailed();
+QString ExportFailedCaption();
+QString PngTitle();
+QString PngFilter();
+QString SvgTitle();
+QString SvgFilter();
+QString CsvTitle();
+QString CsvFilter();
 
 // The timeline's row names.
-QString StepperRow(); // "Pas à pas"
+QString StepperRow();
 
 // "Rechercher ..." and "Renommer le label ...".
 QString FindTitle();
@@ -158,13 +139,17 @@ QString ImportTextTitle();
 QString ExportTextTitle();
 QString Exported(const QString& file);
 QString ExportPdfTitle();
+
+// The "Récupération" box: its written question, what each button does, and the file the work
+// came from when it had one.
+QString RecoveryQuestionWithChoices(const QString& origin);
+QString RecoverButton();
+QString KeepButton();
+QString DeleteButton();
 QString PdfFilter();
 // The menu that holds the preferences.
-QString ToolsMenu();
-QString PreferencesAction();
 
 // The "&Compilation" menu's upload entry (Ctrl+U).
-QString UploadAction();
 
 // The preferences dialog.
 QString PreferencesTitle();
@@ -185,5 +170,22 @@ QString UploadResultName();
 QString UploadRunning();
 QString UploadCancelButton();
 QString UploadCloseButton();
+
+// The simulation window's replay, stack limit, breakpoints and run out of date.
+QString PlayButton();
+QString PauseButton();
+QString SpeedLabel();
+QString SpeedName(int index); // index 0 to 4: half, 1, 2, 5 and 10 times the robot's pace
+QString ReplayTime(qint64 timeMs);
+QString StackLimitLabel();
+QString StackSuffix();
+QString RunOutOfDate();
+QString RunCompileFailed();
+QString AtBreakpoint(int program, int line, qint64 timeMs);
+QString EventsDropped(qint64 kept, qint64 dropped);
+QString PrintTimelineButton();
+QString CompareButton();
+QString CompareTitle();
+QString CompareFilter();
 
 } // namespace zunavrex::ui_texts

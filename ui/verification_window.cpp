@@ -1,6 +1,5 @@
 #include "ui/verification_window.h"
 
-#include "analysis/analyse.h"
 #include "compiler/verify.h"
 #include "ui/listing_box.h"
 #include "ui/text_edge.h"
@@ -9,6 +8,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -33,10 +33,10 @@ TForm3::TForm3(const ProgramSet& programs, QWidget* parent) : QDialog(parent), p
     ListBox1->setMouseTracking(true);
     connect(ListBox1, &QAbstractItemView::entered, this,
             [this](const QModelIndex& index) { ListBox1->setToolTip(index.data().toString()); });
-}
-
-void TForm3::ShowAnalysisNext() {
-    analysisNext_ = true;
+    // F1: the guide's paragraph about the selected line.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this,
+            [this] { emit GuideAsked(ListBox1->Line(ListBox1->CurrentRow())); });
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -46,17 +46,8 @@ void TForm3::showEvent(QShowEvent* event) {
 
 void TForm3::FormShow() {
     QStringList lines;
-    if (analysisNext_) {
-        analysisNext_ = false;
-        const std::vector<Finding> findings = AnalysePrograms(programs_);
-        lines << FromCp1252(AnalysisTitle());
-        for (const Finding& f : findings)
-            lines << ShownCp1252(FindingLine(f));
-        lines << FromCp1252(AnalysisSummary(findings));
-    } else {
-        for (const std::string& line : Verify(programs_).lines)
-            lines << ShownCp1252(line);
-    }
+    for (const std::string& line : Verify(programs_).lines)
+        lines << ShownCp1252(line);
     ListBox1->SetLines(lines);
 }
 

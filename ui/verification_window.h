@@ -6,7 +6,7 @@
 // Button1    "OK": closes the window
 //
 // New commands
-// ShowAnalysisNext   the next showing lists the behaviour analysis after a title line
+// (F1)               the guide's paragraph about the selected line: GuideAsked
 // ChooseLine         double-click or Enter on a line holding "(pgm:P ligne:L)": PositionChosen
 // (pointer on a line) its whole text as the tool tip, since long lines are cut short
 
@@ -26,8 +26,6 @@ class TForm3 : public QDialog {
   public:
     explicit TForm3(const ProgramSet& programs, QWidget* parent = nullptr);
 
-    void ShowAnalysisNext();
-
   public slots:
     void FormShow();
     void ChooseLine(int row);
@@ -35,13 +33,14 @@ class TForm3 : public QDialog {
   signals:
     // Program P (0-based) and line L (1-based) of the chosen line's "(pgm:P ligne:L)".
     void PositionChosen(int program, int line);
+    // F1 pressed, on the line `text` (empty when none is selected).
+    void GuideAsked(const QString& text);
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     const ProgramSet& programs_;
-    bool analysisNext_ = false;
     ListingBox* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
 };

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zunavrex {
 namespace {
@@ -185,6 +190,60 @@ TEST(SimulateArguments, RefusedWithTheUsage) {
         EXPECT_EQ(RunCli(args, out, err, {}), 2) << args.back();
         EXPECT_EQ(err.str(), CliUsage());
     }
+}
+
+// What a run of simulate did, measured from a child of its own, whose children's largest
+// resident size is this run's alone.
+struct Measured {
+    int code = -1;
+    long maxRssKb = 0;
+    long lines = 0;
+};
+
+// A long run writes its events as they happen: its largest resident size stays that of a short
+// run, where keeping its 800,000 events took some 70 MB more.
+TEST_F(SimulateTest, LongRunTakesTheMemoryOfAShortOne) {
+    ProgramSet set;
+    set.Append(0, Label("L"));
+    set.Append(0, Wait(1));
+    set.Append(0, Jump("L"));
+    const std::string file = Save("loop.pgm", set);
+    const std::string csv = dir.File("loop.csv");
+    const auto measure = [&](const std::string& until) {
+        const std::string rssFile = dir.File("rss");
+        Measured m;
+        const pid_t child = fork();
+        if (child < 0) return m;
+        if (child == 0) {
+            // Under AddressSanitizer, freed memory waits in a quarantine of up to 256 MB before
+            // it is used again; without it the run's own needs show.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=0";
+            setenv("ASAN_OPTIONS", options.c_str(), 1);
+            const Outcome r = Exec({"simulate", file, "--until", until, "--csv", csv});
+            rusage usage{};
+            getrusage(RUSAGE_CHILDREN, &usage);
+            WriteAll(rssFile, std::to_string(r.code) + " " + std::to_string(usage.ru_maxrss) + " " +
+                                  std::to_string(std::count(r.out.begin(), r.out.end(), '\n')));
+            _exit(0);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) return m;
+        std::istringstream read(ReadAll(rssFile));
+        read >> m.code >> m.maxRssKb >> m.lines;
+        return m;
+    };
+    const Measured shortRun = measure("10000");
+    const Measured longRun = measure("400000");
+    EXPECT_EQ(shortRun.code, 3);
+    EXPECT_EQ(longRun.code, 3);
+    EXPECT_EQ(shortRun.lines, 20000);
+    EXPECT_EQ(longRun.lines, 800000);
+    const std::string rows = ReadAll(csv);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 800001);
+    EXPECT_EQ(rows.substr(rows.rfind('\n', rows.size() - 2) + 1), "400000,arret,arret,0,0,0,2\n");
+    EXPECT_LT(longRun.maxRssKb, shortRun.maxRssKb + 8 * 1024)
+        << "kB, against " << shortRun.maxRssKb << " kB for a fortieth of the run";
 }
 
 } // namespace

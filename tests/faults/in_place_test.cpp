@@ -233,5 +233,33 @@ TEST(Leftovers, TemporaryFileIsLockedWhileItsWriterLives) {
     ::close(other);
 }
 
+#ifdef ZUNAVREX_PRINTS
+// The printout to a full disk: the message names the PDF and the cause, and the earlier PDF is
+// whole.
+TEST(FullDiskPrint, NamesTheFileAndTheCause) {
+    TempDir dir;
+    const std::string input = dir.File("input.pgm");
+    WriteFile(input, EncodeProgramFile(WaitLines(3000)));
+    const std::string disk = dir.File("disk");
+    ::mkdir(disk.c_str(), 0755);
+    const ChildResult r = OnSmallDisk(disk, [&]() -> std::string {
+        const std::string pdf = disk + "/out.pdf";
+        WriteFile(pdf, "earlier pdf");
+        FillDisk(disk);
+        const ChildResult printed = RunExecutable(ZUNAVREXC_PATH, {"print", input, "--pdf", pdf});
+        std::string result;
+        if (!printed.exited || printed.status != 2)
+            result += "status " + std::to_string(printed.status) + "; ";
+        if (printed.output.find(pdf) == std::string::npos ||
+            printed.output.find("disque plein") == std::string::npos)
+            result += "said: " + printed.output + "; ";
+        if (ReadFile(pdf) != "earlier pdf") result += "pdf changed; ";
+        return result.empty() ? "ok" : result;
+    });
+    if (r.output.rfind("skip:", 0) == 0) GTEST_SKIP() << r.output;
+    EXPECT_EQ(r.output, "ok");
+}
+#endif
+
 } // namespace
 } // namespace zunavrex::faults

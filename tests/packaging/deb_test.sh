@@ -93,7 +93,8 @@ complete_line() {
     echo "${COMPREPLY[*]}"
   )
 }
-[ "$(complete_line co)" = "compile" ] || fail "completion of a command: '$(complete_line co)'"
+[ "$(complete_line co)" = "compile compare" ] || fail "completion of a command: '$(complete_line co)'"
+[ "$(complete_line compi)" = "compile" ] || fail "completion of one command"
 [ "$(complete_line --v)" = "--version" ] || fail "completion of --version"
 [ "$(complete_line compile a.pgm -)" = "-o -t" ] || fail "completion of compile's options"
 [ "$(complete_line compile a.pgm -o x.hex -)" = "-t" ] || fail "completion of the option left"

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {},
                 StopKind::End,
-                "Fin du programme à l'offset 0x0002 (pgm:0)",
+                "Fin du programme à l'offset 0x0002 (pgm:0, après la ligne 1)",
                 {"0 I 0:1 0- 0/0 0", "0 X 0:0 0- 0/0 0"}},
         SimCase{"ProgramWithNoLines",
                 WorkedExample(),

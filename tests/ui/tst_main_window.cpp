@@ -163,8 +163,8 @@ class MainWindowTest : public QObject {
                               "Renommer le la&bel ..."}));
         QCOMPARE(Texts(menus[2]->menu()->actions()),
                  (QStringList{"&Verifier", "&Compiler", "&Analyser les programmes",
-                              "&Simuler le programme en cours", "&Envoyer au robot", "-",
-                              "Erreur &suivante", "Erreur &précédente"}));
+                              "&Simuler le programme en cours", "&Point d'arrêt",
+                              "&Envoyer au robot", "-", "Erreur &suivante", "Erreur &précédente"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"&Préférences ..."}));
         QCOMPARE(Texts(menus[4]->menu()->actions()),
                  (QStringList{"&Guide de l'utilisateur", "&Qu'est-ce que c'est ?", "A &propos"}));

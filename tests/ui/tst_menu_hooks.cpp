@@ -5,8 +5,12 @@
 #include "editor_fixture.h"
 
 #include "ui/guide_window.h"
+#include "ui/simulation_window.h"
 
+#include <QDialog>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QMenuBar>
 
 using namespace zunavrex;
@@ -50,6 +54,51 @@ class MenuHooksTest : public QObject {
         auto* window = e.form.findChild<GuideWindow*>();
         QVERIFY(window);
         QVERIFY(window->isVisible());
+    }
+
+    // F1 on a finding opens the guide at that finding's paragraph, scrolled away from the top.
+    void f1OnAFindingOpensItsParagraph() {
+        Editor e;
+        e.ChooseAction(6); // a call of an undefined label, then nothing: two findings
+        e.Type("EditLabel", QStringLiteral("NULLE"));
+        e.Insert();
+        e.Action(QStringLiteral("Analyserlesprogrammes1"))->trigger();
+        auto* findings = e.form.findChild<QDialog*>(QStringLiteral("FindingsWindow"));
+        QVERIFY(findings);
+        auto* box = findings->findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        box->SelectRow(box->Count() - 1);
+        findings->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(findings));
+        QTest::keyClick(box, Qt::Key_F1);
+        auto* guide = e.form.findChild<GuideWindow*>();
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isVisible());
+        QTRY_VERIFY(guide->Browser()->verticalScrollBar()->value() > 0);
+    }
+
+    // F2 sets a breakpoint on the selected line, shown beside it, and takes it off again; an edit
+    // puts the simulation window's run out of date.
+    void breakpointsAndRunsFollowTheListing() {
+        Editor e;
+        for (int i = 0; i < 3; ++i)
+            e.InsertEnd();
+        e.SelectRow(1);
+        QAction* toggle = e.Action(QStringLiteral("Pointdarret1"));
+        QCOMPARE(toggle->shortcut(), QKeySequence(Qt::Key_F2));
+        toggle->trigger();
+        auto* simulation = e.form.findChild<SimulationWindow*>();
+        QVERIFY(simulation);
+        QVERIFY(simulation->HasBreakpoint(0, 2));
+        QVERIFY(e.Listing()->Mark(1) && e.Listing()->Mark(1)->breakpoint);
+        e.SelectRow(1);
+        toggle->trigger();
+        QVERIFY(!simulation->HasBreakpoint(0, 2));
+        QVERIFY(!e.Listing()->Mark(1) || !e.Listing()->Mark(1)->breakpoint);
+
+        e.Action(QStringLiteral("SimulerPgm1"))->trigger();
+        QVERIFY(!simulation->OutOfDate());
+        e.InsertEnd();
+        QVERIFY(simulation->OutOfDate());
     }
 
     void uploadCommandsAreThere() {

@@ -163,12 +163,17 @@ class RecoveryTest : public QObject {
         QCOMPARE(recovery.StaleFiles(), QStringList{QFileInfo(left).absoluteFilePath()});
         Editor e;
         e.form.UseRecovery(&recovery);
-        e.desktop.confirmations.push_back(true);
+        e.desktop.choices.push_back(0); // OK
         QVERIFY(e.form.OfferRecovery());
-        const auto asked = e.desktop.Of(Kind::Confirmation);
+        const auto asked = e.desktop.Of(Kind::Choice);
         QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].caption, QStringLiteral("Récupération"));
         QCOMPARE(asked[0].text, QStringLiteral("Des modifications non enregistrées ont été "
-                                               "retrouvées. Voulez-vous les récupérer ?"));
+                                               "retrouvées. Voulez-vous les récupérer ?\n"
+                                               "« Annuler » les garde pour le prochain démarrage, "
+                                               "« Supprimer » les efface."));
+        // Enter keeps the file.
+        QCOMPARE(asked[0].detail, QStringLiteral("OK|[Annuler]|Supprimer"));
         QCOMPARE(e.desktop.Errors(), QStringList());
         QVERIFY(Same(e.programs, expected));
         QVERIFY(e.state.Modified);
@@ -210,11 +215,21 @@ class RecoveryTest : public QObject {
         QCOMPARE(recovery.StaleFiles(), QStringList{QFileInfo(fileB).absoluteFilePath()});
         Kill(a);
         QCOMPARE(recovery.StaleFiles().size(), 2);
-        // Cancel removes each file and keeps the editor empty.
+        // "Annuler" (or Escape) keeps each file for the next start; "Supprimer" removes it. The
+        // editor stays empty.
+        {
+            Editor e;
+            e.form.UseRecovery(&recovery);
+            QVERIFY(!e.form.OfferRecovery());
+            QCOMPARE(e.desktop.Of(Kind::Choice).size(), std::size_t{2});
+            QVERIFY(QFileInfo::exists(fileA));
+            QVERIFY(QFileInfo::exists(fileB));
+            QCOMPARE(e.programs.TotalLines(), std::size_t{0});
+        }
         Editor e;
         e.form.UseRecovery(&recovery);
+        e.desktop.choices = {2, 2};
         QVERIFY(!e.form.OfferRecovery());
-        QCOMPARE(e.desktop.Of(Kind::Confirmation).size(), std::size_t{2});
         QVERIFY(!QFileInfo::exists(fileA));
         QVERIFY(!QFileInfo::exists(fileB));
         QCOMPARE(e.programs.TotalLines(), std::size_t{0});
@@ -292,6 +307,31 @@ class RecoveryTest : public QObject {
         QCOMPARE(ReadAll(recovery.Path()), Encoded(programs));
     }
 
+    // Recovered work is still the work of its file: unsaved, and Save writes that file.
+    void recoveredWorkKeepsItsFile() {
+        QTemporaryDir folder;
+        const ProgramSet programs = Expected(QStringLiteral("a"));
+        Editor e;
+        const QString origin = e.Path(QStringLiteral("classe.pgm"));
+        {
+            RecoveryFile gone(folder.path());
+            gone.Write(EncodeProgramFile(programs), origin);
+            QVERIFY(gone.Flush());
+        }
+        RecoveryFile recovery(folder.path());
+        e.form.UseRecovery(&recovery);
+        e.desktop.choices.push_back(0);
+        QVERIFY(e.form.OfferRecovery());
+        QVERIFY(e.desktop.Of(Kind::Choice)[0].text.contains(origin));
+        QVERIFY(e.state.Modified);
+        QCOMPARE(e.form.Session().CurrentFile(), origin);
+        QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), origin);
+        e.Action("Enregistrer1")->trigger();
+        QVERIFY(e.desktop.Of(Kind::SaveDialog).empty());
+        QCOMPARE(ReadAll(origin), Encoded(programs));
+        QVERIFY(!e.state.Modified);
+    }
+
     // Where this editor's own file cannot be written, the stale one stays where it is.
     void takeOverKeepsTheStaleFileWhenItsCopyFails() {
         QTemporaryDir folder;
@@ -317,10 +357,12 @@ class RecoveryTest : public QObject {
         RecoveryFile recovery(folder.path());
         Editor e;
         e.form.UseRecovery(&recovery);
+        // The programs, then the name of the file they belong to, if any.
         const auto written = [&] {
             recovery.Flush();
             return QFileInfo::exists(recovery.Path()) &&
-                   ReadAll(recovery.Path()) == Encoded(e.programs);
+                   ReadAll(recovery.Path()).startsWith(Encoded(e.programs)) &&
+                   RecoveryFile::OriginOf(recovery.Path()) == e.form.Session().CurrentFile();
         };
         QVERIFY(!QFileInfo::exists(recovery.Path()));
         e.InsertEnd();

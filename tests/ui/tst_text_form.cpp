@@ -33,6 +33,26 @@ class TextFormTest : public QObject {
                  QStringLiteral("&Annuler l'importation"));
     }
 
+    // An import undone gives the programs back with the file they belonged to: Save writes it.
+    void importUndoneKeepsTheFile() {
+        Editor e;
+        e.InsertEnd();
+        e.desktop.fileNames.push_back(e.Path("classe.pgm"));
+        e.Action(QStringLiteral("Enregistrersous1"))->trigger();
+        QVERIFY(WriteAll(e.Path("autre.txt"), "# Zunavrex programmes 1\nProgramme n°2\nFin\n"));
+        e.desktop.fileNames.push_back(e.Path("autre.txt"));
+        e.Action(QStringLiteral("Importeruntexte1"))->trigger();
+        QCOMPARE(e.programs.Count(2), 1);
+        QVERIFY(e.form.Session().CurrentFile().isEmpty());
+        e.Action(QStringLiteral("Annuler1"))->trigger();
+        QCOMPARE(e.programs.Count(2), 0);
+        QCOMPARE(e.form.Session().CurrentFile(), e.Path("classe.pgm"));
+        QVERIFY(!e.state.Modified);
+        e.InsertEnd();
+        e.Action(QStringLiteral("Enregistrer1"))->trigger();
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::SaveDialog).size(), std::size_t{1});
+    }
+
     void aBadTextChangesNothing() {
         Editor e;
         e.InsertEnd();

@@ -1,0 +1,72 @@
+#pragma once
+// The widths of the listings' lines in a font, as the sum of their characters' advances in
+// 1/64 pixel: a table look-up and an integer addition per character. A program's lines are
+// measured once and kept: each new state of the program is compared with the one measured last,
+// and only the lines that differ are measured again, so that the widest line of a long program
+// is known after a change at the cost of a comparison rather than of building every text.
+
+#include "model/item.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zunavrex {
+
+class LineWidths {
+  public:
+    explicit LineWidths(const QFont& font);
+
+    std::int64_t Width(const QString& text) const;
+    // True when no Windows-1252 text of `length` characters can be wider than `width`.
+    bool CannotExceed(qsizetype length, std::int64_t width) const {
+        return length * widestCharacter_ <= width;
+    }
+
+    struct Widest {
+        int row = -1; // -1 for no line
+        std::int64_t width = 0;
+    };
+    // The widest of the texts ShownCp1252(ListingLine(n, line)) of `lines`, the first of them
+    // where several are as wide.
+    Widest Program(const std::vector<item>& lines);
+    // The width of ShownCp1252(ListingLine(n, line)), measured anew.
+    std::int64_t MeasureLine(int n, const item& line) const;
+
+  private:
+    std::int32_t Fixed(QChar c) const;
+    std::int64_t BytesWidth(const std::string& cp1252) const;
+    std::int32_t DescriptionWidth(const item& line) const;
+    std::int64_t NumberWidth(int n) const;
+    // The description width of `line`, taken from a line of the same description among those
+    // the last change took away, else measured.
+    std::int32_t ReusedWidth(const item& line);
+
+    QFontMetricsF metrics_;
+    std::array<std::int32_t, 256> latin1_{};
+    std::array<std::int32_t, 256> shownByte_{}; // each Windows-1252 byte as a listing shows it
+    std::int32_t widestCharacter_ = 0;
+    std::int64_t prefixWidth_ = 0; // "ligne:" and " ->" around the number
+
+    // The program as last measured (a line that stayed may keep an old number, which its text
+    // does not depend on beyond "ligne:N ->"), each line's description width, and the width of
+    // "ligne:N ->" by row.
+    std::vector<item> shown_;
+    std::vector<std::int32_t> widths_;
+    std::vector<std::int32_t> prefixes_;
+    // The lines the last change that took any away took, with their widths: a paste or an undo
+    // often brings them back.
+    std::vector<item> removed_;
+    std::vector<std::int32_t> removedWidths_;
+    // Where the last reused width was found, to try the next line after it first.
+    const item* reuseFrom_ = nullptr;
+    const item* reuseEnd_ = nullptr;
+    const std::int32_t* reuseWidths_ = nullptr;
+    int searchesLeft_ = 0;
+};
+
+} // namespace zunavrex
