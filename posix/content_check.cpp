@@ -19,11 +19,13 @@ bool SameTime(const timespec& a, const timespec& b) {
 
 } // namespace
 
-// Linux's local file systems (ext4, tmpfs, btrfs, f2fs) hold the file's lock throughout a
-// write and take it to find where the file's data lies; XFS takes it for every read, so a read
-// waits there itself. The answer is not needed.
+// Linux's local file systems hold the file's lock throughout a write: ext4, tmpfs, btrfs and
+// f2fs take it as well to find where the file's data lies, XFS to read a byte. The answers are
+// not needed.
 void WaitForWritesOnFile(int fd) {
     (void)::lseek(fd, 0, SEEK_DATA);
+    unsigned char byte;
+    (void)::pread(fd, &byte, 1, 0);
 }
 
 bool ContentCheck::Start(int fd) {
