@@ -54,7 +54,7 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
     }
     const std::size_t n = lines_.size();
     result_.resize(n);
-    state_.assign(n, 0);
+    state_.assign(n, Visit::NotSeen);
     walk_.assign(n, 0);
     time_.assign(n, 0);
     for (int i = 0; i < Size(); ++i)
@@ -84,7 +84,7 @@ bool ControlFlow::OwnTime(int i) const {
 // Follows the path from `start`; a call to a sub-program not yet resolved suspends the walk
 // and starts one from the sub-program's label, so nesting costs no machine stack.
 void ControlFlow::Resolve(int start) {
-    if (state_[static_cast<std::size_t>(start)] == 2) return;
+    if (state_[static_cast<std::size_t>(start)] == Visit::Done) return;
     std::vector<Walk>& walks = walks_;
     walks.push_back({walkIds_++, path_.size(), start, false});
     while (!walks.empty()) {
@@ -115,12 +115,12 @@ void ControlFlow::Resolve(int start) {
                 }
                 continue;
             }
-            if (state_[at] == 2) {
+            if (state_[at] == Visit::Done) {
                 result = result_[at];
                 merged = i;
                 break;
             }
-            if (state_[at] == 1) {
+            if (state_[at] == Visit::OnPath) {
                 if (walk_[at] == walks[w].id) {
                     result = {PathEnd::Loop, i, false};
                 } else {
@@ -131,7 +131,7 @@ void ControlFlow::Resolve(int start) {
                 }
                 break;
             }
-            state_[at] = 1;
+            state_[at] = Visit::OnPath;
             walk_[at] = walks[w].id;
             path_.push_back(i);
             const Line& line = lines_[at];
@@ -157,10 +157,10 @@ void ControlFlow::Resolve(int start) {
                     advance();
                     break;
                 }
-                const std::uint8_t calleeState = state_[static_cast<std::size_t>(line.target)];
-                if (calleeState == 2) {
+                const Visit calleeState = state_[static_cast<std::size_t>(line.target)];
+                if (calleeState == Visit::Done) {
                     walks[w].resume = true;
-                } else if (calleeState == 1) {
+                } else if (calleeState == Visit::OnPath) {
                     result = {PathEnd::Recursion, i, false};
                     recursiveCalls_.push_back(i);
                     done = true;
@@ -190,7 +190,7 @@ void ControlFlow::Finish(std::size_t begin, const PathResult& result, int merged
     std::size_t loopStart = path_.size();
     for (std::size_t k = path_.size(); k-- > begin;) {
         const auto i = static_cast<std::size_t>(path_[k]);
-        state_[i] = 2;
+        state_[i] = Visit::Done;
         result_[i] = result;
         time = time || OwnTime(path_[k]);
         time_[i] = time;

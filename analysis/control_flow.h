@@ -78,7 +78,13 @@ class ControlFlow {
     std::vector<Line> lines_;
     std::vector<int> first_, last_;
     std::vector<PathResult> result_;
-    std::vector<std::uint8_t> state_; // 0 not seen, 1 on a path in progress, 2 done
+    // How far the walk has come at each line.
+    enum class Visit : std::uint8_t {
+        NotSeen,
+        OnPath, // on a path still being followed (this walk's, or a suspended one's)
+        Done,   // its path's end is known: result_ holds it
+    };
+    std::vector<Visit> state_;
     std::vector<int> walk_;           // for a line in progress, the walk it belongs to
     std::vector<std::uint8_t> time_;  // from this line to the end of its path, time passes
     std::vector<std::uint8_t> reachable_;

@@ -333,12 +333,16 @@ void BM_PastePlainText_10000(benchmark::State& state) {
 }
 BENCHMARK(BM_PastePlainText_10000)->Unit(benchmark::kMillisecond);
 
-// What every change of the programs above also costs: the verifier's and the analysis's
-// findings on the 30,000-line program, and the marks they give the listing.
+// What every change of the programs above also costs, on a thread of its own for a set this
+// large: the verifier's and the analysis's findings on the 30,000-line program, and the marks
+// they give the listing.
 void BM_RefreshFindings_30000(benchmark::State& state) {
     BlockEditor editor;
-    for (auto _ : state)
+    for (auto _ : state) {
         editor.form.Session().RefreshFindings();
+        editor.form.Session().WaitForFindings();
+        QApplication::processEvents();
+    }
 }
 BENCHMARK(BM_RefreshFindings_30000)->Unit(benchmark::kMillisecond);
 

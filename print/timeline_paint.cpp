@@ -145,16 +145,47 @@ QString TickText(double ms, double step) {
     return QString::number(static_cast<long long>(std::llround(ms))) + QStringLiteral(" ms");
 }
 
-void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
-    p.fillRect(area, Qt::white);
-    const Rows rows = RowsIn(area, !f.title.isEmpty(), f.legend);
+namespace {
+
+// Where the events fall on the plot: the rows, the time in view and the first event in it.
+struct Plot {
+    Rows rows;
+    double t0 = 0;
+    double t1 = 0;
+    double perPixel = 1; // ms
+    const std::vector<SimEvent>* events = nullptr;
+    std::size_t first = 0; // the last event at or before the view's start
+    double end = 0;        // the last event's time
+
+    double X(double t) const { return rows.dc1.left() + (t - t0) / perPixel; }
+};
+
+Plot PlotOf(const QRect& area, const TimelineFrame& f, const std::vector<SimEvent>& events) {
+    Plot plot;
+    plot.rows = RowsIn(area, !f.title.isEmpty(), f.legend);
+    plot.perPixel = f.spanMs / plot.rows.dc1.width();
+    plot.t0 = f.startMs;
+    plot.t1 = f.startMs + f.spanMs;
+    plot.events = &events;
+    plot.end = events.empty() ? 0 : static_cast<double>(events.back().timeMs);
+    const auto firstAfter =
+        std::upper_bound(events.begin(), events.end(), plot.t0,
+                         [](double t, const SimEvent& e) { return t < e.timeMs; });
+    plot.first = firstAfter == events.begin()
+                     ? 0
+                     : static_cast<std::size_t>(firstAfter - events.begin() - 1);
+    return plot;
+}
+
+void PaintTitleAndNames(QPainter& p, const QRect& area, const Plot& plot, const QString& title) {
+    const Rows& rows = plot.rows;
     p.setPen(Qt::black);
-    if (!f.title.isEmpty()) {
+    if (!title.isEmpty()) {
         QFont bold = p.font();
         bold.setBold(true);
         p.save();
         p.setFont(bold);
-        p.drawText(rows.title, Qt::AlignVCenter | Qt::AlignLeft, f.title);
+        p.drawText(rows.title, Qt::AlignVCenter | Qt::AlignLeft, title);
         p.restore();
     }
     const auto name = [&](const QRect& row, const QString& text) {
@@ -165,61 +196,47 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
     name(rows.dc2, QStringLiteral("DC2"));
     name(rows.stepper, print_texts::StepperRow());
     name(rows.debug, QStringLiteral("Debug"));
+}
 
-    const double width = rows.dc1.width();
-    const double perPixel = f.spanMs / width;
-    const double t0 = f.startMs;
-    const double t1 = f.startMs + f.spanMs;
-    const auto xOf = [&](double t) { return rows.dc1.left() + (t - t0) / perPixel; };
-
-    const std::vector<SimEvent> none;
-    const std::vector<SimEvent>& ev = f.events ? *f.events : none;
-    const double end = ev.empty() ? 0 : static_cast<double>(ev.back().timeMs);
-    // The first event in view: the last one at or before the view's start.
-    const auto firstAfter = std::upper_bound(
-        ev.begin(), ev.end(), t0, [](double t, const SimEvent& e) { return t < e.timeMs; });
-    const std::size_t first =
-        firstAfter == ev.begin() ? 0 : static_cast<std::size_t>(firstAfter - ev.begin() - 1);
-
-    p.save();
-    p.setClipRect(QRect(rows.dc1.left(), area.top(), rows.dc1.width(), area.height()));
-    const auto bands = [&](const QRect& row, int (*state)(const SimEvent&), bool debugBand) {
-        int lastX = row.left();
-        int runState = -1;
-        double runStart = 0, runEnd = 0;
-        const auto flush = [&] {
-            if (runState < 0 || runEnd <= runStart) return;
-            const double xa = std::max(xOf(runStart), double(row.left()));
-            const double xb = std::min(xOf(runEnd), double(row.right() + 1));
-            const int ia = std::max(static_cast<int>(std::floor(xa)), lastX);
-            const int ib = static_cast<int>(std::ceil(xb));
-            if (ib <= ia) return;
-            FillBand(p, row, ia, ib, runState, debugBand);
-            lastX = ib;
-        };
-        for (std::size_t i = first; i < ev.size(); ++i) {
-            const double ts = static_cast<double>(ev[i].timeMs);
-            if (ts > t1) break;
-            const double te = i + 1 < ev.size() ? static_cast<double>(ev[i + 1].timeMs) : end;
-            const int s = state(ev[i]);
-            if (s == runState) {
-                runEnd = te;
-                continue;
-            }
-            flush();
-            runState = s;
-            runStart = ts;
+// One band: each run of events in one state as one filled stretch.
+void PaintBand(QPainter& p, const Plot& plot, const QRect& row, int (*state)(const SimEvent&),
+               bool debugBand) {
+    const std::vector<SimEvent>& ev = *plot.events;
+    int lastX = row.left();
+    int runState = -1;
+    double runStart = 0, runEnd = 0;
+    const auto flush = [&] {
+        if (runState < 0 || runEnd <= runStart) return;
+        const double xa = std::max(plot.X(runStart), double(row.left()));
+        const double xb = std::min(plot.X(runEnd), double(row.right() + 1));
+        const int ia = std::max(static_cast<int>(std::floor(xa)), lastX);
+        const int ib = static_cast<int>(std::ceil(xb));
+        if (ib <= ia) return;
+        FillBand(p, row, ia, ib, runState, debugBand);
+        lastX = ib;
+    };
+    for (std::size_t i = plot.first; i < ev.size(); ++i) {
+        const double ts = static_cast<double>(ev[i].timeMs);
+        if (ts > plot.t1) break;
+        const double te = i + 1 < ev.size() ? static_cast<double>(ev[i + 1].timeMs) : plot.end;
+        const int s = state(ev[i]);
+        if (s == runState) {
             runEnd = te;
+            continue;
         }
         flush();
-    };
-    bands(rows.dc1, Dc1, false);
-    bands(rows.dc2, Dc2, false);
-    bands(rows.debug, Debug, true);
+        runState = s;
+        runStart = ts;
+        runEnd = te;
+    }
+    flush();
+}
 
-    // The stepper: per pixel column its first, lowest, highest and last position, so the
-    // curve keeps every excursion with at most four points a column.
-    const QRect& sr = rows.stepper;
+// The stepper: per pixel column its first, lowest, highest and last position, so the curve
+// keeps every excursion with at most four points a column.
+void PaintStepper(QPainter& p, const Plot& plot, const TimelineFrame& f) {
+    const std::vector<SimEvent>& ev = *plot.events;
+    const QRect& sr = plot.rows.stepper;
     const double range = std::max(1, f.maxPosition - f.minPosition);
     const auto yOf = [&](std::int32_t pos) {
         return sr.bottom() - 2 - (pos - f.minPosition) * (sr.height() - 4) / range;
@@ -234,8 +251,8 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
         if (cLow != cFirst || cHigh != cFirst) curve << QPointF(x, cLow) << QPointF(x, cHigh);
         curve << QPointF(x, cLast);
     };
-    for (std::size_t i = first; i < ev.size(); ++i) {
-        const double x = xOf(static_cast<double>(ev[i].timeMs));
+    for (std::size_t i = plot.first; i < ev.size(); ++i) {
+        const double x = plot.X(static_cast<double>(ev[i].timeMs));
         const double y = yOf(ev[i].stepperPosition);
         const long long c = static_cast<long long>(std::floor(x));
         if (c != column) {
@@ -247,7 +264,7 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
             cHigh = std::max(cHigh, y);
             cLast = y;
         }
-        if (static_cast<double>(ev[i].timeMs) > t1) break;
+        if (static_cast<double>(ev[i].timeMs) > plot.t1) break;
     }
     flushColumn();
     p.setPen(QPen(QColor(215, 215, 215), 1));
@@ -255,21 +272,25 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
     p.drawLine(sr.left(), sr.bottom(), sr.right(), sr.bottom());
     p.setPen(QPen(kCurve, 2));
     p.drawPolyline(curve);
-    p.restore();
+}
 
+void PaintStepperRange(QPainter& p, const QRect& area, const Plot& plot, const TimelineFrame& f) {
+    const QRect& sr = plot.rows.stepper;
     p.setPen(Qt::darkGray);
     p.drawText(QRect(area.left() + 4, sr.top(), kTimelineLeft - 8, 16),
                Qt::AlignLeft | Qt::AlignTop, QString::number(f.maxPosition));
     p.drawText(QRect(area.left() + 4, sr.bottom() - 16, kTimelineLeft - 8, 16),
                Qt::AlignLeft | Qt::AlignBottom, QString::number(f.minPosition));
+}
 
-    // The time axis: ticks at 1, 2 or 5 times a power of ten, about 90 pixels apart. A label
-    // is kept whole inside the area: one at an edge is moved in.
-    const QRect& ax = rows.axis;
+// The time axis: ticks at 1, 2 or 5 times a power of ten, about 90 pixels apart. A label is
+// kept whole inside the area: one at an edge is moved in.
+void PaintAxis(QPainter& p, const QRect& area, const Plot& plot) {
+    const QRect& ax = plot.rows.axis;
     const QFontMetrics metrics(p.font());
     p.setPen(Qt::black);
     p.drawLine(ax.left(), ax.top(), ax.right(), ax.top());
-    const double raw = std::max(90 * perPixel, 1.0);
+    const double raw = std::max(90 * plot.perPixel, 1.0);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power;
     for (double m : {1.0, 2.0, 5.0, 10.0})
@@ -277,8 +298,8 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
             step = m * power;
             break;
         }
-    for (double t = std::ceil(std::max(t0, 0.0) / step) * step; t <= t1; t += step) {
-        const int x = static_cast<int>(std::lround(xOf(t)));
+    for (double t = std::ceil(std::max(plot.t0, 0.0) / step) * step; t <= plot.t1; t += step) {
+        const int x = static_cast<int>(std::lround(plot.X(t)));
         p.drawLine(x, ax.top(), x, ax.top() + 5);
         const QString text = TickText(t, step);
         const int w = metrics.horizontalAdvance(text) + 4;
@@ -286,22 +307,38 @@ void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
         p.drawText(QRect(left, ax.top() + 6, w, ax.height() - 6), Qt::AlignHCenter | Qt::AlignTop,
                    text);
     }
+}
 
-    if (f.markMs >= 0) {
-        const double mx = xOf(static_cast<double>(f.markMs));
-        if (mx >= rows.dc1.left() && mx <= rows.dc1.right()) {
-            p.setPen(QPen(QColor(200, 0, 0), 2));
-            p.drawLine(QPointF(mx, rows.dc1.top() - 4), QPointF(mx, ax.top()));
-        }
-    }
-    if (f.cursorMs >= 0) {
-        const double cx = xOf(static_cast<double>(f.cursorMs));
-        if (cx >= rows.dc1.left() && cx <= rows.dc1.right()) {
-            p.setPen(QPen(QColor(20, 20, 20), 1, Qt::DashLine));
-            p.drawLine(QPointF(cx, rows.dc1.top() - 4), QPointF(cx, ax.top()));
-        }
-    }
-    if (f.legend) PaintLegend(p, rows.legend);
+// A vertical line across the bands at `ms`, when it falls inside the plot.
+void PaintMoment(QPainter& p, const Plot& plot, std::int64_t ms, const QPen& pen) {
+    if (ms < 0) return;
+    const double x = plot.X(static_cast<double>(ms));
+    if (x < plot.rows.dc1.left() || x > plot.rows.dc1.right()) return;
+    p.setPen(pen);
+    p.drawLine(QPointF(x, plot.rows.dc1.top() - 4), QPointF(x, plot.rows.axis.top()));
+}
+
+} // namespace
+
+void PaintTimeline(QPainter& p, const QRect& area, const TimelineFrame& f) {
+    p.fillRect(area, Qt::white);
+    const std::vector<SimEvent> none;
+    const Plot plot = PlotOf(area, f, f.events ? *f.events : none);
+    PaintTitleAndNames(p, area, plot, f.title);
+
+    p.save();
+    p.setClipRect(QRect(plot.rows.dc1.left(), area.top(), plot.rows.dc1.width(), area.height()));
+    PaintBand(p, plot, plot.rows.dc1, Dc1, false);
+    PaintBand(p, plot, plot.rows.dc2, Dc2, false);
+    PaintBand(p, plot, plot.rows.debug, Debug, true);
+    PaintStepper(p, plot, f);
+    p.restore();
+
+    PaintStepperRange(p, area, plot, f);
+    PaintAxis(p, area, plot);
+    PaintMoment(p, plot, f.markMs, QPen(QColor(200, 0, 0), 2));
+    PaintMoment(p, plot, f.cursorMs, QPen(QColor(20, 20, 20), 1, Qt::DashLine));
+    if (f.legend) PaintLegend(p, plot.rows.legend);
 }
 
 } // namespace zunavrex

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 #include <utility>
 
@@ -41,7 +44,10 @@ class ImportCommand final : public ReplaceProgramsCommand {
 } // namespace
 
 EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* parent)
-    : QObject(parent), programs_(programs), state_(state), history_(new QUndoStack(this)) {
+    : QObject(parent), programs_(programs), state_(state), history_(new QUndoStack(this)),
+      findingsWatcher_(new QFutureWatcher<Diagnostics>(this)) {
+    connect(findingsWatcher_, &QFutureWatcher<Diagnostics>::finished, this,
+            &EditorSession::BackgroundFindingsDone);
     history_->setObjectName(QStringLiteral("History"));
     // Modified says whether the programs differ from what was last saved or loaded, which is
     // the history's clean state.
@@ -62,11 +68,45 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
 EditorSession::~EditorSession() {
     history_->disconnect(this);
     delete history_;
+    // The thread reads a copy of its own; it is only waited for.
+    findingsWatcher_->disconnect(this);
+    findingsWatcher_->waitForFinished();
 }
 
 void EditorSession::RefreshFindings() {
-    findings_ = Diagnose(programs_);
+    if (programs_.TotalLines() < kBackgroundFindingLines && !findingsWatcher_->isRunning()) {
+        findings_ = Diagnose(programs_);
+        emit FindingsChanged();
+        return;
+    }
+    if (findingsWatcher_->isRunning()) {
+        findingsStale_ = true; // computed again once the run under way ends
+        return;
+    }
+    StartBackgroundFindings();
+}
+
+void EditorSession::StartBackgroundFindings() {
+    findingsStale_ = false;
+    auto snapshot = std::make_shared<const ProgramSet>(programs_);
+    findingsWatcher_->setFuture(QtConcurrent::run([snapshot] { return Diagnose(*snapshot); }));
+}
+
+void EditorSession::BackgroundFindingsDone() {
+    if (findingsStale_) {
+        // Findings of programs that have changed since are never shown.
+        RefreshFindings();
+        return;
+    }
+    findings_ = findingsWatcher_->result();
     emit FindingsChanged();
+}
+
+void EditorSession::WaitForFindings() {
+    while (findingsWatcher_->isRunning() || findingsStale_) {
+        findingsWatcher_->waitForFinished();
+        BackgroundFindingsDone();
+    }
 }
 
 void EditorSession::UseSettings(QSettings* settings) {

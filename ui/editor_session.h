@@ -12,6 +12,7 @@
 #include "model/user_message.h"
 #include "ui/recent_files.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
@@ -49,8 +50,14 @@ class EditorSession final : public QObject {
     const QString& CurrentFile() const { return currentFile_; }
     // The verifier's and the analysis's findings on the programs as they are now.
     const Diagnostics& Findings() const { return findings_; }
-    // Computes the findings anew (they follow every change made through the session).
+    // Computes the findings anew (they follow every change made through the session). A large
+    // set is checked on a thread of its own, so that an edit never waits for it: its findings
+    // arrive with FindingsChanged once they match the programs as they are then.
     void RefreshFindings();
+    // Waits until the findings match the programs as they are now.
+    void WaitForFindings();
+    // From how many lines in all the findings are computed in the background.
+    static constexpr std::size_t kBackgroundFindingLines = 20000;
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
 
@@ -108,6 +115,8 @@ class EditorSession final : public QObject {
     // otherwise.
     void UpdateRecovery();
     void OnRecoveryWriteFailed(int error);
+    void StartBackgroundFindings();
+    void BackgroundFindingsDone();
 
     ProgramSet& programs_;
     EditorState& state_;
@@ -118,6 +127,8 @@ class EditorSession final : public QObject {
     QSettings* settings_ = nullptr;
     bool recoveryFailureShown_ = false;
     Diagnostics findings_;
+    QFutureWatcher<Diagnostics>* findingsWatcher_;
+    bool findingsStale_ = false; // the programs changed while their findings were computed
 };
 
 } // namespace zunavrex

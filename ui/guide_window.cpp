@@ -61,9 +61,11 @@ GuideWindow::GuideWindow(const QString& path, QWidget* parent) : QWidget(parent,
     searchLabel->setBuddy(search_);
 
     contents_ = new QTreeWidget(this);
+    contents_->setAccessibleName(ui_texts::GuideContentsTitle());
     contents_->setObjectName(QStringLiteral("GuideContents"));
     contents_->setHeaderLabel(ui_texts::GuideContentsTitle());
     browser_ = new QTextBrowser(this);
+    browser_->setAccessibleName(ui_texts::GuideTitle());
     browser_->setObjectName(QStringLiteral("GuideBrowser"));
     browser_->setOpenExternalLinks(true);
 

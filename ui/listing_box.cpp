@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -141,6 +142,18 @@ ListingBox::ListingBox(QWidget* parent, const char* name)
     setItemDelegate(new FixedRowDelegate(*this, this));
     connect(this, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { emit LineChosen(index.row()); });
+}
+
+void ListingBox::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int margin = iconSize().width() + 4;
+    if (lines_->margin && index.isValid() && event->button() == Qt::LeftButton &&
+        event->position().x() - visualRect(index).left() < margin) {
+        emit MarginClicked(index.row());
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
 }
 
 void ListingBox::keyPressEvent(QKeyEvent* event) {

@@ -76,9 +76,12 @@ class ListingBox final : public QListView {
     void LineChosen(int row);
     // Delete pressed in the listing.
     void DeletePressed();
+    // A click in the mark margin beside `row` (the selection stays as it was).
+    void MarginClicked(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // A click below the last line never changes the selection, and a Ctrl+click or Ctrl+Space
     // takes a line out of it only while another stays selected: only the commands that

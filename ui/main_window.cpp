@@ -79,6 +79,7 @@ void TForm1::ConnectControls() {
     connect(ButtonReplace, &QPushButton::clicked, this, &TForm1::ReplaceLineClick);
     connect(ListBox1, &ListingBox::LineChosen, this, &TForm1::LoadLineIntoPanel);
     connect(ListBox1, &ListingBox::DeletePressed, this, &TForm1::Button2Click);
+    connect(ListBox1, &ListingBox::MarginClicked, this, &TForm1::ToggleBreakpointAt);
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::FollowSelection);
     // Insert, and Enter in a parameter field, press ">>".

@@ -144,6 +144,8 @@ class TForm1 : public QMainWindow {
     void PreviousFindingClick();
     void ExportPdfClick();
     void ToggleBreakpointClick();
+    // A click in the listing's margin: the breakpoint of that line, on or off.
+    void ToggleBreakpointAt(int row);
     void UploadClick();
     void PreferencesClick();
     void GuideClick();

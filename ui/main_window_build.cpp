@@ -79,8 +79,11 @@ void TForm1::SimulateCurrentProgram() {
 }
 
 void TForm1::ToggleBreakpointClick() {
-    const int row = SelectedProgramLine();
-    if (row < 0) {
+    ToggleBreakpointAt(SelectedProgramLine());
+}
+
+void TForm1::ToggleBreakpointAt(int row) {
+    if (row < 0 || row >= session_.Programs().Count(CurrentProgram())) {
         desktop_.Beep();
         return;
     }

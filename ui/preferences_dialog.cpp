@@ -42,6 +42,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, std::function<QStringList(
     port_->setObjectName(QStringLiteral("portCombo"));
     port_->setAccessibleName(ui_texts::PortName());
     port_->setEditable(true);
+    port_->lineEdit()->setAccessibleName(ui_texts::PortName());
     port_->setInsertPolicy(QComboBox::NoInsert);
 
     timeLimit_ = new QSpinBox(this);

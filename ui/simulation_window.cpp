@@ -142,9 +142,11 @@ void SimulationWindow::BuildControls() {
     replay->addWidget(CompareButton);
 
     Timeline = new TimelineView(this);
+    Timeline->setAccessibleName(ui_texts::TimelineName());
     events_ = new EventListModel(this);
     EventList = new QListView(this);
     EventList->setObjectName(QStringLiteral("EventList"));
+    EventList->setAccessibleName(ui_texts::EventListName());
     EventList->setModel(events_);
     events_->SetFont(EventList->font());
     EventList->setTextElideMode(Qt::ElideNone);
@@ -155,6 +157,7 @@ void SimulationWindow::BuildControls() {
     EventList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Motors = new MotorView(this);
     CompareTimeline = new TimelineView(this);
+    CompareTimeline->setAccessibleName(ui_texts::ComparedTimelineName());
     CompareTimeline->setObjectName(QStringLiteral("CompareTimeline"));
     CompareTimeline->hide();
     CompareResult = new QLabel(this);

@@ -633,4 +633,24 @@ QString CompareFilter() {
                           "Tous (*.*)|*.*");
 }
 
+QString ListingName() {
+    return QStringLiteral("Lignes du programme");
+}
+
+QString ProgramSelectorName() {
+    return QStringLiteral("Programme");
+}
+
+QString EventListName() {
+    return QStringLiteral("Événements");
+}
+
+QString TimelineName() {
+    return QStringLiteral("Chronologie");
+}
+
+QString ComparedTimelineName() {
+    return QStringLiteral("Chronologie comparée");
+}
+
 } // namespace zunavrex::ui_texts

@@ -188,4 +188,11 @@ QString CompareButton();
 QString CompareTitle();
 QString CompareFilter();
 
+// Names read by assistive tools for controls that show no caption of their own.
+QString ListingName();
+QString ProgramSelectorName();
+QString EventListName();
+QString TimelineName();
+QString ComparedTimelineName();
+
 } // namespace zunavrex::ui_texts

@@ -5,9 +5,16 @@
 
 #include "editor_fixture.h"
 
+#include "ui/preferences_dialog.h"
+#include "ui/upload_window.h"
+#include "ui/welcome_box.h"
+
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSettings>
 #include <QWheelEvent>
 
 using namespace zunavrex;
@@ -137,6 +144,44 @@ class AccessibilityTest : public QObject {
         QCOMPARE(saveAs->text(QAccessible::Accelerator), QStringLiteral("Ctrl+Shift+S"));
         saveAs->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::SaveDialog).size(), std::size_t{1});
+    }
+
+    // Every window the editor opens says what it is in its title, and each of its controls that
+    // takes the focus has a name an assistive tool reads.
+    void everyWindowAndControlIsNamed() {
+        Editor e;
+        e.InsertEnd();
+        e.Action("Analyserlesprogrammes1")->trigger();
+        e.Action("SimulerPgm1")->trigger();
+        e.Action("Guide1")->trigger();
+        QSettings settings(e.Path("zunavrex.conf"), QSettings::IniFormat);
+        e.form.Session().UseSettings(&settings);
+        PreferencesDialog preferences(&e.form);
+        preferences.show();
+        WelcomeBox welcome(&e.form);
+        welcome.show();
+        UploadWindow upload(&settings, &e.form);
+        upload.show();
+        QList<QWidget*> windows{&e.form, &preferences, &welcome, &upload};
+        for (QWidget* w : e.form.findChildren<QWidget*>())
+            if (w->isWindow() && w->isVisible() && !windows.contains(w)) windows << w;
+        QVERIFY(windows.size() >= 7);
+        QStringList unnamed;
+        for (QWidget* window : windows) {
+            if (window->windowTitle().isEmpty()) unnamed << window->metaObject()->className();
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->window() != window || !w->isVisibleTo(window) ||
+                    w->focusPolicy() == Qt::NoFocus || qobject_cast<QScrollBar*>(w))
+                    continue;
+                // The edit field inside a spin box reads as the spin box does.
+                if (auto* spin = qobject_cast<QAbstractSpinBox*>(w->parentWidget())) w = spin;
+                if (Accessible(w)->text(QAccessible::Name).isEmpty())
+                    unnamed << QStringLiteral("%1 %2 in %3")
+                                   .arg(QLatin1String(w->metaObject()->className()),
+                                        w->objectName(), window->windowTitle());
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 
     void focusStartsOnTheSelector() {

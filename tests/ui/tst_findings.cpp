@@ -162,6 +162,27 @@ class FindingsTest : public QObject {
         QCOMPARE(e.SelectedRow(), 2);
     }
 
+    // A large set is checked in the background: the edit returns at once, and the marks and
+    // counts follow as soon as its findings are there, never those of an earlier version.
+    void largeSetIsCheckedInTheBackground() {
+        Editor e;
+        ProgramSet set;
+        // One byte a line, so that the set fits the image: all but the first never run.
+        for (int i = 0; i < 25000; ++i)
+            set.Append(1, End());
+        QVERIFY(SavePrograms(set, LocalPath(e.Path("grand.pgm"))).ok);
+        e.form.OpenFile(e.Path("grand.pgm"));
+        e.form.Session().WaitForFindings();
+        QCOMPARE(Counts(e), QStringLiteral("1 avertissement"));
+        CallUndefined(e); // in program 0
+        e.SelectRow(0);
+        e.Delete();       // then at once back to no mistake
+        CallUndefined(e); // after the end line left: the end, the call, an end
+        QTRY_COMPARE(Counts(e), QStringLiteral("1 erreur, 2 avertissements"));
+        QTRY_VERIFY(MarkOf(e, 1) == LineMark::Finding::Error);
+        QVERIFY(!e.Selector()->itemIcon(0).isNull());
+    }
+
     // The window grows by the status bar's height alone; the client area stays as given.
     void windowGrowsByTheStatusBar() {
         Editor e;

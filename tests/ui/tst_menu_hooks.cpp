@@ -9,9 +9,9 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QMenuBar>
 
 using namespace zunavrex;
 
@@ -94,6 +94,17 @@ class MenuHooksTest : public QObject {
         toggle->trigger();
         QVERIFY(!simulation->HasBreakpoint(0, 2));
         QVERIFY(!e.Listing()->Mark(1) || !e.Listing()->Mark(1)->breakpoint);
+
+        // A click in the margin does the same, and leaves the selection as it was.
+        ListingBox* box = e.Listing();
+        const QRect third = box->visualRect(box->model()->index(2, 0));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                          QPoint(third.left() + 3, third.center().y()));
+        QVERIFY(simulation->HasBreakpoint(0, 3));
+        QCOMPARE(e.SelectedRow(), 1);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                          QPoint(third.left() + 3, third.center().y()));
+        QVERIFY(!simulation->HasBreakpoint(0, 3));
 
         e.Action(QStringLiteral("SimulerPgm1"))->trigger();
         QVERIFY(!simulation->OutOfDate());
