@@ -152,6 +152,17 @@ void BM_ReadProgramFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProgramFile)->Unit(benchmark::kMicrosecond);
 
+// The check once the compile is done: the file read again and compared with the bytes read.
+void BM_ProgramFileChanged(benchmark::State& state) {
+    const FullImageFile file;
+    ProgramFileView view;
+    bool ok = ReadProgramFile(file.path, view).ok;
+    for (auto _ : state)
+        ok = !view.Changed() && ok;
+    if (!ok) state.SkipWithError("the file counted as changed");
+}
+BENCHMARK(BM_ProgramFileChanged)->Unit(benchmark::kMicrosecond);
+
 // The whole compile command in-process: both passes and the HEX file.
 void BM_CompileAndWriteHex(benchmark::State& state) {
     const test::TempDir dir;

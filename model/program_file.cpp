@@ -218,6 +218,8 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
         read.bytes_ = mapped.Data();
         read.mapping_ = std::move(mapped);
     } else {
+        // The size and times before the bytes, so that a write begun after them moves them.
+        if (!read.check_.Start(fd)) return Failure(LoadCannotOpenMessage(), path, errno);
         FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
         if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
         read.used_ = UsedBytes(read.blocks_);

@@ -6,13 +6,16 @@
 // reached.
 //
 // A digest of the mapped bytes is taken when the file is read and again by Changed(), once
-// the reader is done: another program that wrote to the file in between (in place, or through
-// a shared mapping, which changes neither of its times) is found out, unless it put back the
-// very bytes it changed.
+// the reader is done and any write to the file then in progress has ended: another program
+// that wrote to the file in between (in place, or through a shared mapping, which changes
+// neither of its times), or that was stopped in the middle of one write (the file half old,
+// half new all along), is found out, unless it put back the very bytes it changed. A file read
+// into a buffer is read once more and compared with it.
 
 #include "model/item.h"
 #include "model/program_set.h"
 #include "model/user_message.h"
+#include "posix/content_check.h"
 #include "posix/mapped_file.h"
 
 #include <array>
@@ -75,11 +78,12 @@ class ProgramFileView {
         const Block& b = blocks_.at(program);
         return {bytes_ + b.offset, b.count};
     }
-    // True when the file was cut short or written to since it was read, or its bytes' digest
-    // is no longer the one taken then, so that what was read from it may be neither the old
-    // content nor the new. A copy read into memory no longer depends on the file.
+    // True when the file was cut short or written to since it was read, or its bytes are no
+    // longer those read then, so that what was read from it may be neither the old content
+    // nor the new. Waits for a write in progress to end first.
     bool Changed() const {
-        if (mapping_.Data() == nullptr) return false;
+        if (mapping_.Data() == nullptr) return !check_.StillHolds(bytes_, used_);
+        mapping_.WaitForWritesInProgress();
         // The digest first, so that a cut met while it is taken is seen by the other checks.
         const bool differs = mapping_.Digest(used_) != digest_;
         return differs || mapping_.Changed();
@@ -104,6 +108,7 @@ class ProgramFileView {
     const std::uint8_t* bytes_ = nullptr;    // whichever of the two holds them
     std::size_t used_ = 0;                   // up to the end of the last block's records
     std::uint64_t digest_ = 0;               // of the mapped bytes, when they were read
+    ContentCheck check_;                     // the file as it was, for the bytes read
     std::array<Block, kProgramCount> blocks_{};
 };
 

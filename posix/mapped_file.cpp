@@ -1,5 +1,7 @@
 #include "posix/mapped_file.h"
 
+#include "posix/content_check.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -139,6 +141,10 @@ bool MappedFile::Changed() const {
         return true;
     // A rename over the file or a new link changes the change time too, and the content not.
     return st.st_nlink == links_ && !SameTime(st.st_ctim, statusChanged_);
+}
+
+void MappedFile::WaitForWritesInProgress() const {
+    if (data_ != nullptr) WaitForWritesOnFile(fd_);
 }
 
 std::uint64_t MappedFile::Digest(std::size_t size) const {

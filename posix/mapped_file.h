@@ -38,10 +38,14 @@ class MappedFile {
     // through another program's shared mapping changes neither time at once; Digest tells that
     // one.
     bool Changed() const;
+    // Returns once no write(2) to the file is in progress, so that a writer stopped in the
+    // middle of one has finished it before Digest and Changed look (see ContentCheck).
+    void WaitForWritesInProgress() const;
     // A digest of the first `size` bytes of the file as mapped now (at most Size()): a reader
-    // that takes one before and one after its work, equal and with no Changed(), read one
-    // state of the file throughout, unless a writer through a shared mapping changed bytes
-    // and put the same ones back in between.
+    // that takes one before and one after its work (the second after WaitForWritesInProgress),
+    // equal and with no Changed(), read one state of the file throughout, unless a writer
+    // through a shared mapping changed bytes and put the same ones back in between, or stopped
+    // part-way through its bytes all along.
     std::uint64_t Digest(std::size_t size) const;
 
   private:

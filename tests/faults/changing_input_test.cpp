@@ -1,19 +1,25 @@
 // zunavrexc compile of a program file that another program keeps changing while the compiles
 // run: cut short and written back in place; rewritten in place with its modification time set
-// back; rewritten through a shared mapping. Every run either compiles one state of the file
-// (exit 0, exactly the HEX of that state) or refuses with a message (exit 2) and writes
-// nothing; none is ended by a signal (the file is mapped, so a page cut off would raise SIGBUS)
-// and none writes a HEX from a mix of two states.
+// back; rewritten through a shared mapping; written by one pwrite that stops half-way. Every
+// run either compiles one state of the file (exit 0, exactly the HEX of that state) or refuses
+// with a message (exit 2) and writes nothing; none is ended by a signal and none writes a HEX
+// from a mix of two states.
 
 #include "fault_support.h"
 #include "model/program_file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <future>
+#include <linux/userfaultfd.h>
 #include <set>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 
 namespace zunavrex::faults {
@@ -174,6 +180,81 @@ INSTANTIATE_TEST_SUITE_P(
                     };
                 }}),
     [](const ::testing::TestParamInfo<Rewrite>& info) { return info.param.name; });
+
+// A single pwrite stopped half-way through, as the kernel does to a writer it preempts or
+// throttles: the file holds the new state's first half and the old state's second half for as
+// long as the writer is stopped. The writer's source bytes past the half are pages that no one
+// has yet, so its copy waits in a page fault (held by a userfaultfd) until this test supplies
+// them, 500 ms after the compile starts: by then a compile that does not wait for the write
+// has long written the HEX of the mix.
+TEST(ChangingInputTest, CompileDuringAWriteStoppedHalfWay) {
+    const int uffd = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC));
+    if (uffd < 0) GTEST_SKIP() << "no userfaultfd here: " << std::strerror(errno);
+    uffdio_api api{};
+    api.api = UFFD_API;
+    ASSERT_EQ(::ioctl(uffd, UFFDIO_API, &api), 0);
+
+    TempDir dir;
+    const std::string input = dir.File("p.pgm");
+    const std::string output = dir.File("out.hex");
+    const std::string before = ShiftedState(10000, 0); // 640 KB
+    const std::string after = ShiftedState(10000, 1);
+    const std::vector<std::string> args = {"compile", input, "-o", output, "-t", ROBOT_HXX_SOURCE};
+    std::set<std::string> expected;
+    for (const std::string* state : {&after, &before}) {
+        WriteFile(input, *state);
+        const ChildResult r = RunExecutable(ZUNAVREXC_PATH, args);
+        ASSERT_TRUE(r.exited && r.status == 0) << r.output;
+        expected.insert(ReadFile(output));
+    }
+    ::unlink(output.c_str());
+
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t size = (after.size() + page - 1) / page * page;
+    const std::size_t half = size / 2 / page * page;
+    auto* source = static_cast<char*>(
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(source, MAP_FAILED);
+    std::memcpy(source, after.data(), half);
+    uffdio_register region{};
+    region.range = {reinterpret_cast<std::uintptr_t>(source + half), size - half};
+    region.mode = UFFDIO_REGISTER_MODE_MISSING;
+    ASSERT_EQ(::ioctl(uffd, UFFDIO_REGISTER, &region), 0);
+
+    const int fd = ::open(input.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    auto written =
+        std::async(std::launch::async, [&] { return ::pwrite(fd, source, after.size(), 0); });
+    uffd_msg message{};
+    ASSERT_EQ(::read(uffd, &message, sizeof message), static_cast<ssize_t>(sizeof message));
+    ASSERT_EQ(message.event, UFFD_EVENT_PAGEFAULT);
+    // The first half is written and the writer waits: the file is the mix now.
+    std::thread supplier([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::string rest = after.substr(half);
+        rest.resize(size - half);
+        uffdio_copy copy{};
+        copy.dst = region.range.start;
+        copy.src = reinterpret_cast<std::uintptr_t>(rest.data());
+        copy.len = region.range.len;
+        EXPECT_EQ(::ioctl(uffd, UFFDIO_COPY, &copy), 0);
+    });
+    const ChildResult r = RunExecutable(ZUNAVREXC_PATH, args);
+    supplier.join();
+    EXPECT_EQ(written.get(), static_cast<ssize_t>(after.size()));
+    ::close(fd);
+    ::munmap(source, size);
+    ::close(uffd);
+
+    ASSERT_TRUE(r.exited) << "ended by signal " << r.status;
+    if (r.status == 0) {
+        EXPECT_EQ(expected.count(ReadFile(output)), 1u) << "a HEX of neither state";
+    } else {
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find("modifié pendant la lecture"), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
 
 } // namespace
 } // namespace zunavrex::faults

@@ -5,7 +5,11 @@
 #include "model/program_file.h"
 #include "test_lines.h"
 
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -349,6 +353,101 @@ TEST(FileViewTest, LinesPastTheFirstReadAndBytesAfterTheLastBlock) {
     EXPECT_FALSE(ReadProgramFile(path, view).ok);
     EXPECT_EQ(view.TotalLines(), 0u);
 }
+
+// What another program may do to the file after it was read, and whether the view then counts
+// as changed: the bytes it holds compared with the file's, and its size and times.
+struct Meanwhile {
+    const char* name;
+    std::function<void(const std::string& path, const std::string& bytes)> act;
+    bool changed;
+};
+
+void InPlace(const std::string& path, const std::function<void(int fd)>& act) {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    act(fd);
+    ::close(fd);
+}
+
+class FileViewChangedTest : public ::testing::TestWithParam<Meanwhile> {};
+
+TEST_P(FileViewChangedTest, ComparesBytesSizeAndTimes) {
+    TempDir dir;
+    const std::string path = dir.File("p.pgm");
+    const std::string bytes = Blocks(MakeSet({40, 0, 7}));
+    WriteAll(path, bytes);
+    ProgramFileView view;
+    ASSERT_TRUE(ReadProgramFile(path, view).ok);
+    EXPECT_FALSE(view.Changed());
+    GetParam().act(path, bytes);
+    EXPECT_EQ(view.Changed(), GetParam().changed);
+    EXPECT_EQ(view.Count(0), 40); // the copy, whatever became of the file
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, FileViewChangedTest,
+    ::testing::Values(Meanwhile{"Nothing", [](const std::string&, const std::string&) {}, false},
+                      Meanwhile{"SameBytesWrittenAgain",
+                                [](const std::string& path, const std::string& bytes) {
+                                    InPlace(path, [&](int fd) {
+                                        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0),
+                                                  static_cast<ssize_t>(bytes.size()));
+                                    });
+                                },
+                                true},
+                      // As `touch -r` does after a write: the modification time put back.
+                      Meanwhile{"OneByteWrittenTimesSetBack",
+                                [](const std::string& path, const std::string& bytes) {
+                                    struct stat st {};
+                                    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+                                    const timespec times[2] = {st.st_atim, st.st_mtim};
+                                    InPlace(path, [&](int fd) {
+                                        const char other = static_cast<char>(bytes[100] ^ 1);
+                                        ASSERT_EQ(::pwrite(fd, &other, 1, 100), 1);
+                                        ASSERT_EQ(::futimens(fd, times), 0);
+                                    });
+                                },
+                                true},
+                      // Neither time moves at once.
+                      Meanwhile{"OneByteWrittenThroughASharedMapping",
+                                [](const std::string& path, const std::string& bytes) {
+                                    InPlace(path, [&](int fd) {
+                                        void* map =
+                                            ::mmap(nullptr, bytes.size(), PROT_READ | PROT_WRITE,
+                                                   MAP_SHARED, fd, 0);
+                                        ASSERT_NE(map, MAP_FAILED);
+                                        static_cast<char*>(map)[bytes.size() - 1] ^= 1;
+                                        ::munmap(map, bytes.size());
+                                    });
+                                },
+                                true},
+                      Meanwhile{"BytesAddedAfterTheLastBlock",
+                                [](const std::string& path, const std::string& bytes) {
+                                    InPlace(path, [&](int fd) {
+                                        ASSERT_EQ(
+                                            ::pwrite(fd, "x", 1, static_cast<off_t>(bytes.size())),
+                                            1);
+                                    });
+                                },
+                                true},
+                      Meanwhile{"CutShort",
+                                [](const std::string& path, const std::string&) {
+                                    ASSERT_EQ(::truncate(path.c_str(), 100), 0);
+                                },
+                                true},
+                      // The file read is no longer the one named, and it is as it was.
+                      Meanwhile{"ReplacedByARename",
+                                [](const std::string& path, const std::string&) {
+                                    WriteAll(path + ".new", Blocks(MakeSet({1})));
+                                    ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
+                                },
+                                false},
+                      Meanwhile{"GivenAnotherName",
+                                [](const std::string& path, const std::string&) {
+                                    ASSERT_EQ(::link(path.c_str(), (path + ".bak").c_str()), 0);
+                                },
+                                false}),
+    [](const ::testing::TestParamInfo<Meanwhile>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zunavrex

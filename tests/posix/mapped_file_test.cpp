@@ -1,7 +1,8 @@
 // A file mapped into memory: it reads as the file, counts as changed when another program cuts
 // it short or writes to it in place (not when it is replaced by a rename), and a page cut off
 // reads as zeros instead of ending the process. The program file's view, which maps the file,
-// shows the same, and reads the file instead when no mapping can be made.
+// shows the same, and reads the file instead when no mapping can be made, and then compares it
+// with the copy.
 
 #include "model/program_file.h"
 #include "posix/mapped_file.h"
@@ -213,7 +214,7 @@ TEST(FileViewMappingTest, ReadWhenNoMappingCanBeMade) {
     EXPECT_EQ(WaitCount(view), 300);
     ASSERT_EQ(::truncate(path.c_str(), 100), 0);
     EXPECT_EQ(WaitCount(view), 300); // a copy, whatever becomes of the file
-    EXPECT_FALSE(view.Changed());
+    EXPECT_TRUE(view.Changed());     // which no longer holds it
 }
 
 } // namespace
