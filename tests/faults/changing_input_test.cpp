@@ -94,6 +94,10 @@ struct Rewrite {
     const char* name;
     // Makes the writer for the open file `fd`, whose times are `st`'s.
     std::function<Writer(int fd, const struct stat& st, std::size_t size)> make;
+    // False where a mixed output cannot be told from a whole one: a writer through a shared
+    // mapping stopped part-way moves no time and takes no lock. Such runs are counted and
+    // reported, as the reliability notes say, instead of failing the test.
+    bool everyMixCaught = true;
 };
 
 class RewrittenMeanwhile : public ::testing::TestWithParam<Rewrite> {};
@@ -133,6 +137,7 @@ TEST_P(RewrittenMeanwhile, CompilesOneStateOrRefuses) {
     });
     int compiled = 0;
     int refused = 0;
+    int mixed = 0;
     for (int run = 0; run < 200; ++run) {
         ::unlink(output.c_str());
         const ChildResult r = RunExecutable(ZUNAVREXC_PATH, args);
@@ -140,7 +145,9 @@ TEST_P(RewrittenMeanwhile, CompilesOneStateOrRefuses) {
         if (r.status == 0) {
             ++compiled;
             const std::string hex = ReadFile(output);
-            EXPECT_TRUE(expected.count(hex) == 1) << "run " << run;
+            if (expected.count(hex) == 1) continue;
+            ++mixed;
+            if (GetParam().everyMixCaught) ADD_FAILURE() << "run " << run << ": a mixed HEX";
             continue;
         }
         ++refused;
@@ -153,7 +160,9 @@ TEST_P(RewrittenMeanwhile, CompilesOneStateOrRefuses) {
     ::close(fd);
     RecordProperty("compiled", compiled);
     RecordProperty("refused", refused);
-    std::printf("%s: %d compiled, %d refused\n", GetParam().name, compiled, refused);
+    RecordProperty("mixed", mixed);
+    std::printf("%s: %d compiled, %d refused, %d mixed\n", GetParam().name, compiled, refused,
+                mixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     return [map](const std::string& state) {
                         std::memcpy(map, state.data(), state.size());
                     };
-                }}),
+                },
+                false}),
     [](const ::testing::TestParamInfo<Rewrite>& info) { return info.param.name; });
 
 // A single pwrite stopped half-way through, as the kernel does to a writer it preempts or
