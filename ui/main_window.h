@@ -237,6 +237,8 @@ class TForm1 : public QMainWindow {
     // The next line (`direction` 1) or the previous one (-1) whose listing text holds the text
     // last looked for, in every program, wrapping round; a box says when there is none.
     void FindFrom(int direction);
+    // The text "Rechercher ..." last looked for, which its action keeps.
+    QString SearchedText() const;
     std::function<void(int, int)> LineShower();
     std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
@@ -290,7 +292,6 @@ class TForm1 : public QMainWindow {
     QAction* Erreursuivante1 = nullptr;
     QAction* Erreurprecedente1 = nullptr;
     QMenu* Fichiersrecents1 = nullptr;
-    QString findText_; // the text "Rechercher ..." last looked for
 
     QWidget* client_ = nullptr;
     QToolBar* ToolBar1 = nullptr;

@@ -11,20 +11,23 @@
 #include "ui/ui_texts.h"
 #include "ui/undo_commands.h"
 
+#include <QAction>
+
 #include <variant>
 
 namespace zunavrex {
 
 void TForm1::FindClick() {
     const std::optional<QString> text =
-        desktop_.AskText(this, ui_texts::FindTitle(), ui_texts::FindLabel(), findText_);
+        desktop_.AskText(this, ui_texts::FindTitle(), ui_texts::FindLabel(), SearchedText());
     if (!text || text->isEmpty()) return;
-    findText_ = *text;
+    // The action keeps the text, for F3 and Shift+F3.
+    Rechercher1->setData(*text);
     FindFrom(1);
 }
 
 void TForm1::FindNextClick() {
-    if (findText_.isEmpty()) {
+    if (SearchedText().isEmpty()) {
         FindClick();
         return;
     }
@@ -32,14 +35,19 @@ void TForm1::FindNextClick() {
 }
 
 void TForm1::FindPreviousClick() {
-    if (findText_.isEmpty()) {
+    if (SearchedText().isEmpty()) {
         FindClick();
         return;
     }
     FindFrom(-1);
 }
 
+QString TForm1::SearchedText() const {
+    return Rechercher1->data().toString();
+}
+
 void TForm1::FindFrom(int direction) {
+    const QString searched = SearchedText();
     const ProgramSet& programs = session_.Programs();
     const int total = static_cast<int>(programs.TotalLines());
     // Every line once, in the order of the programs, starting after (or before) the current
@@ -54,12 +62,12 @@ void TForm1::FindFrom(int direction) {
             row = direction > 0 ? 0 : programs.Count(program) - 1;
         }
         const item& line = programs.Items(program).at(static_cast<std::size_t>(row));
-        if (ShownCp1252(ListingLine(row + 1, line)).contains(findText_, Qt::CaseInsensitive)) {
+        if (ShownCp1252(ListingLine(row + 1, line)).contains(searched, Qt::CaseInsensitive)) {
             ShowLine(program, row);
             return;
         }
     }
-    desktop_.ShowError(this, ui_texts::NotFound(findText_), ui_texts::FindTitle());
+    desktop_.ShowError(this, ui_texts::NotFound(searched), ui_texts::FindTitle());
 }
 
 void TForm1::RenameLabelClick() {
