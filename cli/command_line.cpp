@@ -29,15 +29,15 @@ InputKind CommandLine::FileKind(std::size_t i) const {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             const std::vector<CommandSpec>& table) {
     if (args.empty()) return std::nullopt;
-    const auto spec = std::find_if(table.begin(), table.end(),
-                                   [&args](const CommandSpec& c) { return args[0] == c.name; });
-    if (spec == table.end()) return std::nullopt;
+    const auto entry = std::find_if(table.begin(), table.end(),
+                                    [&args](const CommandSpec& c) { return args[0] == c.name; });
+    if (entry == table.end()) return std::nullopt;
     CommandLine line;
-    line.command = &*spec;
+    line.command = &*entry;
     line.args = args;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (const OptionSpec* option = spec->Option(arg)) {
+        if (const OptionSpec* option = entry->Option(arg)) {
             if (line.Has(arg)) return std::nullopt;
             std::string value;
             if (option->kind != OptionKind::Flag) {
@@ -58,12 +58,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg.size() > 1 && arg[0] == '-') {
             return std::nullopt;
         } else {
-            if (arg.empty() || line.files.size() >= spec->maxFiles) return std::nullopt;
+            if (arg.empty() || line.files.size() >= entry->maxFiles) return std::nullopt;
             line.files.push_back(arg);
         }
     }
-    if (line.files.size() < spec->minFiles) return std::nullopt;
-    for (const OptionSpec& option : spec->options)
+    if (line.files.size() < entry->minFiles) return std::nullopt;
+    for (const OptionSpec& option : entry->options)
         if (option.required && !line.Has(option.name)) return std::nullopt;
     return line;
 }

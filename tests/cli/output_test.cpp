@@ -290,7 +290,7 @@ TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
     WriteAll(output, "ancien contenu");
     static std::string target;
     target = output;
-    const CommandSpec spec{
+    const CommandSpec exhausting{
         .name = "epuise",
         .run = [](const CommandLine&, Terminal& terminal, const CliContext&) -> int {
             terminal.Line("avant");
@@ -300,7 +300,7 @@ TEST(RunCommand, MemoryRunningOutIsSaidAndNothingIsWritten) {
         },
         .minFiles = 0,
         .maxFiles = 0};
-    const std::vector<CommandSpec> table = {spec};
+    const std::vector<CommandSpec> table = {exhausting};
     const std::optional<CommandLine> line = ParseCommandLine({"epuise"}, table);
     ASSERT_TRUE(line);
     std::ostringstream out;
