@@ -23,6 +23,26 @@ RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, T
     return load;
 }
 
+int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal) {
+    switch (LoadCommandRunSource(path, source, terminal)) {
+    case RunSourceLoad::Unreadable:
+        return 2;
+    case RunSourceLoad::DoesNotCompile:
+        return 1;
+    case RunSourceLoad::Loaded:
+        break;
+    }
+    return 0;
+}
+
+SimOptions SimulationOptions(const CommandLine& line) {
+    SimOptions options;
+    if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
+    if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
+    options.blockingStepper = line.Has("--blocking-stepper");
+    return options;
+}
+
 bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal) {
     for (const OptionSpec& option : line.command->options) {
         const std::optional<std::string> output =

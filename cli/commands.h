@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "model/program_set.h"
 #include "sim/run_source.h"
+#include "sim/sim_options.h"
 
 namespace zunavrex {
 
@@ -28,6 +29,11 @@ int RunVersion(const CommandLine& line, Terminal& terminal, const CliContext& co
 // A run source read as `simulate` and `compare` read theirs: the failure's message, or the
 // compile's report lines, on the standard error.
 RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal);
+// The same for `simulate`: 0 when loaded, else its exit status (1 the programs do not compile,
+// 2 the file cannot be read).
+int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal);
+// --until, --stack and --blocking-stepper, as `simulate` and `compare` take them.
+SimOptions SimulationOptions(const CommandLine& line);
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);

@@ -14,10 +14,7 @@ int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext&) {
     RunSource a, b;
     if (LoadCommandRunSource(line.files[0], a, terminal) != RunSourceLoad::Loaded) return 2;
     if (LoadCommandRunSource(line.files[1], b, terminal) != RunSourceLoad::Loaded) return 2;
-    SimOptions options;
-    if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
-    if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
-    options.blockingStepper = line.Has("--blocking-stepper");
+    const SimOptions options = SimulationOptions(line);
     const std::optional<long long> only = line.Number("-p");
     bool same = true;
     for (int p = 0; p < kProgramCount; ++p) {

@@ -24,14 +24,6 @@ namespace zunavrex {
 
 namespace {
 
-SimOptions Options(const CommandLine& line) {
-    SimOptions options;
-    if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
-    if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
-    options.blockingStepper = line.Has("--blocking-stepper");
-    return options;
-}
-
 // Each event is written out as it happens, so a run of any length takes the same memory.
 int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
     const std::optional<std::string> csvName = line.Text("--csv");
@@ -43,7 +35,7 @@ int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
     // Rows go to the file a block at a time.
     constexpr std::size_t kBlock = 1 << 16;
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
-                  Options(line));
+                  SimulationOptions(line));
     sim.SetSink([&](const SimEvent& e) {
         terminal.Line(EventLine(e));
         if (!file || !written) return;
@@ -78,14 +70,7 @@ int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& c
         return 2;
     }
     RunSource source;
-    switch (LoadCommandRunSource(line.File(), source, terminal)) {
-    case RunSourceLoad::Unreadable:
-        return 2;
-    case RunSourceLoad::DoesNotCompile:
-        return 1;
-    case RunSourceLoad::Loaded:
-        break;
-    }
+    if (const int failed = LoadSimulatedFile(line.File(), source, terminal)) return failed;
     const int code = RunLoaded(source, line, terminal);
     if (code == 2 || !line.Has("--pdf")) return code;
     terminal.Flush();

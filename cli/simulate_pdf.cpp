@@ -24,18 +24,8 @@ constexpr std::size_t kPrintedEvents = 100000;
 
 int PrintSimulationPdf(const CommandLine& line, Terminal& terminal) {
     RunSource source;
-    switch (LoadCommandRunSource(line.File(), source, terminal)) {
-    case RunSourceLoad::Unreadable:
-        return 2;
-    case RunSourceLoad::DoesNotCompile:
-        return 1;
-    case RunSourceLoad::Loaded:
-        break;
-    }
-    SimOptions options;
-    if (const auto until = line.Number("--until")) options.timeLimitMs = *until;
-    if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
-    options.blockingStepper = line.Has("--blocking-stepper");
+    if (const int failed = LoadSimulatedFile(line.File(), source, terminal)) return failed;
+    const SimOptions options = SimulationOptions(line);
     const int program = static_cast<int>(line.Number("-p").value_or(0));
     Simulator sim(*source.image, *source.starts, *source.origins, program, options);
     sim.SetEventLimit(kPrintedEvents);
