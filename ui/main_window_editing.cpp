@@ -182,10 +182,7 @@ void TForm1::MoveSelectedLines(int delta) {
 void TForm1::CopyLineClick() {
     const std::vector<int> rows = SelectedProgramRows();
     if (rows.empty()) return;
-    QStringList texts;
-    for (const int row : rows)
-        texts << ListBox1->Line(row);
-    QGuiApplication::clipboard()->setMimeData(LineMimeData(LinesAt(rows), texts).release());
+    QGuiApplication::clipboard()->setMimeData(new LineMimeData(LinesAt(rows), rows));
     Say(ui_texts::LinesCopied(static_cast<int>(rows.size())));
 }
 

@@ -462,8 +462,11 @@ class EditingTest : public QObject {
         item line = Wait(7, 9);
         line.reserved15 = 0xAB;
         line.reserved62 = {1, 2};
-        const auto data = LineMimeData({line}, {QStringLiteral("x")});
-        QCOMPARE(LinesFromMimeData(data.get()), std::optional<std::vector<item>>({line}));
+        const LineMimeData data({line}, {0});
+        // As another editor reads them: the records' bytes.
+        QMimeData copy;
+        copy.setData(LineMimeType(), data.data(LineMimeType()));
+        QCOMPARE(LinesFromMimeData(&copy), std::optional<std::vector<item>>({line}));
     }
 
     void cutIsUndoneInPlace() {
