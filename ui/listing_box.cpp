@@ -56,6 +56,14 @@ class ListingBox::Model final : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : programRows_ + static_cast<int>(texts_.size());
     }
+    // As the list model's own, without its calls back into rowCount and columnCount: the view
+    // asks for every row's index each time it lays the rows out.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override {
+        if (row < 0 || column != 0 || parent.isValid() ||
+            row >= programRows_ + static_cast<int>(texts_.size()))
+            return {};
+        return createIndex(row, 0);
+    }
     QString Text(int row) const {
         if (row < 0) return {};
         if (row < programRows_) {
@@ -210,18 +218,29 @@ void ListingBox::FindWidestRow() {
     }
 }
 
+void ListingBox::SizeRows() {
+    // Every row takes the widest line's size, as the delegate gives it. Laid out on a grid of
+    // that size, the view places its rows without asking for each one's size.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex any = lines_->index(0, 0);
+    const int width = any.isValid() ? itemDelegate()->sizeHint(option, any).width() : 1;
+    setGridSize({width, kRowHeight});
+    // The rows' width is read again from the delegate.
+    scheduleDelayedItemsLayout();
+}
+
 void ListingBox::SetLines(const QStringList& lines) {
     // A model reset clears the selection without signals; the caller selects what follows.
     lines_->Show(nullptr, lines);
     FindWidestRow();
-    // The rows' width is read again from the delegate.
-    scheduleDelayedItemsLayout();
+    SizeRows();
 }
 
 void ListingBox::SetProgram(const std::vector<item>& lines) {
     lines_->Show(&lines, {});
     FindWidestRow();
-    scheduleDelayedItemsLayout();
+    SizeRows();
 }
 
 void ListingBox::AppendLine(const QString& line) {
@@ -231,7 +250,7 @@ void ListingBox::AppendLine(const QString& line) {
     if (widestRow_ < 0 || width > widestWidth_) {
         widestRow_ = row;
         widestWidth_ = width;
-        scheduleDelayedItemsLayout();
+        SizeRows();
     }
 }
 
@@ -240,7 +259,7 @@ void ListingBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         widths_.reset();
         FindWidestRow();
-        scheduleDelayedItemsLayout();
+        SizeRows();
     }
 }
 
@@ -277,7 +296,7 @@ void ListingBox::ShowMarkMargin() {
     lines_->blank = QIcon(none);
     lines_->margin = true;
     setIconSize(QSize(kMarkSize, kMarkSize));
-    scheduleDelayedItemsLayout();
+    SizeRows();
 }
 
 void ListingBox::SetMarks(std::unordered_map<int, LineMark> marks) {

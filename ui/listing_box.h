@@ -92,6 +92,7 @@ class ListingBox final : public QListView {
   private:
     LineWidths& Widths();
     void FindWidestRow();
+    void SizeRows();
 
     std::unique_ptr<LineWidths> widths_; // for the current font
 
