@@ -315,13 +315,28 @@ int ListingBox::CurrentRow() const {
 }
 
 std::vector<int> ListingBox::SelectedRows() const {
+    const QItemSelection selection = selectionModel()->selection();
+    std::size_t count = 0;
+    for (const QItemSelectionRange& range : selection)
+        count += static_cast<std::size_t>(range.bottom() - range.top() + 1);
     std::vector<int> rows;
-    for (const QItemSelectionRange& range : selectionModel()->selection())
+    rows.reserve(count);
+    for (const QItemSelectionRange& range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
-    std::sort(rows.begin(), rows.end());
+    // Ranges may come in any order and overlap.
+    if (!std::is_sorted(rows.begin(), rows.end())) std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+}
+
+bool ListingBox::SeveralSelected() const {
+    int first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (first < 0) first = range.top();
+        if (range.top() != first || range.bottom() != first) return true;
+    }
+    return false;
 }
 
 void ListingBox::SelectRange(int first, int last, int current) {

@@ -56,6 +56,8 @@ class ListingBox final : public QListView {
     int CurrentRow() const;
     // Every selected line, ascending.
     std::vector<int> SelectedRows() const;
+    // True when more than one line is selected.
+    bool SeveralSelected() const;
     // Selects `row` alone, makes it current and scrolls it into view; a row outside the
     // listing selects nothing.
     void SelectRow(int row);

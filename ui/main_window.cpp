@@ -168,7 +168,7 @@ void TForm1::RefreshListing() {
     const int n = static_cast<int>(lines.size());
     ListBox1->SelectRow(n - 1);
     state.NextNumber = n + 1;
-    ShowMarks();
+    if (marksProgram_ != state.CurrentProgram) ShowMarks();
 }
 
 void TForm1::AppendReportLine(const std::string& text) {

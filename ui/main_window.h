@@ -252,6 +252,9 @@ class TForm1 : public QMainWindow {
     FindingsWindow* findings_ = nullptr;     // made on first use
     GuideWindow* guide_ = nullptr;           // made on first use
     UploadWindow* upload_ = nullptr;         // made on first use
+    // The program whose findings and breakpoints the listing's marks show; they are made
+    // again when the findings or the breakpoints change, or another program is shown.
+    int marksProgram_ = -1;
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;

@@ -46,7 +46,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (ListBox1->SelectedRows().empty()) {
+    if (!ListBox1->selectionModel()->hasSelection()) {
         ShowMessage(NoLineSelectedMessage());
         return;
     }
@@ -118,7 +118,7 @@ void TForm1::SelectAllLinesClick() {
 
 void TForm1::ReplaceLineClick() {
     // One line only: with several selected the command is disabled.
-    if (ListBox1->SelectedRows().size() > 1) return;
+    if (ListBox1->SeveralSelected()) return;
     const std::variant<item, UserMessage> line =
         BuildLine(ReadPanel(), session_.State().NextNumber);
     if (const auto* refusal = std::get_if<UserMessage>(&line)) {
@@ -138,7 +138,7 @@ void TForm1::ReplaceLineClick() {
 }
 
 void TForm1::FollowSelection() {
-    const bool one = ListBox1->SelectedRows().size() <= 1;
+    const bool one = !ListBox1->SeveralSelected();
     Remplacerlaligne1->setEnabled(one);
     ButtonReplace->setEnabled(one);
 }

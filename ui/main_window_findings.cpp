@@ -71,6 +71,7 @@ void TForm1::ShowFindings() {
 
 void TForm1::ShowMarks() {
     const int program = CurrentProgram();
+    marksProgram_ = program;
     std::unordered_map<int, LineMark> marks;
     for (const Diagnostic& d : session_.Findings().All()) {
         if (d.program != program || d.line < 1) continue;
