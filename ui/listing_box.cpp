@@ -2,6 +2,7 @@
 
 #include "model/texts.h"
 #include "ui/line_widths.h"
+#include "ui/listing_row_delegate.h"
 #include "ui/text_edge.h"
 #include "ui/tool_icons.h"
 
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cstdint>
@@ -117,27 +117,6 @@ class ListingBox::Model final : public QAbstractListModel {
     QStringList texts_;
 };
 
-namespace {
-
-// Every row as high as the layout wants and as wide as the widest line, so that the view's
-// uniform row size (which it takes from one row) covers every line.
-class FixedRowDelegate final : public QStyledItemDelegate {
-  public:
-    FixedRowDelegate(const ListingBox& box, QObject* parent)
-        : QStyledItemDelegate(parent), box_(box) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int widest = box_.WidestRow();
-        const QModelIndex sized = widest >= 0 ? index.siblingAtRow(widest) : index;
-        // A few pixels for what a line's own measure leaves out, such as kerning.
-        return {QStyledItemDelegate::sizeHint(option, sized).width() + 4, kRowHeight};
-    }
-
-  private:
-    const ListingBox& box_;
-};
-
-} // namespace
-
 ListingBox::ListingBox(QWidget* parent, const char* name)
     : QListView(parent), lines_(new Model(this)) {
     setObjectName(QLatin1String(name));
@@ -147,7 +126,7 @@ ListingBox::ListingBox(QWidget* parent, const char* name)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setItemDelegate(new FixedRowDelegate(*this, this));
+    setItemDelegate(new ListingRowDelegate(kRowHeight, [this] { return widestRow_; }, this));
     connect(this, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { emit LineChosen(index.row()); });
 }

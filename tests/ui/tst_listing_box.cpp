@@ -3,9 +3,15 @@
 
 #include "editor_fixture.h"
 
+#include <memory>
+
+#include "ui/listing_row_delegate.h"
+
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 using namespace zunavrex;
@@ -153,6 +159,66 @@ class ListingBoxTest : public QObject {
         QCOMPARE(e.SelectedRow(), 1);
         e.ChooseProgram(3);
         QCOMPARE(e.SelectedRow(), -1); // an empty program has nothing to select
+    }
+
+    // The listing draws its rows itself, the text laid out once; what it draws must be what the
+    // style draws for the same rows: marks, a selected block, the current line, a disabled box.
+    void rowsDrawnAsTheStyleDrawsThem_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("margin");
+        QTest::addColumn<bool>("enabled");
+        for (const char* style : {"Fusion", "Windows"}) {
+            QTest::addRow("%s, marks", style) << QString::fromLatin1(style) << true << true;
+            QTest::addRow("%s, no marks", style) << QString::fromLatin1(style) << false << true;
+            QTest::addRow("%s, disabled", style) << QString::fromLatin1(style) << true << false;
+        }
+    }
+    void rowsDrawnAsTheStyleDrawsThem() {
+        QFETCH(QString, style);
+        QFETCH(bool, margin);
+        QFETCH(bool, enabled);
+        std::unique_ptr<QStyle> drawing(QStyleFactory::create(style));
+        QVERIFY(drawing);
+        QWidget window;
+        ListingBox box(&window, "Listing");
+        box.setStyle(drawing.get());
+        box.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        box.resize(260, 200);
+        if (margin) box.ShowMarkMargin();
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i)
+            lines << QStringLiteral("ligne:%1 ->Attente : %2 (ms) \u00e9\u00e8").arg(i).arg(i * 37);
+        box.SetLines(lines);
+        box.SetMarks({{1, {LineMark::Finding::Error, false, {}}},
+                      {4, {LineMark::Finding::Warning, false, {}}},
+                      {6, {LineMark::Finding::None, true, {}}}});
+        box.SelectRange(3, 7, 5);
+        box.setEnabled(enabled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box.setFocus();
+        const QImage ours = box.grab().toImage();
+
+        // The style's own drawing, with the listing's row size.
+        class StyleDrawn final : public QStyledItemDelegate {
+          public:
+            explicit StyleDrawn(QAbstractItemDelegate* sized) : sized_(sized) {}
+            QSize sizeHint(const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const override {
+                return sized_->sizeHint(option, index);
+            }
+
+          private:
+            QAbstractItemDelegate* sized_;
+        };
+        QAbstractItemDelegate* listing = box.itemDelegate();
+        QVERIFY(dynamic_cast<ListingRowDelegate*>(listing));
+        StyleDrawn reference(listing);
+        box.setItemDelegate(&reference);
+        const QImage theirs = box.grab().toImage();
+        box.setItemDelegate(listing);
+        QCOMPARE(ours.size(), theirs.size());
+        QVERIFY(ours == theirs);
     }
 };
 
