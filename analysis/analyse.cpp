@@ -20,21 +20,22 @@ std::string Quoted(const item& it) {
 
 class Analysis {
   public:
-    explicit Analysis(const ProgramSet& programs) : flow_(programs) {
+    Analysis(const ProgramSet& programs, const StopFlag* stop)
+        : stop_(stop), flow_(programs, stop) {
         out_.reserve(static_cast<std::size_t>(flow_.Size()) / 2);
         at_.reserve(out_.capacity());
     }
 
     std::vector<Finding> Run() {
-        RunPastTheLastLine();
-        ReturnsWithoutCall();
-        SubPrograms();
-        Recursion();
-        TimelessLoops();
-        Unreachable();
-        Labels();
-        StepperTraps();
+        for (void (Analysis::*pass)() :
+             {&Analysis::RunPastTheLastLine, &Analysis::ReturnsWithoutCall,
+              &Analysis::SubPrograms, &Analysis::Recursion, &Analysis::TimelessLoops,
+              &Analysis::Unreachable, &Analysis::Labels, &Analysis::StepperTraps}) {
+            (this->*pass)();
+            StopIfAsked(stop_);
+        }
         for (int i = 0; i < flow_.Size(); ++i) {
+            StopIfAsked(stop_, i);
             CheckLineFields(flow_.Item(i), flow_.Program(i), flow_.LineNumber(i), out_);
             at_.resize(out_.size(), i);
         }
@@ -213,6 +214,7 @@ class Analysis {
         }
     }
 
+    const StopFlag* stop_;
     ControlFlow flow_;
     std::vector<Finding> out_;
     std::vector<int> at_;                  // the flat index of each finding's line
@@ -221,8 +223,8 @@ class Analysis {
 
 } // namespace
 
-std::vector<Finding> AnalysePrograms(const ProgramSet& programs) {
-    return Analysis(programs).Run();
+std::vector<Finding> AnalysePrograms(const ProgramSet& programs, const StopFlag* stop) {
+    return Analysis(programs, stop).Run();
 }
 
 bool HasError(const std::vector<Finding>& findings) {

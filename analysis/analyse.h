@@ -4,6 +4,7 @@
 // are left to the verifier; the analysis goes past them without a finding.
 
 #include "analysis/finding.h"
+#include "analysis/stop_request.h"
 #include "model/program_set.h"
 
 #include <string>
@@ -11,8 +12,9 @@
 
 namespace zunavrex {
 
-// The findings in program and line order.
-std::vector<Finding> AnalysePrograms(const ProgramSet& programs);
+// The findings in program and line order. Throws AnalysisStopped when `stop` is set
+// meanwhile.
+std::vector<Finding> AnalysePrograms(const ProgramSet& programs, const StopFlag* stop = nullptr);
 
 bool HasError(const std::vector<Finding>& findings);
 

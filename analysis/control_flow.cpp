@@ -7,16 +7,16 @@
 
 namespace zunavrex {
 
-ControlFlow::ControlFlow(const ProgramSet& programs)
-    : first_(kProgramCount, -1), last_(kProgramCount, -1) {
+ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop)
+    : programs_(programs), first_(kProgramCount, -1), last_(kProgramCount, -1) {
     lines_.reserve(programs.TotalLines());
     std::unordered_map<std::string_view, int> labels;
     labels.reserve(1024);
     for (int p = 0; p < kProgramCount; ++p) {
         int n = 0;
         for (const item& it : programs.Items(p)) {
+            StopIfAsked(stop, n);
             Line line;
-            line.it = &it;
             line.code = it.code;
             line.program = p;
             line.line = ++n;
@@ -47,9 +47,11 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
             lines_.push_back(line);
         }
     }
-    for (Line& line : lines_) {
+    StopIfAsked(stop);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        Line& line = lines_[i];
         if (line.kind != Kind::Jump && line.kind != Kind::Call) continue;
-        const auto found = labels.find(LabelView(*line.it));
+        const auto found = labels.find(LabelView(Item(static_cast<int>(i))));
         if (found != labels.end()) line.target = found->second;
     }
     const std::size_t n = lines_.size();
@@ -57,8 +59,11 @@ ControlFlow::ControlFlow(const ProgramSet& programs)
     state_.assign(n, Visit::NotSeen);
     walk_.assign(n, 0);
     time_.assign(n, 0);
-    for (int i = 0; i < Size(); ++i)
+    for (int i = 0; i < Size(); ++i) {
+        StopIfAsked(stop, i);
         Resolve(i);
+    }
+    StopIfAsked(stop);
     MarkReachable();
 }
 
@@ -71,9 +76,9 @@ bool ControlFlow::OwnTime(int i) const {
     const Line& l = lines_[static_cast<std::size_t>(i)];
     switch (l.code) {
     case acWait:
-        return (l.it->delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
+        return (Item(i).delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
     case acStepper:
-        return l.it->steps != 0;
+        return Item(i).steps != 0;
     case acCall:
         return l.target >= 0 && CallReturns(i) && time_[static_cast<std::size_t>(l.target)];
     default:
@@ -96,7 +101,7 @@ void ControlFlow::Resolve(int start) {
         bool descended = false;
         const auto advance = [&] {
             if (i + 1 == Size()) {
-                result = {PathEnd::Past, i, false};
+                result = {PathEnd::Past, false, i};
                 done = true;
             } else {
                 ++i;
@@ -110,7 +115,7 @@ void ControlFlow::Resolve(int start) {
                 if (callee.end == PathEnd::Return) {
                     advance();
                 } else {
-                    result = {callee.end, callee.at, true};
+                    result = {callee.end, true, callee.at};
                     done = true;
                 }
                 continue;
@@ -122,10 +127,10 @@ void ControlFlow::Resolve(int start) {
             }
             if (state_[at] == Visit::OnPath) {
                 if (walk_[at] == walks[w].id) {
-                    result = {PathEnd::Loop, i, false};
+                    result = {PathEnd::Loop, false, i};
                 } else {
                     // A line of a suspended walk: its pending call starts all over again.
-                    result = {PathEnd::Recursion, i, false};
+                    result = {PathEnd::Recursion, false, i};
                     for (const Walk& outer : walks)
                         if (outer.id == walk_[at]) recursiveCalls_.push_back(outer.at);
                 }
@@ -137,16 +142,16 @@ void ControlFlow::Resolve(int start) {
             const Line& line = lines_[at];
             switch (line.kind) {
             case Kind::End:
-                result = {PathEnd::End, i, false};
+                result = {PathEnd::End, false, i};
                 done = true;
                 break;
             case Kind::Return:
-                result = {PathEnd::Return, i, false};
+                result = {PathEnd::Return, false, i};
                 done = true;
                 break;
             case Kind::Jump:
                 if (line.target < 0) {
-                    result = {PathEnd::Undefined, i, false};
+                    result = {PathEnd::Undefined, false, i};
                     done = true;
                 } else {
                     i = line.target;
@@ -161,7 +166,7 @@ void ControlFlow::Resolve(int start) {
                 if (calleeState == Visit::Done) {
                     walks[w].resume = true;
                 } else if (calleeState == Visit::OnPath) {
-                    result = {PathEnd::Recursion, i, false};
+                    result = {PathEnd::Recursion, false, i};
                     recursiveCalls_.push_back(i);
                     done = true;
                 } else {

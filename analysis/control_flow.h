@@ -6,6 +6,7 @@
 // returned), so the path from any line is a single chain that ends at a return, an end, past
 // the last program, at a jump to an undefined label, in a loop, or in a recursion.
 
+#include "analysis/stop_request.h"
 #include "model/program_set.h"
 
 #include <cstdint>
@@ -22,10 +23,11 @@ enum class PathEnd : std::uint8_t {
     Recursion, // calls a sub-program that is already running: the stack overflows
 };
 
+// Eight bytes: one is kept for every line of the programs.
 struct PathResult {
     PathEnd end = PathEnd::End;
-    int at = 0;           // the line where the path ends or closes its loop
     bool viaCall = false; // reached inside a sub-program that never returns
+    int at = 0;           // the line where the path ends or closes its loop
 };
 
 // A loop of one frame, with the jump that closes it.
@@ -36,10 +38,14 @@ struct FlowLoop {
 
 class ControlFlow {
   public:
-    explicit ControlFlow(const ProgramSet& programs);
+    // Throws AnalysisStopped when `stop` is set meanwhile.
+    explicit ControlFlow(const ProgramSet& programs, const StopFlag* stop = nullptr);
 
     int Size() const { return static_cast<int>(lines_.size()); }
-    const item& Item(int i) const { return *lines_[static_cast<std::size_t>(i)].it; }
+    const item& Item(int i) const {
+        const Line& line = lines_[static_cast<std::size_t>(i)];
+        return programs_.Items(line.program)[static_cast<std::size_t>(line.line) - 1];
+    }
     std::int32_t Code(int i) const { return lines_[static_cast<std::size_t>(i)].code; }
     int Program(int i) const { return lines_[static_cast<std::size_t>(i)].program; }
     int LineNumber(int i) const { return lines_[static_cast<std::size_t>(i)].line; }
@@ -62,8 +68,8 @@ class ControlFlow {
 
   private:
     enum class Kind : std::uint8_t { Straight, Jump, Call, Return, End };
+    // 20 bytes: one is kept for every line of the programs.
     struct Line {
-        const item* it = nullptr;
         std::int32_t code = 0; // a copy, so that walking the lines touches no record
         int program = 0;
         int line = 0;
@@ -75,6 +81,7 @@ class ControlFlow {
     void Finish(std::size_t begin, const PathResult& result, int merged);
     void MarkReachable();
 
+    const ProgramSet& programs_;
     std::vector<Line> lines_;
     std::vector<int> first_, last_;
     std::vector<PathResult> result_;

@@ -50,9 +50,24 @@ std::optional<LinePosition> Diagnostics::Next(LinePosition from, bool forward) c
 }
 
 Diagnostics Diagnose(const ProgramSet& programs) {
+    return Diagnostics::Build(programs, nullptr);
+}
+
+std::optional<Diagnostics> DiagnoseUnlessStopped(const ProgramSet& programs,
+                                                 const StopFlag& stop) {
+    try {
+        return Diagnostics::Build(programs, &stop);
+    } catch (const AnalysisStopped&) {
+        return std::nullopt;
+    }
+}
+
+Diagnostics Diagnostics::Build(const ProgramSet& programs, const StopFlag* stop) {
     Diagnostics d;
+    StopIfAsked(stop);
     const VerifyResult verified = Verify(programs);
-    std::vector<Finding> findings = AnalysePrograms(programs);
+    StopIfAsked(stop);
+    std::vector<Finding> findings = AnalysePrograms(programs, stop);
 
     std::vector<Diagnostic> fromVerifier;
     std::vector<Diagnostic> unplaced;

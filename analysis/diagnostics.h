@@ -15,6 +15,7 @@
 // again.
 
 #include "analysis/finding.h"
+#include "analysis/stop_request.h"
 #include "model/program_set.h"
 
 #include <compare>
@@ -68,6 +69,10 @@ class Diagnostics {
 
   private:
     friend Diagnostics Diagnose(const ProgramSet& programs);
+    friend std::optional<Diagnostics> DiagnoseUnlessStopped(const ProgramSet& programs,
+                                                            const StopFlag& stop);
+    // Throws AnalysisStopped when `stop` is set meanwhile.
+    static Diagnostics Build(const ProgramSet& programs, const StopFlag* stop);
     std::vector<Diagnostic> all_;
     std::size_t positioned_ = 0; // all_[0, positioned_) are about a line
     int errors_ = 0;
@@ -78,5 +83,8 @@ class Diagnostics {
 
 // Runs the verifier and the behaviour analysis over the whole set.
 Diagnostics Diagnose(const ProgramSet& programs);
+// The same on a thread of its own, which another may ask to stop through `stop`: nothing when
+// it was asked before the findings were complete.
+std::optional<Diagnostics> DiagnoseUnlessStopped(const ProgramSet& programs, const StopFlag& stop);
 
 } // namespace zunavrex

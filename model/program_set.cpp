@@ -4,8 +4,24 @@
 
 namespace zunavrex {
 
+ProgramSet& ProgramSet::operator=(const ProgramSet& other) {
+    if (this != &other) {
+        if (beforeChange_) beforeChange_();
+        programs_ = other.programs_;
+    }
+    return *this;
+}
+
+ProgramSet& ProgramSet::operator=(ProgramSet&& other) {
+    if (this != &other) {
+        if (beforeChange_) beforeChange_();
+        programs_ = std::move(other.programs_);
+    }
+    return *this;
+}
+
 void ProgramSet::InsertItem(int program, int position, const item& it) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     if (position < 0 || static_cast<std::size_t>(position) >= p.size())
         p.push_back(it);
     else
@@ -13,12 +29,12 @@ void ProgramSet::InsertItem(int program, int position, const item& it) {
 }
 
 void ProgramSet::DeleteItem(int program, int index) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     if (index >= 0 && static_cast<std::size_t>(index) < p.size()) p.erase(p.begin() + index);
 }
 
 bool ProgramSet::ReplaceItem(int program, int index, const item& it) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     if (index < 0 || static_cast<std::size_t>(index) >= p.size()) return false;
     item& line = p[static_cast<std::size_t>(index)];
     const std::int32_t number = line.number;
@@ -28,7 +44,7 @@ bool ProgramSet::ReplaceItem(int program, int index, const item& it) {
 }
 
 bool ProgramSet::MoveItem(int program, int from, int to) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     const auto inside = [&p](int i) { return i >= 0 && static_cast<std::size_t>(i) < p.size(); };
     if (!inside(from) || !inside(to)) return false;
     const auto first = p.begin();
@@ -40,7 +56,7 @@ bool ProgramSet::MoveItem(int program, int from, int to) {
 }
 
 void ProgramSet::InsertItems(int program, int position, const std::vector<item>& lines) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     const auto at = position < 0 || static_cast<std::size_t>(position) > p.size()
                         ? p.end()
                         : p.begin() + position;
@@ -48,7 +64,7 @@ void ProgramSet::InsertItems(int program, int position, const std::vector<item>&
 }
 
 std::vector<item> ProgramSet::EraseItems(int program, const std::vector<int>& rows) {
-    Program& p = programs_.at(program);
+    Program& p = Edit(program);
     std::vector<item> removed;
     removed.reserve(rows.size());
     std::size_t next = 0; // in `rows`
@@ -66,6 +82,7 @@ std::vector<item> ProgramSet::EraseItems(int program, const std::vector<int>& ro
 }
 
 void ProgramSet::ClearAll() {
+    if (beforeChange_) beforeChange_();
     for (Program& p : programs_)
         p.clear();
 }

@@ -4,6 +4,7 @@
 #include "model/item.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,19 @@ inline constexpr int kProgramCount = 16;
 class ProgramSet {
   public:
     using Program = std::vector<item>;
+
+    ProgramSet() = default;
+    // A copy takes the programs, never the hook below; an assignment keeps this set's hook
+    // and calls it first.
+    ProgramSet(const ProgramSet& other) : programs_(other.programs_) {}
+    ProgramSet(ProgramSet&& other) noexcept : programs_(std::move(other.programs_)) {}
+    ProgramSet& operator=(const ProgramSet& other);
+    ProgramSet& operator=(ProgramSet&& other);
+    ~ProgramSet() = default;
+
+    // Called before every change to this set's programs, so that a thread that reads them
+    // meanwhile can be stopped first; empty for none.
+    void SetBeforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
     // Places `it` before the item now at `position`; a position at or past the end appends.
     void InsertItem(int program, int position, const item& it);
@@ -32,13 +46,13 @@ class ProgramSet {
     // returns them in that order.
     std::vector<item> EraseItems(int program, const std::vector<int>& rows);
     // The program's lines become `lines`.
-    void Assign(int program, Program lines) { programs_.at(program) = std::move(lines); }
+    void Assign(int program, Program lines) { Edit(program) = std::move(lines); }
     void ClearAll();
     // Appends at the end, as the program file reader does.
-    void Append(int program, const item& it) { programs_.at(program).push_back(it); }
+    void Append(int program, const item& it) { Edit(program).push_back(it); }
     // Makes room for `lines` more lines in one allocation, as the file reader knows its count.
     void Reserve(int program, std::size_t lines) {
-        Program& p = programs_.at(program);
+        Program& p = Edit(program);
         p.reserve(p.size() + lines);
     }
 
@@ -47,7 +61,15 @@ class ProgramSet {
     std::size_t TotalLines() const;
 
   private:
+    // The program about to change, once the hook has been called.
+    Program& Edit(int program) {
+        Program& p = programs_.at(program);
+        if (beforeChange_) beforeChange_();
+        return p;
+    }
+
     std::array<Program, kProgramCount> programs_;
+    std::function<void()> beforeChange_;
 };
 
 // One per process, owned by the application beside its ProgramSet.

@@ -45,9 +45,10 @@ class ImportCommand final : public ReplaceProgramsCommand {
 
 EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* parent)
     : QObject(parent), programs_(programs), state_(state), history_(new QUndoStack(this)),
-      findingsWatcher_(new QFutureWatcher<Diagnostics>(this)) {
-    connect(findingsWatcher_, &QFutureWatcher<Diagnostics>::finished, this,
+      findingsWatcher_(new QFutureWatcher<std::optional<Diagnostics>>(this)) {
+    connect(findingsWatcher_, &QFutureWatcher<std::optional<Diagnostics>>::finished, this,
             &EditorSession::BackgroundFindingsDone);
+    programs_.SetBeforeChange([this] { StopBackgroundFindings(); });
     history_->setObjectName(QStringLiteral("History"));
     // Modified says whether the programs differ from what was last saved or loaded, which is
     // the history's clean state.
@@ -68,44 +69,71 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
 EditorSession::~EditorSession() {
     history_->disconnect(this);
     delete history_;
-    // The thread reads a copy of its own; it is only waited for.
+    // The thread reads the programs, which outlive the session: it is stopped and waited for.
     findingsWatcher_->disconnect(this);
+    stopFindings_ = true;
     findingsWatcher_->waitForFinished();
+    programs_.SetBeforeChange({});
 }
 
 void EditorSession::RefreshFindings() {
-    if (programs_.TotalLines() < kBackgroundFindingLines && !findingsWatcher_->isRunning()) {
+    // A run under way reads the programs as they are: nothing has changed them since it began.
+    if (findingsWatcher_->isRunning()) return;
+    findingsStale_ = false;
+    if (programs_.TotalLines() < kBackgroundFindingLines) {
         findings_ = Diagnose(programs_);
         emit FindingsChanged();
-        return;
-    }
-    if (findingsWatcher_->isRunning()) {
-        findingsStale_ = true; // computed again once the run under way ends
         return;
     }
     StartBackgroundFindings();
 }
 
 void EditorSession::StartBackgroundFindings() {
-    findingsStale_ = false;
-    auto snapshot = std::make_shared<const ProgramSet>(programs_);
-    findingsWatcher_->setFuture(QtConcurrent::run([snapshot] { return Diagnose(*snapshot); }));
+    stopFindings_ = false;
+    runPending_ = true;
+    // No copy: every change to the programs stops the run first (StopBackgroundFindings), so
+    // that the thread reads them where they are while nothing changes them.
+    findingsWatcher_->setFuture(QtConcurrent::run(
+        [this] { return DiagnoseUnlessStopped(programs_, stopFindings_); }));
+}
+
+void EditorSession::StopBackgroundFindings() {
+    if (!findingsWatcher_->isRunning()) return;
+    stopFindings_ = true;
+    findingsWatcher_->waitForFinished();
+    runPending_ = false;
+    findingsStale_ = true;
+    // Computed again once the change is made, whoever made it; a change made through the
+    // session has usually asked for them already.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (findingsStale_) RefreshFindings();
+        },
+        Qt::QueuedConnection);
 }
 
 void EditorSession::BackgroundFindingsDone() {
-    if (findingsStale_) {
-        // Findings of programs that have changed since are never shown.
+    // Nothing to take from a run that was stopped, or from one older than the run under way.
+    if (!runPending_ || findingsWatcher_->isRunning()) return;
+    runPending_ = false;
+    std::optional<Diagnostics> found = findingsWatcher_->result();
+    if (!found) {
         RefreshFindings();
         return;
     }
-    findings_ = findingsWatcher_->result();
+    findings_ = std::move(*found);
     emit FindingsChanged();
 }
 
 void EditorSession::WaitForFindings() {
-    while (findingsWatcher_->isRunning() || findingsStale_) {
-        findingsWatcher_->waitForFinished();
-        BackgroundFindingsDone();
+    while (runPending_ || findingsStale_) {
+        if (runPending_) {
+            findingsWatcher_->waitForFinished();
+            BackgroundFindingsDone();
+        } else {
+            RefreshFindings();
+        }
     }
 }
 

@@ -117,6 +117,9 @@ class EditorSession final : public QObject {
     void OnRecoveryWriteFailed(int error);
     void StartBackgroundFindings();
     void BackgroundFindingsDone();
+    // Before any change to the programs: a run under way, which reads them where they are,
+    // is asked to stop and waited for; its findings are never shown.
+    void StopBackgroundFindings();
 
     ProgramSet& programs_;
     EditorState& state_;
@@ -127,8 +130,10 @@ class EditorSession final : public QObject {
     QSettings* settings_ = nullptr;
     bool recoveryFailureShown_ = false;
     Diagnostics findings_;
-    QFutureWatcher<Diagnostics>* findingsWatcher_;
-    bool findingsStale_ = false; // the programs changed while their findings were computed
+    QFutureWatcher<std::optional<Diagnostics>>* findingsWatcher_;
+    StopFlag stopFindings_{false};
+    bool runPending_ = false;    // a run was started whose findings have not been taken
+    bool findingsStale_ = false; // a run was stopped for a change: the findings are behind
 };
 
 } // namespace zunavrex

@@ -128,5 +128,22 @@ TEST(DiagnosticsTest, ASoundSetHasNoneAndATooLargeOneAnErrorOnNoLine) {
     EXPECT_FALSE(large.ProgramHasError(0));
 }
 
+// The form a thread of its own runs: the same findings unless asked to stop, nothing once asked.
+TEST(DiagnosticsTest, StoppableFormFindsTheSameOrNothing) {
+    const ProgramSet set = Mistakes();
+    const Diagnostics direct = Diagnose(set);
+    StopFlag stop{false};
+    const std::optional<Diagnostics> run = DiagnoseUnlessStopped(set, stop);
+    ASSERT_TRUE(run.has_value());
+    ASSERT_EQ(run->All().size(), direct.All().size());
+    for (std::size_t k = 0; k < direct.All().size(); ++k)
+        EXPECT_EQ(run->All()[k].text, direct.All()[k].text) << k;
+    EXPECT_EQ(run->CountsText(), direct.CountsText());
+    EXPECT_EQ(run->Stops(), direct.Stops());
+
+    stop = true;
+    EXPECT_FALSE(DiagnoseUnlessStopped(set, stop).has_value());
+}
+
 } // namespace
 } // namespace zunavrex

@@ -136,5 +136,49 @@ TEST(PanelTest, UnknownCodeHasNoAction) {
     EXPECT_EQ(EntryFor(Line(-1)).action, -1);
 }
 
+// Every change to a set's programs calls its hook first, while the programs are still as they
+// were; a copy of the set never takes the hook, and an assignment keeps the set's own.
+TEST(ChangeHookTest, CalledBeforeEveryChange) {
+    using Change = void (*)(ProgramSet&);
+    const std::pair<const char*, Change> changes[] = {
+        {"InsertItem", [](ProgramSet& s) { s.InsertItem(4, 1, End()); }},
+        {"DeleteItem", [](ProgramSet& s) { s.DeleteItem(4, 0); }},
+        {"ReplaceItem", [](ProgramSet& s) { s.ReplaceItem(4, 0, Wait(3)); }},
+        {"MoveItem", [](ProgramSet& s) { s.MoveItem(4, 0, 2); }},
+        {"InsertItems", [](ProgramSet& s) { s.InsertItems(4, 0, {End(), End()}); }},
+        {"EraseItems", [](ProgramSet& s) { s.EraseItems(4, {0, 2}); }},
+        {"Assign", [](ProgramSet& s) { s.Assign(4, {}); }},
+        {"ClearAll", [](ProgramSet& s) { s.ClearAll(); }},
+        {"Append", [](ProgramSet& s) { s.Append(4, End()); }},
+        {"Reserve", [](ProgramSet& s) { s.Reserve(4, 10); }},
+        {"copy assignment", [](ProgramSet& s) { s = ProgramSet{}; }},
+        {"move assignment", [](ProgramSet& s) {
+             ProgramSet other;
+             s = std::move(other);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        ProgramSet set = Lines(3);
+        std::vector<int> seen; // the count of program 4 at each call
+        set.SetBeforeChange([&] { seen.push_back(set.Count(4)); });
+        change(set);
+        EXPECT_EQ(seen, std::vector<int>{3}) << name;
+    }
+
+    ProgramSet set = Lines(3);
+    int calls = 0;
+    set.SetBeforeChange([&calls] { ++calls; });
+    ProgramSet copy = set;
+    copy.Append(4, End());
+    ProgramSet moved = std::move(copy);
+    moved.Append(4, End());
+    EXPECT_EQ(calls, 0);
+    set = moved;
+    EXPECT_EQ(calls, 1);
+    set.Append(4, End());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(set.Count(4), 6);
+}
+
 } // namespace
 } // namespace zunavrex
