@@ -22,18 +22,30 @@ static_assert(offsetof(item, number) == 4 && sizeof(item::number) == 4);
 constexpr std::uint64_t kNotNumber =
     std::endian::native == std::endian::little ? 0x00000000FFFFFFFFULL : 0xFFFFFFFF00000000ULL;
 
-inline bool SameDescription(const item& a, const item& b) {
-    // Compared as eight words: the lines are compared by the tens of thousands on each
-    // refresh.
-    std::uint64_t differ = 0;
+// A digest of every byte of a line but its number, read as eight words and mixed as
+// MurmurHash3 mixes its 64-bit blocks: the lines are digested by the tens of thousands on each
+// refresh. Two lines of different descriptions share a digest once in 2^64 comparisons; the
+// cost would be one row's width taken from another line.
+inline std::uint64_t Digest(const item& line) {
+    constexpr std::uint64_t k1 = 0x87C37B91114253D5ULL;
+    constexpr std::uint64_t k2 = 0x4CF5AD432745937FULL;
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
     for (std::size_t i = 0; i < sizeof(item); i += 8) {
-        std::uint64_t wa = 0;
-        std::uint64_t wb = 0;
-        std::memcpy(&wa, reinterpret_cast<const unsigned char*>(&a) + i, 8);
-        std::memcpy(&wb, reinterpret_cast<const unsigned char*>(&b) + i, 8);
-        differ |= (wa ^ wb) & (i == 0 ? kNotNumber : ~std::uint64_t{0});
+        std::uint64_t w = 0;
+        std::memcpy(&w, reinterpret_cast<const unsigned char*>(&line) + i, 8);
+        if (i == 0) w &= kNotNumber;
+        w *= k1;
+        w = std::rotl(w, 31);
+        w *= k2;
+        h ^= w;
+        h = std::rotl(h, 27) * 5 + 0x52DCE729;
     }
-    return differ == 0;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h;
 }
 
 // How many times one change may look through the lines it took away for a line it brings.
@@ -99,16 +111,17 @@ std::int64_t LineWidths::MeasureLine(int n, const item& line) const {
     return Width(ShownCp1252(ListingLine(n, line)));
 }
 
-std::int32_t LineWidths::ReusedWidth(const item& line) {
-    if (reuseFrom_ && reuseFrom_ < reuseEnd_ && SameDescription(*reuseFrom_, line)) {
+std::int32_t LineWidths::ReusedWidth(const item& line, std::uint64_t digest) {
+    if (reuseFrom_ && reuseFrom_ < reuseEnd_ && *reuseFrom_ == digest) {
         ++reuseFrom_;
         return *reuseWidths_++;
     }
     if (searchesLeft_ > 0) {
         --searchesLeft_;
-        const auto look = [&](const item* begin, const item* end, const std::int32_t* widths) {
-            for (const item* at = begin; at < end; ++at)
-                if (SameDescription(*at, line)) {
+        const auto look = [&](const std::uint64_t* begin, const std::uint64_t* end,
+                              const std::int32_t* widths) {
+            for (const std::uint64_t* at = begin; at < end; ++at)
+                if (*at == digest) {
                     reuseFrom_ = at + 1;
                     reuseEnd_ = end;
                     reuseWidths_ = widths + (at - begin) + 1;
@@ -132,11 +145,11 @@ LineWidths::Widest LineWidths::Program(const std::vector<item>& lines) {
     const std::size_t before = shown_.size();
     const std::size_t after = lines.size();
     std::size_t head = 0;
-    while (head < before && head < after && SameDescription(shown_[head], lines[head]))
+    while (head < before && head < after && shown_[head] == Digest(lines[head]))
         ++head;
     std::size_t tail = 0;
     while (tail < before - head && tail < after - head &&
-           SameDescription(shown_[before - 1 - tail], lines[after - 1 - tail]))
+           shown_[before - 1 - tail] == Digest(lines[after - 1 - tail]))
         ++tail;
     const auto from = static_cast<std::ptrdiff_t>(head);
     const auto gone = static_cast<std::ptrdiff_t>(before - head - tail);
@@ -148,18 +161,21 @@ LineWidths::Widest LineWidths::Program(const std::vector<item>& lines) {
         removed_.assign(shown_.begin() + from, shown_.begin() + from + gone);
         removedWidths_.assign(widths_.begin() + from, widths_.begin() + from + gone);
     }
+    std::vector<std::uint64_t> digests(static_cast<std::size_t>(come));
     std::vector<std::int32_t> widths(static_cast<std::size_t>(come));
     reuseFrom_ = reuseEnd_ = nullptr;
     reuseWidths_ = nullptr;
     searchesLeft_ = kSearches;
-    for (std::ptrdiff_t i = 0; i < come; ++i)
-        widths[static_cast<std::size_t>(i)] =
-            ReusedWidth(lines[static_cast<std::size_t>(from + i)]);
+    for (std::ptrdiff_t i = 0; i < come; ++i) {
+        const item& line = lines[static_cast<std::size_t>(from + i)];
+        digests[static_cast<std::size_t>(i)] = Digest(line);
+        widths[static_cast<std::size_t>(i)] = ReusedWidth(line, digests[static_cast<std::size_t>(i)]);
+    }
     reuseFrom_ = reuseEnd_ = nullptr;
     reuseWidths_ = nullptr;
 
     shown_.erase(shown_.begin() + from, shown_.begin() + from + gone);
-    shown_.insert(shown_.begin() + from, lines.begin() + from, lines.begin() + from + come);
+    shown_.insert(shown_.begin() + from, digests.begin(), digests.end());
     widths_.erase(widths_.begin() + from, widths_.begin() + from + gone);
     widths_.insert(widths_.begin() + from, widths.begin(), widths.end());
 

@@ -3,7 +3,9 @@
 // 1/64 pixel: a table look-up and an integer addition per character. A program's lines are
 // measured once and kept: each new state of the program is compared with the one measured last,
 // and only the lines that differ are measured again, so that the widest line of a long program
-// is known after a change at the cost of a comparison rather than of building every text.
+// is known after a change at the cost of a comparison rather than of building every text. The
+// lines measured are kept as a 64-bit digest each of what their text depends on, an eighth of
+// their records' size.
 
 #include "model/item.h"
 
@@ -42,9 +44,9 @@ class LineWidths {
     std::int64_t BytesWidth(const std::string& cp1252) const;
     std::int32_t DescriptionWidth(const item& line) const;
     std::int64_t NumberWidth(int n) const;
-    // The description width of `line`, taken from a line of the same description among those
-    // the last change took away, else measured.
-    std::int32_t ReusedWidth(const item& line);
+    // The description width of `line`, whose digest is `digest`, taken from a line of the same
+    // description among those the last change took away, else measured.
+    std::int32_t ReusedWidth(const item& line, std::uint64_t digest);
 
     QFontMetricsF metrics_;
     std::array<std::int32_t, 256> latin1_{};
@@ -52,19 +54,19 @@ class LineWidths {
     std::int32_t widestCharacter_ = 0;
     std::int64_t prefixWidth_ = 0; // "ligne:" and " ->" around the number
 
-    // The program as last measured (a line that stayed may keep an old number, which its text
-    // does not depend on beyond "ligne:N ->"), each line's description width, and the width of
-    // "ligne:N ->" by row.
-    std::vector<item> shown_;
+    // The program as last measured, by the digests of its lines' descriptions (a line's text
+    // depends on nothing else beyond "ligne:N ->"), each line's description width, and the
+    // width of "ligne:N ->" by row.
+    std::vector<std::uint64_t> shown_;
     std::vector<std::int32_t> widths_;
     std::vector<std::int32_t> prefixes_;
     // The lines the last change that took any away took, with their widths: a paste or an undo
     // often brings them back.
-    std::vector<item> removed_;
+    std::vector<std::uint64_t> removed_;
     std::vector<std::int32_t> removedWidths_;
     // Where the last reused width was found, to try the next line after it first.
-    const item* reuseFrom_ = nullptr;
-    const item* reuseEnd_ = nullptr;
+    const std::uint64_t* reuseFrom_ = nullptr;
+    const std::uint64_t* reuseEnd_ = nullptr;
     const std::int32_t* reuseWidths_ = nullptr;
     int searchesLeft_ = 0;
 };
