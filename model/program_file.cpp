@@ -176,11 +176,16 @@ Result LoadPrograms(ProgramSet& programs, const std::string& path) {
         if (!Read32(f.get(), index) || index != i || !Read32(f.get(), count))
             return Failure(LoadIncoherentMessage(), path);
         // Room for the lines the rest of the file can hold at most, so that a program does not
-        // grow by copies and a count larger than the file reserves nothing it cannot fill.
+        // grow by copies and a count larger than the file reserves nothing it cannot fill; and
+        // for a quarter more, so that the first lines added to a long program read in do not
+        // copy it whole (room never written to takes no memory).
         consumed += 8;
         const std::size_t fileRoom =
             size > consumed ? static_cast<std::size_t>(size - consumed) / kItemBytes : 0;
-        if (count > 0) programs.Reserve(i, std::min(static_cast<std::size_t>(count), fileRoom));
+        if (count > 0) {
+            const std::size_t lines = std::min(static_cast<std::size_t>(count), fileRoom);
+            programs.Reserve(i, lines + lines / 4);
+        }
         consumed += static_cast<std::uint64_t>(std::max(count, 0)) * kItemBytes;
         // Records are read a chunk at a time and appended as they are decoded, so a huge
         // count over a short file allocates nothing beyond what the file holds, and the
