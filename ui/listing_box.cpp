@@ -80,8 +80,8 @@ class ListingBox::Model final : public QAbstractListModel {
             return Text(index.row());
         case Qt::ToolTipRole: {
             const QString text = Text(index.row());
-            const LineMark* mark = Mark(index.row());
-            return mark && !mark->note.isEmpty() ? text + QLatin1Char('\n') + mark->note : text;
+            const QString note = Note(index.row());
+            return note.isEmpty() ? text : text + QLatin1Char('\n') + note;
         }
         case Qt::DecorationRole: {
             if (!margin) return {};
@@ -91,21 +91,22 @@ class ListingBox::Model final : public QAbstractListModel {
             if (mark->finding == LineMark::Finding::Warning) return warning;
             return mark->breakpoint ? breakpoint : blank;
         }
-        case Qt::AccessibleDescriptionRole: {
-            const LineMark* mark = Mark(index.row());
-            return mark ? mark->note : QString();
-        }
+        case Qt::AccessibleDescriptionRole:
+            return Note(index.row());
         default:
             return {};
         }
     }
     const LineMark* Mark(int row) const {
-        const auto found = marks.find(row);
-        return found == marks.end() ? nullptr : &found->second;
+        if (row < 0 || static_cast<std::size_t>(row) >= marks.size()) return nullptr;
+        const LineMark& mark = marks[static_cast<std::size_t>(row)];
+        return mark.Shows() ? &mark : nullptr;
     }
+    QString Note(int row) const { return notes ? notes(row) : QString(); }
 
     bool margin = false;
-    std::unordered_map<int, LineMark> marks;
+    std::vector<LineMark> marks;
+    std::function<QString(int)> notes;
     QIcon blank;
     QIcon error{OwnToolIcon("error")};
     QIcon warning{OwnToolIcon("warning")};
@@ -278,7 +279,11 @@ void ListingBox::ShowMarkMargin() {
     SizeRows();
 }
 
-void ListingBox::SetMarks(std::unordered_map<int, LineMark> marks) {
+void ListingBox::SetNotes(std::function<QString(int row)> notes) {
+    lines_->notes = std::move(notes);
+}
+
+void ListingBox::SetMarks(std::vector<LineMark> marks) {
     lines_->marks = std::move(marks);
     viewport()->update();
 }

@@ -14,21 +14,22 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace zunavrex {
 
 class LineWidths;
 
-// What the margin beside a line shows: the worst of its findings (information is not marked),
-// a breakpoint, and the findings' texts, one a line.
+// What the margin beside a line shows: the worst of its findings (information is not marked)
+// and a breakpoint.
 struct LineMark {
-    enum class Finding { None, Warning, Error };
+    enum class Finding : std::uint8_t { None, Warning, Error };
     Finding finding = Finding::None;
     bool breakpoint = false;
-    QString note;
+
+    bool Shows() const { return finding != Finding::None || breakpoint; }
 };
 
 class ListingBox final : public QListView {
@@ -66,9 +67,13 @@ class ListingBox final : public QListView {
 
     // A margin before every line for its mark; off until this is called.
     void ShowMarkMargin();
-    // The marks, by row; rows without one show none.
-    void SetMarks(std::unordered_map<int, LineMark> marks);
+    // The marks, one a row from the first; rows past them show none.
+    void SetMarks(std::vector<LineMark> marks);
+    // The mark `row` shows, null for none.
     const LineMark* Mark(int row) const;
+    // What a row's findings say, one a line, read when the row's tool tip or description is
+    // asked for: it follows the row's text in its tool tip, and is its accessible description.
+    void SetNotes(std::function<QString(int row)> notes);
 
     // The row whose text is the widest in the view's font, -1 when the listing is empty.
     int WidestRow() const { return widestRow_; }

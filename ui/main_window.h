@@ -196,6 +196,8 @@ class TForm1 : public QMainWindow {
     void ShowFileMark();
     void ShowFindings();
     void ShowMarks();
+    // What the findings about line `row` of the program shown say, one a line.
+    QString FindingsNote(int row) const;
     void GoToFinding(bool forward);
     // After a failed compile: the first report line in view, the line that stops it said.
     void ShowCompileFailure();

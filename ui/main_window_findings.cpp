@@ -72,21 +72,36 @@ void TForm1::ShowFindings() {
 void TForm1::ShowMarks() {
     const int program = CurrentProgram();
     marksProgram_ = program;
-    std::unordered_map<int, LineMark> marks;
+    // One a line of the program; the findings may still be those of a line since taken away.
+    std::vector<LineMark> marks;
+    const int count = session_.Programs().Count(program);
+    const auto at = [&marks, count](int line) -> LineMark* {
+        if (line < 1 || line > count) return nullptr;
+        if (marks.empty()) marks.resize(static_cast<std::size_t>(count));
+        return &marks[static_cast<std::size_t>(line) - 1];
+    };
     for (const Diagnostic& d : session_.Findings().All()) {
-        if (d.program != program || d.line < 1) continue;
-        LineMark& mark = marks[d.line - 1];
-        if (!mark.note.isEmpty()) mark.note += QLatin1Char('\n');
-        mark.note += ShownCp1252(FindingText(d));
+        if (d.program != program || d.severity == Severity::Information) continue;
+        LineMark* mark = at(d.line);
+        if (!mark) continue;
         if (d.severity == Severity::Error)
-            mark.finding = LineMark::Finding::Error;
-        else if (d.severity == Severity::Warning && mark.finding == LineMark::Finding::None)
-            mark.finding = LineMark::Finding::Warning;
+            mark->finding = LineMark::Finding::Error;
+        else if (mark->finding == LineMark::Finding::None)
+            mark->finding = LineMark::Finding::Warning;
     }
     if (simulation_)
         for (const auto& [p, line] : simulation_->Breakpoints())
-            if (p == program && line >= 1) marks[line - 1].breakpoint = true;
+            if (LineMark* mark = p == program ? at(line) : nullptr) mark->breakpoint = true;
     ListBox1->SetMarks(std::move(marks));
+}
+
+QString TForm1::FindingsNote(int row) const {
+    QString note;
+    for (const Diagnostic& d : session_.Findings().At(CurrentProgram(), row + 1)) {
+        if (!note.isEmpty()) note += QLatin1Char('\n');
+        note += ShownCp1252(FindingText(d));
+    }
+    return note;
 }
 
 void TForm1::AnalyseClick() {

@@ -94,6 +94,7 @@ void TForm1::BuildControls() {
     ListBox1->setGeometry(480, 88, 265, 321);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox1->ShowMarkMargin();
+    ListBox1->SetNotes([this](int row) { return FindingsNote(row); });
     ListBox1->setAccessibleName(ui_texts::ListingName());
     // The selector's edit field reads as the selector does.
     ComboPgm->lineEdit()->setAccessibleName(ui_texts::ProgramSelectorName());

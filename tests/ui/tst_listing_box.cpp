@@ -189,9 +189,11 @@ class ListingBoxTest : public QObject {
         for (int i = 1; i <= 20; ++i)
             lines << QStringLiteral("ligne:%1 ->Attente : %2 (ms) \u00e9\u00e8").arg(i).arg(i * 37);
         box.SetLines(lines);
-        box.SetMarks({{1, {LineMark::Finding::Error, false, {}}},
-                      {4, {LineMark::Finding::Warning, false, {}}},
-                      {6, {LineMark::Finding::None, true, {}}}});
+        std::vector<LineMark> marks(7);
+        marks[1].finding = LineMark::Finding::Error;
+        marks[4].finding = LineMark::Finding::Warning;
+        marks[6].breakpoint = true;
+        box.SetMarks(marks);
         box.SelectRange(3, 7, 5);
         box.setEnabled(enabled);
         window.show();
