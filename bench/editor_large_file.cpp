@@ -29,6 +29,13 @@ double Ms(qint64 ns) {
     return static_cast<double>(ns) / 1e6;
 }
 
+// The peak resident memory so far, in KB.
+long PeakKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,11 +67,13 @@ int main(int argc, char* argv[]) {
     int findings = 0;
     QObject::connect(&form1.Session(), &zunavrex::EditorSession::FindingsChanged,
                      [&findings] { ++findings; });
+    const long startPeak = PeakKb();
     QElapsedTimer clock;
     clock.start();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
     const qint64 opened = clock.nsecsElapsed();
+    const long openedPeak = PeakKb();
     const int openFindings = findings;
     QScrollBar* bar = listing->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
@@ -77,6 +86,7 @@ int main(int argc, char* argv[]) {
     insert->click();
     QApplication::processEvents();
     const qint64 inserted = clock.nsecsElapsed();
+    const long insertedPeak = PeakKb();
     const int insertFindings = findings - openFindings;
     const bool landed = listing->SelectedRow() == kLines / 2;
 
@@ -89,15 +99,25 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     const qint64 listingTime = clock.nsecsElapsed();
 
+    // The findings of the program as it now stands, their marks shown: what the editor holds
+    // for as long as the file stays open.
+    clock.restart();
+    form1.Session().WaitForFindings();
+    QApplication::processEvents();
+    const qint64 waited = clock.nsecsElapsed();
+    const int lastFindings = form1.Session().Findings().All().size();
+
     const bool ok = landed && programs.Count(0) == kLines + 1 && listing->Count() == kLines + 1;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("findings alone %.1f ms, listing refresh alone %.1f ms\n", Ms(findingsTime),
                 Ms(listingTime));
+    std::printf("findings of the last state: %d, %.1f ms more to wait for them\n", lastFindings,
+                Ms(waited));
+    std::printf("peak RSS before opening %ld KB, once open %ld KB, once the line is inserted %ld KB\n",
+                startPeak, openedPeak, insertedPeak);
     std::printf("open %.1f ms, scroll %.1f ms, insertion %.1f ms, all %.1f ms, %d listing lines, "
                 "peak RSS %ld KB; findings computed %d times on opening, %d on inserting%s\n",
                 Ms(opened), Ms(scrolled - opened), Ms(inserted - scrolled), Ms(inserted),
-                listing->Count(), usage.ru_maxrss, openFindings, insertFindings,
+                listing->Count(), PeakKb(), openFindings, insertFindings,
                 ok ? "" : " (the insertion did not land)");
     return ok ? 0 : 1;
 }
