@@ -4,7 +4,7 @@
 // are left to the verifier; the analysis goes past them without a finding.
 
 #include "analysis/finding.h"
-#include "analysis/stop_request.h"
+#include "model/stop_request.h"
 #include "model/program_set.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // returned), so the path from any line is a single chain that ends at a return, an end, past
 // the last program, at a jump to an undefined label, in a loop, or in a recursion.
 
-#include "analysis/stop_request.h"
+#include "model/stop_request.h"
 #include "model/program_set.h"
 
 #include <cstdint>

@@ -64,9 +64,7 @@ std::optional<Diagnostics> DiagnoseUnlessStopped(const ProgramSet& programs,
 
 Diagnostics Diagnostics::Build(const ProgramSet& programs, const StopFlag* stop) {
     Diagnostics d;
-    StopIfAsked(stop);
-    const VerifyResult verified = Verify(programs);
-    StopIfAsked(stop);
+    const VerifyResult verified = Verify(programs, stop);
     std::vector<Finding> findings = AnalysePrograms(programs, stop);
 
     std::vector<Diagnostic> fromVerifier;

@@ -15,7 +15,7 @@
 // again.
 
 #include "analysis/finding.h"
-#include "analysis/stop_request.h"
+#include "model/stop_request.h"
 #include "model/program_set.h"
 
 #include <compare>

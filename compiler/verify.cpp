@@ -19,11 +19,15 @@ struct ViewHash {
 // Definitions per label name, counted once per run instead of once per line.
 using DefinitionCounts = std::unordered_map<std::string_view, int, ViewHash>;
 
-DefinitionCounts CountDefinitions(const ProgramSet& programs) {
+DefinitionCounts CountDefinitions(const ProgramSet& programs, const StopFlag* stop) {
     DefinitionCounts counts;
-    for (int p = 0; p < kProgramCount; ++p)
-        for (const item& it : programs.Items(p))
+    for (int p = 0; p < kProgramCount; ++p) {
+        int line = 0;
+        for (const item& it : programs.Items(p)) {
+            StopIfAsked(stop, ++line);
             if (it.code == acLabel) ++counts[LabelView(it)];
+        }
+    }
     return counts;
 }
 
@@ -42,12 +46,12 @@ int CountOf(const DefinitionCounts& counts, std::string_view name) {
     return found == counts.end() ? 0 : found->second;
 }
 
-void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
-    const DefinitionCounts counts = CountDefinitions(programs);
+void CheckLabels(const ProgramSet& programs, VerifyResult& result, const StopFlag* stop) {
+    const DefinitionCounts counts = CountDefinitions(programs, stop);
     for (int p = 0; p < kProgramCount; ++p) {
         int line = 0;
         for (const item& it : programs.Items(p)) {
-            ++line;
+            StopIfAsked(stop, ++line);
             if (it.code == acCall || it.code == acJump) {
                 if (CountOf(counts, LabelView(it)) == 0)
                     AddError(result, UndefinedLabelMessage(LabelView(it), p, line), p, line);
@@ -58,12 +62,12 @@ void CheckLabels(const ProgramSet& programs, VerifyResult& result) {
     }
 }
 
-void CheckSize(const ProgramSet& programs, VerifyResult& result) {
+void CheckSize(const ProgramSet& programs, VerifyResult& result, const StopFlag* stop) {
     long long total = 0;
     for (int p = 0; p < kProgramCount; ++p) {
         int line = 0;
         for (const item& it : programs.Items(p)) {
-            ++line;
+            StopIfAsked(stop, ++line);
             const int size = ItemSize(it.code);
             if (size < 0)
                 AddLine(result, UnknownCodeMessage(it.code), {p, line, false});
@@ -80,12 +84,12 @@ void CheckSize(const ProgramSet& programs, VerifyResult& result) {
 
 } // namespace
 
-VerifyResult Verify(const ProgramSet& programs) {
+VerifyResult Verify(const ProgramSet& programs, const StopFlag* stop) {
     VerifyResult result;
     AddLine(result, VerifyStartLine());
-    CheckLabels(programs, result);
+    CheckLabels(programs, result, stop);
     if (result.ErrorCount == 0) AddLine(result, LabelsOkLine());
-    CheckSize(programs, result);
+    CheckSize(programs, result, stop);
     if (result.ErrorCount == 0) AddLine(result, FinalOkLine());
     AddLine(result, VerifySummaryLine(result.ErrorCount));
     return result;

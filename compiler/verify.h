@@ -3,6 +3,7 @@
 // French report. It changes nothing.
 
 #include "model/program_set.h"
+#include "model/stop_request.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ struct VerifyResult {
     int ErrorCount = 0;
 };
 
-VerifyResult Verify(const ProgramSet& programs);
+// Throws AnalysisStopped when `stop` is set meanwhile.
+VerifyResult Verify(const ProgramSet& programs, const StopFlag* stop = nullptr);
 
 } // namespace zunavrex

@@ -1,7 +1,7 @@
 #pragma once
-// Lets one thread ask an analysis running on another to stop part-way: the analysis looks at
-// the flag between its passes and every few thousand lines, and leaves by throwing
-// AnalysisStopped, which DiagnoseUnlessStopped catches.
+// Lets one thread ask a check of the programs running on another (the verifier's, the
+// analysis's) to stop part-way: the check looks at the flag between its passes and every few
+// thousand lines, and leaves by throwing AnalysisStopped, which DiagnoseUnlessStopped catches.
 
 #include <atomic>
 
