@@ -2,7 +2,8 @@
 // its listing shown, scrolls the listing to the middle and to the end, and takes one ">>" in
 // the middle; then it prints the time of each step and of all, and the peak resident memory.
 //   zunavrex_bench_editor_large_file write FILE.pgm   (writes the 1,000,000-line file)
-//   zunavrex_bench_editor_large_file FILE.pgm
+//   zunavrex_bench_editor_large_file FILE.pgm [RECOVERY-FOLDER]
+// With a folder, the editor keeps its recovery file there, as it does when it runs for a user.
 
 #include "inputs.h"
 #include "model/program_file.h"
@@ -10,6 +11,7 @@
 #include "ui/editor_windows.h"
 #include "ui/listing_box.h"
 #include "ui/qt_desktop.h"
+#include "ui/recovery_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -44,8 +47,9 @@ int main(int argc, char* argv[]) {
             zunavrex::SavePrograms(zunavrex::bench::SingleProgram(0, kLines), argv[2]);
         return saved.ok ? 0 : 1;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zunavrex_bench_editor_large_file [write] FILE.pgm\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: zunavrex_bench_editor_large_file [write] FILE.pgm "
+                             "[RECOVERY-FOLDER]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,6 +59,11 @@ int main(int argc, char* argv[]) {
     zunavrex::QtDesktop desktop;
     zunavrex::EditorWindows windows(programs, state, desktop);
     zunavrex::TForm1& form1 = windows.form1;
+    std::unique_ptr<zunavrex::RecoveryFile> recovery;
+    if (argc == 3) {
+        recovery = std::make_unique<zunavrex::RecoveryFile>(QString::fromLocal8Bit(argv[2]));
+        form1.UseRecovery(recovery.get());
+    }
     form1.show();
     QApplication::processEvents();
     auto* listing = form1.centralWidget()->findChild<zunavrex::ListingBox*>("ListBox1");
@@ -103,6 +112,7 @@ int main(int argc, char* argv[]) {
     // for as long as the file stays open.
     clock.restart();
     form1.Session().WaitForFindings();
+    if (recovery) recovery->Flush();
     QApplication::processEvents();
     const qint64 waited = clock.nsecsElapsed();
     const int lastFindings = form1.Session().Findings().All().size();

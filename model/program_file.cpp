@@ -138,22 +138,39 @@ std::size_t UsedBytes(const std::array<ProgramFileView::Block, kProgramCount>& b
 std::string EncodeProgramFile(const ProgramSet& programs) {
     std::string out;
     out.reserve(8 * kProgramCount + kItemBytes * programs.TotalLines());
+    EncodeProgramFile(programs, [&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
+}
+
+bool EncodeProgramFile(const ProgramSet& programs,
+                       const std::function<bool(std::string_view)>& piece) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string out;
+    out.reserve(kPiece);
     for (int i = 0; i < kProgramCount; ++i) {
         Append32(out, i);
         Append32(out, programs.Count(i));
         for (const item& it : programs.Items(i)) {
+            if (out.size() + kItemBytes > kPiece) {
+                if (!piece(out)) return false;
+                out.clear();
+            }
             const ItemBytes b = EncodeItem(it);
             out.append(reinterpret_cast<const char*>(b.data()), b.size());
         }
     }
-    return out;
+    return out.empty() || piece(out);
 }
 
 Result SavePrograms(const ProgramSet& programs, const std::string& path) {
     ReplacementFile file(path);
     if (!file.IsOpen()) return Failure(SaveCannotCreateMessage(), path, file.Error());
-    if (!file.Commit(EncodeProgramFile(programs)))
-        return Failure(SaveWriteFailedMessage(), path, file.Error());
+    const bool written =
+        EncodeProgramFile(programs, [&file](std::string_view piece) { return file.Write(piece); });
+    if (!written || !file.Commit()) return Failure(SaveWriteFailedMessage(), path, file.Error());
     return {true, {}};
 }
 

@@ -6,7 +6,9 @@
 #include "model/program_set.h"
 #include "model/user_message.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace zunavrex {
 
@@ -23,5 +25,9 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view);
 
 // The file's bytes, as SavePrograms writes them.
 std::string EncodeProgramFile(const ProgramSet& programs);
+// The same bytes in pieces of about 64 KB, in order, each handed to `piece`, so that a long
+// set is written out without a copy of it; stops and gives false as soon as `piece` does.
+bool EncodeProgramFile(const ProgramSet& programs,
+                       const std::function<bool(std::string_view)>& piece);
 
 } // namespace zunavrex

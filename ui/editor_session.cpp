@@ -48,7 +48,11 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
       findingsWatcher_(new QFutureWatcher<std::optional<Diagnostics>>(this)) {
     connect(findingsWatcher_, &QFutureWatcher<std::optional<Diagnostics>>::finished, this,
             &EditorSession::BackgroundFindingsDone);
-    programs_.SetBeforeChange([this] { StopBackgroundFindings(); });
+    // The findings' thread and the recovery file's read the programs where they lie.
+    programs_.SetBeforeChange([this] {
+        StopBackgroundFindings();
+        if (recovery_) recovery_->StopReading();
+    });
     history_->setObjectName(QStringLiteral("History"));
     // Modified says whether the programs differ from what was last saved or loaded, which is
     // the history's clean state.
@@ -69,10 +73,12 @@ EditorSession::EditorSession(ProgramSet& programs, EditorState& state, QObject* 
 EditorSession::~EditorSession() {
     history_->disconnect(this);
     delete history_;
-    // The thread reads the programs, which outlive the session: it is stopped and waited for.
+    // The threads read the programs, which outlive the session: the findings' is stopped and
+    // waited for, the recovery file's last write finished.
     findingsWatcher_->disconnect(this);
     stopFindings_ = true;
     findingsWatcher_->waitForFinished();
+    if (recovery_) recovery_->Flush();
     programs_.SetBeforeChange({});
 }
 
@@ -144,6 +150,8 @@ void EditorSession::UseSettings(QSettings* settings) {
 }
 
 void EditorSession::UseRecovery(RecoveryFile* recovery) {
+    // The file left no longer hears of changes: it lets go of the programs first.
+    if (recovery_ && recovery_ != recovery) recovery_->StopReading();
     recovery_ = recovery;
     if (recovery_)
         connect(recovery_, &RecoveryFile::WriteFailed, this, &EditorSession::OnRecoveryWriteFailed,
@@ -259,7 +267,7 @@ void EditorSession::ResetHistory(bool modified) {
 void EditorSession::UpdateRecovery() {
     if (!recovery_) return;
     if (state_.Modified)
-        recovery_->Write(EncodeProgramFile(programs_), currentFile_);
+        recovery_->WritePrograms(programs_, currentFile_);
     else
         recovery_->Remove();
 }

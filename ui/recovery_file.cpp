@@ -1,6 +1,7 @@
 #include "ui/recovery_file.h"
 
 #include "model/item.h"
+#include "model/program_file.h"
 #include "model/program_set.h"
 #include "posix/replacement_file.h"
 
@@ -105,6 +106,17 @@ std::size_t BlocksEnd(std::string_view bytes) {
     return at;
 }
 
+// Appends the origin's mark, length and name after the programs' blocks; nothing for none.
+void AppendOrigin(std::string& bytes, const QString& origin) {
+    if (origin.isEmpty()) return;
+    const QByteArray name = QFile::encodeName(origin);
+    bytes.append(kOriginMark, kOriginMarkSize);
+    const auto n = static_cast<std::uint32_t>(name.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((n >> shift) & 0xFF);
+    bytes.append(name.constData(), static_cast<std::size_t>(name.size()));
+}
+
 QString OriginIn(std::string_view bytes) {
     const std::size_t end = BlocksEnd(bytes);
     if (end == std::string_view::npos || bytes.size() < end + kOriginMarkSize + 4 ||
@@ -145,19 +157,31 @@ QString RecoveryFile::DefaultFolder() {
 }
 
 void RecoveryFile::Write(std::string bytes, const QString& origin) {
-    if (!origin.isEmpty()) {
-        const QByteArray name = QFile::encodeName(origin);
-        bytes.append(kOriginMark, kOriginMarkSize);
-        const auto n = static_cast<std::uint32_t>(name.size());
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes += static_cast<char>((n >> shift) & 0xFF);
-        bytes.append(name.constData(), static_cast<std::size_t>(name.size()));
-    }
+    AppendOrigin(bytes, origin);
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(bytes);
+        waiting_ = Job{std::move(bytes), nullptr};
     }
     changed_.notify_all();
+}
+
+void RecoveryFile::WritePrograms(const ProgramSet& programs, const QString& origin) {
+    std::string trailer;
+    AppendOrigin(trailer, origin);
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = Job{std::move(trailer), &programs};
+    }
+    changed_.notify_all();
+}
+
+void RecoveryFile::StopReading() {
+    std::unique_lock lock(mutex_);
+    if (waiting_ && waiting_->programs) waiting_.reset();
+    if (!reading_) return;
+    stopReading_ = true;
+    changed_.wait(lock, [this] { return !reading_; });
+    stopReading_ = false;
 }
 
 void RecoveryFile::Remove() {
@@ -175,10 +199,26 @@ bool RecoveryFile::Flush() {
     return lastWritten_;
 }
 
-bool RecoveryFile::WriteNow(const std::string& bytes, int& error) {
+bool RecoveryFile::WriteNow(const Job& job, int& error, bool& stopped) {
     ReplacementFile file(target_);
     file.KeepDescriptor();
-    const bool written = file.IsOpen() && file.Commit(bytes);
+    bool written = file.IsOpen();
+    if (job.programs) {
+        written = written && EncodeProgramFile(*job.programs, [&](std::string_view piece) {
+                      if (stopReading_) {
+                          stopped = true;
+                          return false;
+                      }
+                      return file.Write(piece);
+                  });
+        // The programs are read: they may change from now on.
+        const std::lock_guard lock(mutex_);
+        reading_ = false;
+        changed_.notify_all();
+    }
+    // Dropped unwritten, the new content leaves the file as it was.
+    if (stopped) return false;
+    written = written && file.Commit(job.bytes);
     error = file.Error();
     if (!written) return false;
     int fd = file.TakeDescriptor();
@@ -200,17 +240,19 @@ void RecoveryFile::Run() {
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || waiting_; });
         if (!waiting_) return; // stopping, with nothing left to write
-        const std::string bytes = std::move(*waiting_);
+        const Job job = std::move(*waiting_);
         waiting_.reset();
         busy_ = true;
+        reading_ = job.programs != nullptr;
         lock.unlock();
         int error = 0;
-        const bool written = WriteNow(bytes, error);
+        bool stopped = false;
+        const bool written = WriteNow(job, error, stopped);
         lock.lock();
         busy_ = false;
-        lastWritten_ = written;
+        if (!stopped) lastWritten_ = written;
         changed_.notify_all();
-        if (!written) {
+        if (!written && !stopped) {
             lock.unlock();
             emit WriteFailed(error);
             lock.lock();
@@ -260,7 +302,7 @@ bool RecoveryFile::TakeOver(const QString& stale) {
     if (!ReadWhole(file.fd, bytes)) return false;
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(bytes);
+        waiting_ = Job{std::move(bytes), nullptr};
     }
     changed_.notify_all();
     if (!Flush()) return false;

@@ -11,8 +11,10 @@
 // blocks, which a program file reader stops at, a mark and the name's bytes.
 //
 // The writes run on a thread of their own, so that a long program never slows an edit: the
-// window hands over the encoded bytes and goes on, and only the newest content waiting is
-// written.
+// window hands over the programs and goes on, and only the newest content waiting is written.
+// The thread encodes the programs where they lie, a piece at a time, so that no copy of a long
+// set is ever held; before each change to them the window asks it to stop reading
+// (StopReading), and hands them over again once changed.
 
 #include <QDateTime>
 #include <QList>
@@ -20,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -27,6 +30,8 @@
 #include <thread>
 
 namespace zunavrex {
+
+class ProgramSet;
 
 // A recovery file that no live editor holds.
 struct StaleRecovery {
@@ -57,6 +62,12 @@ class RecoveryFile final : public QObject {
     // Hands `bytes` (a program file's) to the writing thread and returns at once; replaces
     // content still waiting. `origin` is the name of the file the work came from, or empty.
     void Write(std::string bytes, const QString& origin = {});
+    // The same with the bytes of `programs`, which the writing thread encodes where they lie
+    // when it comes to them: until StopReading returns, they must not change.
+    void WritePrograms(const ProgramSet& programs, const QString& origin = {});
+    // Before a change to the programs handed to WritePrograms: a write of them not begun is
+    // dropped, and one reading them is stopped and waited for (the file keeps what it held).
+    void StopReading();
     // Drops content still waiting, waits for a write under way and removes this editor's file.
     void Remove();
     // Returns once everything handed over is written (or failed): true when the last write
@@ -86,9 +97,16 @@ class RecoveryFile final : public QObject {
     void WriteFailed(int error);
 
   private:
+    // What the thread is to write: `bytes`, or the programs' bytes followed by `bytes`.
+    struct Job {
+        std::string bytes;
+        const ProgramSet* programs = nullptr;
+    };
     void Run();
-    // Writes `bytes` to this editor's file and holds the new file's lock; false on failure.
-    bool WriteNow(const std::string& bytes, int& error);
+    // Writes the job to this editor's file and holds the new file's lock; false on failure.
+    // `stopped` tells a write of programs that StopReading stopped, which leaves the file as
+    // it was and is no failure.
+    bool WriteNow(const Job& job, int& error, bool& stopped);
 
     QString folder_;
     QString path_;
@@ -96,8 +114,10 @@ class RecoveryFile final : public QObject {
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<std::string> waiting_;
+    std::optional<Job> waiting_;
     bool busy_ = false;
+    bool reading_ = false;                // the thread reads programs handed to WritePrograms
+    std::atomic<bool> stopReading_{false}; // StopReading waits for the thread to stop reading
     bool stopping_ = false;
     bool lastWritten_ = true;
     int held_ = -1; // this editor's file, open with its lock held, while it exists

@@ -96,6 +96,29 @@ TEST_F(ProgramFileTest, RoundTripIsByteForByte) {
     EXPECT_EQ(EncodeProgramFile(loaded), file);
 }
 
+// In pieces, the same bytes as whole; a piece refused stops the encoding there.
+TEST_F(ProgramFileTest, PiecesMakeTheWholeFile) {
+    ProgramSet set;
+    for (int i = 0; i < 3000; ++i)
+        set.Append(i % 3 == 0 ? 0 : 7, test::Wait(static_cast<std::uint32_t>(i)));
+    set.Append(15, test::Label("Fin"));
+    const std::string whole = EncodeProgramFile(set);
+    std::string joined;
+    std::size_t pieces = 0;
+    EXPECT_TRUE(EncodeProgramFile(set, [&](std::string_view piece) {
+        EXPECT_LE(piece.size(), std::size_t{64 * 1024 + 8});
+        joined.append(piece);
+        ++pieces;
+        return true;
+    }));
+    EXPECT_EQ(joined, whole);
+    EXPECT_GE(pieces, std::size_t{3});
+
+    std::size_t taken = 0;
+    EXPECT_FALSE(EncodeProgramFile(set, [&](std::string_view) { return ++taken < 2; }));
+    EXPECT_EQ(taken, 2u);
+}
+
 TEST_F(ProgramFileTest, LoadAppendsToWhatIsThere) {
     ASSERT_TRUE(SavePrograms(MakeSet({1, 2}), path).ok);
     ProgramSet set;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -394,6 +395,41 @@ class RecoveryTest : public QObject {
         QCOMPARE(
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+    }
+
+    // The programs are encoded where they lie: a write of them stopped before a change leaves
+    // the file as it was and is no failure; handed over again, the changed programs are written.
+    // Either way (the write begun or still waiting) the outcome is the same.
+    void writeOfTheProgramsStopsBeforeAChange() {
+        QTemporaryDir folder;
+        RecoveryFile recovery(folder.path());
+        ProgramSet programs;
+        item wait;
+        wait.code = acWait;
+        for (int i = 0; i < 200000; ++i) {
+            wait.delay = static_cast<std::uint32_t>(i);
+            programs.Append(2, wait);
+        }
+        item end;
+        end.code = acEnd;
+        recovery.WritePrograms(programs, QStringLiteral("/d/origine.pgm"));
+        QVERIFY(recovery.Flush());
+        const QByteArray first = ReadAll(recovery.Path());
+        QVERIFY(first.startsWith(Encoded(programs)));
+        QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), QStringLiteral("/d/origine.pgm"));
+
+        // Stopped at once (most likely before the write begins), then later and later into it.
+        for (const int wait : {0, 1, 2, 4, 8}) {
+            recovery.WritePrograms(programs);
+            QThread::msleep(static_cast<unsigned long>(wait));
+            recovery.StopReading();
+            programs.Append(2, end); // the change it was stopped for
+            QVERIFY(recovery.Flush());
+            QCOMPARE(ReadAll(recovery.Path()), first);
+        }
+        recovery.WritePrograms(programs);
+        QVERIFY(recovery.Flush());
+        QCOMPARE(ReadAll(recovery.Path()), Encoded(programs));
     }
 
     void windowGoneWithoutClosingKeepsTheWork() {
