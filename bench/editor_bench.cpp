@@ -155,18 +155,25 @@ BENCHMARK(BM_UndoInsertion_30000)->Unit(benchmark::kMillisecond);
 // The block commands on a 30,000-line program, each timed alone with the listing shown and the
 // events run: select all, cut, paste back, undo of the cut, ">>" and "<<" in the middle. Each
 // reports how many times the findings were computed for it ("findings" per command); the time
-// that takes alone is BM_RefreshFindings_30000.
+// that takes alone is BM_RefreshFindings_30000. The recovery file is on, as in the editor a
+// user runs: its writes, like the findings, run on threads of their own, which every change
+// stops from reading the programs.
 struct BlockEditor : Editor {
     QPushButton* insert = Get<QPushButton>("Button1");
     QPushButton* remove = Get<QPushButton>("Button2");
     int findings = 0;
+    test::TempDir folder;
+    RecoveryFile recovery{QString::fromStdString(folder.File("recovery"))};
 
     BlockEditor() : Editor(SingleProgram(0, 30000)) {
+        form.UseRecovery(&recovery);
         form.RefreshListing();
         Get<QRadioButton>("RadioAction10")->click();
         QObject::connect(&form.Session(), &EditorSession::FindingsChanged, [this] { ++findings; });
         QApplication::processEvents();
     }
+    // The recovery file goes before the windows that use it.
+    ~BlockEditor() { form.UseRecovery(nullptr); }
     void Trigger(const char* action) {
         form.findChild<QAction*>(QLatin1String(action))->trigger();
         QApplication::processEvents();
