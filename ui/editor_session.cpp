@@ -149,6 +149,10 @@ void EditorSession::UseSettings(QSettings* settings) {
     emit RecentFilesChanged();
 }
 
+RecoveryFile* EditorSession::Recovery() const {
+    return recovery_.data();
+}
+
 void EditorSession::UseRecovery(RecoveryFile* recovery) {
     // The file left no longer hears of changes: it lets go of the programs first.
     if (recovery_ && recovery_ != recovery) recovery_->StopReading();

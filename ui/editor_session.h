@@ -14,6 +14,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QSettings;
@@ -67,7 +68,7 @@ class EditorSession final : public QObject {
     QSettings* Settings() const { return settings_; }
     // After each change the programs are written to `recovery` while they hold unsaved changes.
     void UseRecovery(RecoveryFile* recovery);
-    RecoveryFile* Recovery() const { return recovery_; }
+    RecoveryFile* Recovery() const;
 
     // The one way in for a whole new set of programs. `file` is the file they were read from;
     // `whole` is false when it was read only in part (the programs then keep Modified as it was
@@ -126,7 +127,7 @@ class EditorSession final : public QObject {
     QUndoStack* history_;
     QString currentFile_;
     RecentFiles recent_;
-    RecoveryFile* recovery_ = nullptr;
+    QPointer<RecoveryFile> recovery_; // null once gone: it may go before the session
     QSettings* settings_ = nullptr;
     bool recoveryFailureShown_ = false;
     Diagnostics findings_;
