@@ -172,8 +172,6 @@ struct BlockEditor : Editor {
         QObject::connect(&form.Session(), &EditorSession::FindingsChanged, [this] { ++findings; });
         QApplication::processEvents();
     }
-    // The recovery file goes before the windows that use it.
-    ~BlockEditor() { form.UseRecovery(nullptr); }
     void Trigger(const char* action) {
         form.findChild<QAction*>(QLatin1String(action))->trigger();
         QApplication::processEvents();
