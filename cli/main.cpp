@@ -2,11 +2,14 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli/cli.h"
+#include "model/texts.h"
 #include "posix/pending_files.h"
 
+#include <cerrno>
 #include <csignal>
 #include <malloc.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,16 +24,36 @@ std::string ExecutableDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+std::string PrinterPath(const std::string& dir) {
+    return dir + "/zunavrexc-print";
+}
+
+// The companion is a regular file we may run; else the reason is said and 2 given.
+int PrinterReady(const std::string& dir, zunavrex::Terminal& terminal) {
+    const std::string printer = PrinterPath(dir);
+    struct stat st {};
+    int error = 0;
+    if (::stat(printer.c_str(), &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = EACCES;
+    else if (::access(printer.c_str(), X_OK) != 0)
+        error = errno;
+    if (error == 0) return 0;
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(error));
+    return 2;
+}
+
 int RunPrinter(const std::string& dir, const std::vector<std::string>& args,
                zunavrex::Terminal& terminal) {
-    const std::string printer = dir + "/zunavrexc-print";
+    const std::string printer = PrinterPath(dir);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(printer.c_str()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     ::execv(printer.c_str(), argv.data());
-    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer);
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(errno));
     return 2;
 }
 
@@ -57,6 +80,9 @@ int main(int argc, char** argv) {
     zunavrex::Terminal terminal(out, err);
     context.print = [&context, &terminal](const std::vector<std::string>& a) {
         return RunPrinter(context.executableDir, a, terminal);
+    };
+    context.printReady = [&context](zunavrex::Terminal& t) {
+        return PrinterReady(context.executableDir, t);
     };
     return zunavrex::RunCli(args, terminal, context);
 }
