@@ -130,25 +130,69 @@ int Terminal::Finish(int code) {
     return code;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at `i`, 0 when there is none.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's range
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+void AppendEscape(std::string& out, unsigned char b) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0x0F];
+}
+
+} // namespace
+
 std::string ShownFileName(const std::string& name) {
     std::string shown;
     shown.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto b = static_cast<unsigned char>(name[i]);
-        const bool c0 = b < 0x20 || b == 0x7F;
-        // U+0080 to U+009F, which a terminal may take for a control such as CSI.
-        const bool c1 = b == 0xC2 && i + 1 < name.size() &&
-                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-        if (c0) {
-            shown += EscapedControls(std::string(1, name[i]));
-        } else if (c1) {
-            // Both bytes as escapes, so the name can be read back byte for byte.
-            static constexpr char kDigits[] = "0123456789ABCDEF";
-            const auto next = static_cast<unsigned char>(name[++i]);
-            shown += "\\xC2\\x";
-            shown += kDigits[next >> 4];
-            shown += kDigits[next & 0x0F];
+        if (b < 0x20 || b == 0x7F) {
+            AppendEscape(shown, b);
+            continue;
+        }
+        if (b < 0x80) {
+            shown += name[i];
+            continue;
+        }
+        const std::size_t length = Utf8Length(name, i);
+        if (length == 2 && b == 0xC2 && static_cast<unsigned char>(name[i + 1]) <= 0x9F) {
+            // U+0080 to U+009F, which a terminal may take for a control such as CSI: both
+            // bytes as escapes, so the name can be read back byte for byte.
+            AppendEscape(shown, b);
+            AppendEscape(shown, static_cast<unsigned char>(name[++i]));
+        } else if (length > 0) {
+            shown.append(name, i, length);
+            i += length - 1;
+        } else if (b <= 0x9F) {
+            // A byte outside any UTF-8 character that an 8-bit terminal reads as a C1 control
+            // (0x9B as CSI).
+            AppendEscape(shown, b);
         } else {
             shown += name[i];
         }

@@ -115,7 +115,9 @@ class Terminal {
 std::string MessageLine(const UserMessage& message);
 
 // A file name as the command line shows it: its bytes as given, only its control characters
-// (C0, DEL, and the C1 controls as UTF-8 spells them) written as escapes.
+// written as escapes: C0, DEL, the C1 controls as UTF-8 spells them (\xC2\x9B), and a byte
+// 0x80 to 0x9F outside any UTF-8 character (\x9B), which an 8-bit terminal takes for a C1
+// control.
 std::string ShownFileName(const std::string& name);
 
 } // namespace zunavrex

@@ -257,6 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"bad_timeout", "FAKE(ok)", {"--timeout", "0"}, 2, {"Usage :"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UploadTest, TheToolsC1ControlsAreEscaped) {
+    const Outcome r =
+        Exec({"upload", Programs(), "--programmer", Command("c1"), "--port", "/dev/null"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "a\\x9B[2Jb\nc\\xC2\\x9Bd\né\nLes programmes ont été envoyés au robot\n");
+}
+
 TEST_F(UploadTest, ACommandWithoutTheHexFileIsRefused) {
     const Outcome r = Exec({"upload", Programs(), "--programmer", kFake + " " + record + " ok"});
     EXPECT_EQ(r.code, 2);
