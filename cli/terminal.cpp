@@ -114,6 +114,10 @@ void Terminal::ErrorUtf8Line(const std::string& utf8) {
     Err(ShownFileName(utf8) + '\n');
 }
 
+void Terminal::ErrorUtf8Text(std::string_view utf8) {
+    Err(ShownFileName(std::string(utf8)));
+}
+
 void Terminal::ErrorText(const std::string& cp1252) {
     Err(Cp1252ToUtf8(cp1252));
 }

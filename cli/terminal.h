@@ -89,6 +89,8 @@ class Terminal {
     // One UTF-8 line on the standard error (another library's report), its control
     // characters escaped as a file name's are.
     void ErrorUtf8Line(const std::string& utf8);
+    // Part of such a line, without its line end.
+    void ErrorUtf8Text(std::string_view utf8);
     // Windows-1252 text on the standard error as it is written.
     void ErrorText(const std::string& cp1252);
 

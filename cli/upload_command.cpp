@@ -81,6 +81,18 @@ class OwnHexFile {
     int error_ = 0;
 };
 
+// The length of `text` without the last character when that one is a UTF-8 character cut short.
+std::size_t CompleteUtf8Prefix(const std::string& text) {
+    const std::size_t size = text.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto b = static_cast<unsigned char>(text[size - back]);
+        if ((b & 0xC0) == 0x80) continue; // a continuation byte: look further back
+        const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
 bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -210,16 +222,26 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     // A relative name the user gave could read as an option to the tool.
     request.hexPath = target[0] == '/' ? target : "./" + target;
     terminal.Flush();
-    // The tool's output, a line at a time as it comes, its control characters escaped.
+    // The tool's output, a line at a time as it comes, its control characters escaped. A line
+    // longer than kLongLine goes out in pieces, each cut before a character that is not whole,
+    // so that a tool printing without line ends costs no more memory than one piece.
+    constexpr std::size_t kLongLine = 4096;
     std::string partial;
-    const auto lines = [&terminal, &partial](std::string_view piece) {
+    bool lineBegun = false; // a piece of the line is already out
+    const auto lines = [&terminal, &partial, &lineBegun](std::string_view piece) {
         for (const char c : piece) {
             if (c == '\n' || c == '\r') {
-                if (!partial.empty() || c == '\n') terminal.ErrorUtf8Line(partial);
+                if (!partial.empty() || lineBegun || c == '\n') terminal.ErrorUtf8Line(partial);
                 partial.clear();
-            } else {
-                partial += c;
+                lineBegun = false;
+                continue;
             }
+            partial += c;
+            if (partial.size() < kLongLine) continue;
+            const std::size_t cut = CompleteUtf8Prefix(partial);
+            terminal.ErrorUtf8Text(std::string_view(partial).substr(0, cut));
+            partial.erase(0, cut);
+            lineBegun = true;
         }
     };
     UploadResult result;
@@ -227,7 +249,7 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         InterruptWhileRunning interrupts;
         result = RunUpload(request, lines, &interrupted, [] { return SerialPortsPresent(); });
     }
-    if (!partial.empty()) terminal.ErrorUtf8Line(partial);
+    if (!partial.empty() || lineBegun) terminal.ErrorUtf8Line(partial);
     for (const UserMessage& m : result.messages)
         terminal.Error(m);
     return result.status;

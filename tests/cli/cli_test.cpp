@@ -601,8 +601,7 @@ TEST_F(ZunavrexcTest, AMissingPrintCompanionIsSaidBeforeAnyWork) {
     std::filesystem::copy_file(exe, copy);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
     const std::string programs = Save("a.pgm", WorkedExample());
-    const std::string expected =
-        "Impossible de lancer " + alone + "/zunavrexc-print : ";
+    const std::string expected = "Impossible de lancer " + alone + "/zunavrexc-print : ";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"print", programs, "--pdf", dir.File("a.pdf")},
           {"simulate", programs, "--pdf", dir.File("b.pdf")},

@@ -4,6 +4,7 @@
 
 #include "model/program_file.h"
 #include "run_process.h"
+#include "run_zunavrexc.h"
 #include "test_lines.h"
 #include "upload_support.h"
 
@@ -262,6 +263,42 @@ TEST_F(UploadTest, TheToolsC1ControlsAreEscaped) {
         Exec({"upload", Programs(), "--programmer", Command("c1"), "--port", "/dev/null"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "a\\x9B[2Jb\nc\\xC2\\x9Bd\né\nLes programmes ont été envoyés au robot\n");
+}
+
+// 96 MB without a line end under a 64 MB address-space limit: the line goes out in pieces,
+// whole, and the run ends well.
+TEST_F(UploadTest, OutputWithoutLineEndsIsPassedOnInBoundedMemory) {
+    CliRunOptions options;
+    options.memoryLimit = 64u << 20;
+    const CliRun r = RunZunavrexc(
+        {"upload", Programs(), "--programmer", Command("flood"), "--port", "/dev/null"}, options);
+    EXPECT_EQ(r.code, 0) << r.err.substr(0, 200);
+    const std::string end = "€\nLes programmes ont été envoyés au robot\n";
+    ASSERT_EQ(r.err.size(), (96u << 20) + end.size());
+    EXPECT_EQ(r.err.find_first_not_of('x'), 96u << 20);
+    EXPECT_EQ(r.err.substr(96u << 20), end);
+    EXPECT_TRUE(RecordedProcessesGone(record));
+}
+
+// --timeout ends the tool's child in a session of its own too. The time limit is doubled
+// until the tool had the time to start that child before it ran out.
+TEST_F(UploadTest, ATimeOutEndsAChildInItsOwnSession) {
+    for (int seconds = 1; seconds <= 64; seconds *= 2) {
+        std::filesystem::remove_all(record);
+        std::filesystem::create_directories(record);
+        const Outcome r = Exec({"upload", Programs(), "--programmer", Command("session_hang"),
+                                "--port", "/dev/null", "--timeout", std::to_string(seconds)});
+        EXPECT_EQ(r.code, 4) << r.err;
+        const pid_t child = RecordedPid(record + "/child");
+        if (child == 0) continue;
+        EXPECT_NE(r.err.find("n'a pas fini en " + std::to_string(seconds) + " s"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(ProcessGone(child));
+        EXPECT_TRUE(ProcessGone(RecordedPid(record + "/pid")));
+        return;
+    }
+    ADD_FAILURE() << "the tool never started its child";
 }
 
 TEST_F(UploadTest, ACommandWithoutTheHexFileIsRefused) {
