@@ -7,6 +7,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -51,9 +52,11 @@ std::chrono::milliseconds Until(Clock::time_point t) {
 
 class Pipe {
   public:
-    Pipe() {
+    // A pipe, or a pair of connected sockets (what is written to one end is read at the other).
+    explicit Pipe(bool socket = false) {
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) == 0) {
+        if (socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0
+                   : ::pipe2(fds, O_CLOEXEC) == 0) {
             read_ = fds[0];
             write_ = fds[1];
         }
@@ -337,9 +340,10 @@ class KeeperHandle {
     KeeperHandle(const KeeperHandle&) = delete;
     KeeperHandle& operator=(const KeeperHandle&) = delete;
 
+    // Sent on a socket, without SIGPIPE: the keeper may have ended already.
     void Order(char order) const {
         if (control_ < 0) return;
-        ssize_t ignored = ::write(control_, &order, 1);
+        ssize_t ignored = ::send(control_, &order, 1, MSG_NOSIGNAL);
         (void)ignored;
     }
     // Closing the orders' pipe ends what is left; the keeper then exits.
@@ -436,7 +440,7 @@ ProgramOutcome RunProgram(const std::vector<std::string>& words, const RunOption
     if (outcome.end != ProgramEnd::Exited) return outcome;
 
     Pipe output;
-    Pipe control;
+    Pipe control(true);
     Pipe notes;
     if (!output.Ok() || !control.Ok() || !notes.Ok())
         return Missing(ProgramEnd::NotExecutable, errno, outcome.path);
@@ -493,7 +497,7 @@ ProgramOutcome RunProgram(const std::vector<std::string>& words, const RunOption
         const auto killAt = Clock::now() + options.grace;
         while (!watch.Over() && Until(killAt).count() > 0)
             watch.Step(std::min(step, Until(killAt)));
-        handle.Order(kKill);
+        if (!watch.Over()) handle.Order(kKill);
     }
     // Whatever the program left running ends with it; the keeper reports once all is gone.
     while (!watch.Over())
