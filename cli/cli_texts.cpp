@@ -43,6 +43,12 @@ const std::string& PrintUnavailable() {
     return text;
 }
 
+const std::string& SettingUnreadable() {
+    static const std::string text =
+        CatalogText("Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l'éditeur le lit");
+    return text;
+}
+
 const std::string& CannotStart() {
     static const std::string text = CatalogText("Impossible de lancer %1");
     return text;

@@ -6,6 +6,7 @@
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_file.h"
 #include "compiler/image_decoder.h"
+#include "model/fill_text.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "model/upload.h"
@@ -169,26 +170,38 @@ int CompileInto(const std::string& input, const std::optional<std::string>& temp
 int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const CliContext& context,
                           const std::string& settingsPath) {
     const std::optional<std::string> settings = ReadSettingsFile(settingsPath);
-    const auto setting = [&settings](const char* name) -> std::string {
-        if (!settings) return {};
-        const std::string_view key(name);
-        const std::size_t slash = key.find('/');
-        return IniValue(*settings, key.substr(0, slash), key.substr(slash + 1)).value_or("");
+    // A setting the editor would read otherwise stops the run, naming its line; only those the
+    // options leave to the settings are read.
+    bool unreadable = false;
+    const auto setting = [&](const char* name) -> std::string {
+        if (!settings || unreadable) return {};
+        const IniSetting found = ReadIniSetting(*settings, name);
+        if (found.refusal.empty()) return found.value;
+        terminal.ErrorNaming(
+            FillText(cli_texts::SettingUnreadable(), {"%1", name, std::to_string(found.line)}),
+            settingsPath, found.refusal);
+        unreadable = true;
+        return {};
     };
     UploadRequest request;
-    request.commandLine = line.Text("--programmer").value_or(setting(kProgrammerSetting));
-    request.port = line.Text("--port").value_or(setting(kPortSetting));
+    const auto given = [&](const char* option, const char* name) {
+        const std::optional<std::string> text = line.Text(option);
+        return text ? *text : setting(name);
+    };
+    request.commandLine = given("--programmer", kProgrammerSetting);
+    request.port = given("--port", kPortSetting);
     long long seconds = kDefaultTimeLimit;
-    if (const auto given = line.Number("--timeout")) {
-        if (*given == 0) {
+    if (const auto number = line.Number("--timeout")) {
+        if (*number == 0) {
             terminal.ErrorText(cli_texts::Usage());
             return 2;
         }
-        seconds = *given;
+        seconds = *number;
     } else if (const auto set = Decimal(setting(kTimeLimitSetting), 24 * 3600, 6);
                set && *set > 0) {
         seconds = *set;
     }
+    if (unreadable) return kUploadCannotRun;
     request.timeLimit = std::chrono::seconds(seconds);
 
     // The setting is looked at before anything is compiled or written.

@@ -329,6 +329,30 @@ TEST_F(UploadTest, TheSettingsFileGivesTheCommandAndTheOptionsOverrideIt) {
     EXPECT_EQ(Exec({"upload", Programs(), "--programmer", "zunavrex-no-such-tool {hex}"}).code, 2);
 }
 
+// A hand-edited settings file: the key given last counts, as in the editor; a value QSettings
+// would read as a list stops the run, naming its line, unless the option stands for it.
+TEST_F(UploadTest, AHandEditedSettingsFileIsReadAsTheEditorReadsIt) {
+    const std::string settings = dir.File("config/zunavrex/zunavrex.conf");
+    WriteAll(settings, "[upload]\ncommand=zunavrex-no-such-tool {hex}\nport=/dev/first ; old\n"
+                       "command=\"" +
+                           Command("ok") + "\"\nport=/dev/last ; new\n");
+    EXPECT_EQ(Exec({"upload", Programs()}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/last");
+
+    std::filesystem::remove_all(record);
+    std::filesystem::create_directories(record);
+    WriteAll(settings,
+             "[upload]\n\nport=/dev/ttyUSB0,/dev/ttyUSB1\ncommand=\"" + Command("ok") + "\"\n");
+    const Outcome refused = Exec({"upload", Programs()});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, "Le réglage upload/port de la ligne 3 de " + settings +
+                               " ne se lit pas comme l'éditeur le lit : une virgule hors des "
+                               "guillemets en fait une liste\n");
+    EXPECT_FALSE(ToolRan());
+    EXPECT_EQ(Exec({"upload", Programs(), "--port", "/dev/given"}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/given");
+}
+
 TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {
     PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
     if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
