@@ -6,6 +6,7 @@
 #include "model/line_panel.h"
 #include "model/listing_text.h"
 #include "model/texts.h"
+#include "ui/editor_texts.h"
 #include "ui/line_clipboard.h"
 #include "ui/listing_box.h"
 #include "ui/main_window.h"
@@ -35,7 +36,7 @@ void TForm1::Button1Click() {
     }
     // After the current line.
     const int position = ListBox1->CurrentRow() + 1;
-    session_.Push(new InsertLineCommand(ui_texts::InsertionStep(), session_.Programs(),
+    session_.Push(new InsertLineCommand(editor_texts::InsertionStep(), session_.Programs(),
                                         CurrentProgram(), position, std::get<item>(line),
                                         LineShower()));
     session_.State().NextNumber += 1;
@@ -52,10 +53,10 @@ void TForm1::Button2Click() {
     }
     const std::vector<int> rows = SelectedProgramRows();
     if (rows.size() == 1) {
-        session_.Push(new DeleteLineCommand(ui_texts::DeletionStep(), session_.Programs(),
+        session_.Push(new DeleteLineCommand(editor_texts::DeletionStep(), session_.Programs(),
                                             CurrentProgram(), rows.front(), LineShower()));
     } else if (!rows.empty()) {
-        session_.Push(new BlockCommand(ui_texts::DeleteBlockStep(static_cast<int>(rows.size())),
+        session_.Push(new BlockCommand(editor_texts::DeleteBlockStep(static_cast<int>(rows.size())),
                                        session_.Programs(), CurrentProgram(), rows, 0, {},
                                        RowsShower()));
     } else {
@@ -171,7 +172,7 @@ void TForm1::MoveSelectedLines(int delta) {
     const int start = rows.front() + delta;
     const bool contiguous = rows.back() - rows.front() + 1 == size;
     if (start < 0 || start > count - size || (contiguous && delta == 0)) return;
-    auto* command = new BlockCommand(ui_texts::MoveBlockStep(size), session_.Programs(),
+    auto* command = new BlockCommand(editor_texts::MoveBlockStep(size), session_.Programs(),
                                      CurrentProgram(), rows, start, LinesAt(rows), RowsShower());
     session_.Push(command);
     RefreshListing();
@@ -191,10 +192,10 @@ void TForm1::CutLineClick() {
     if (rows.empty()) return;
     CopyLineClick();
     if (rows.size() == 1)
-        session_.Push(new DeleteLineCommand(ui_texts::DeletionStep(), session_.Programs(),
+        session_.Push(new DeleteLineCommand(editor_texts::DeletionStep(), session_.Programs(),
                                             CurrentProgram(), rows.front(), LineShower()));
     else
-        session_.Push(new BlockCommand(ui_texts::CutBlockStep(static_cast<int>(rows.size())),
+        session_.Push(new BlockCommand(editor_texts::CutBlockStep(static_cast<int>(rows.size())),
                                        session_.Programs(), CurrentProgram(), rows, 0, {},
                                        RowsShower()));
     // As "<<" leaves it: the last line selected.
@@ -217,16 +218,16 @@ void TForm1::PasteLineClick() {
     }
     if (!lines || lines->empty()) return;
     const int count = static_cast<int>(lines->size());
-    InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, ui_texts::PasteStep(),
-                &ui_texts::PasteBlockStep);
+    InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, editor_texts::PasteStep(),
+                &editor_texts::PasteBlockStep);
     Say(ui_texts::LinesPasted(count));
 }
 
 void TForm1::DuplicateLinesClick() {
     const std::vector<int> rows = SelectedProgramRows();
     if (rows.empty()) return;
-    InsertLines(LinesAt(rows), rows.back() + 1, ui_texts::DuplicateStep(),
-                &ui_texts::DuplicateBlockStep);
+    InsertLines(LinesAt(rows), rows.back() + 1, editor_texts::DuplicateStep(),
+                &editor_texts::DuplicateBlockStep);
     Say(ui_texts::LinesDuplicated(static_cast<int>(rows.size())));
 }
 

@@ -10,6 +10,7 @@
 #include "print/pdf_export.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
+#include "ui/editor_texts.h"
 #include "ui/main_window.h"
 #include "ui/recovery_file.h"
 #include "ui/text_edge.h"
@@ -82,7 +83,7 @@ void TForm1::ImportHexClick() {
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
     session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
-                          true, ui_texts::ImportStep());
+                          true, editor_texts::ImportStep());
 }
 
 void TForm1::ImportTextClick() {
@@ -99,7 +100,7 @@ void TForm1::ImportTextClick() {
         return;
     }
     session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
-                          ui_texts::ImportStep());
+                          editor_texts::ImportStep());
 }
 
 std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString& suffix,

@@ -5,6 +5,7 @@
 #include "model/label_rename.h"
 #include "model/line_panel.h"
 #include "model/texts.h"
+#include "ui/editor_texts.h"
 #include "ui/listing_box.h"
 #include "ui/main_window.h"
 #include "ui/text_edge.h"
@@ -108,7 +109,7 @@ void TForm1::RenameLabelClick() {
     ProgramSet renamed = programs;
     const int changed = RenameLabel(renamed, from, to);
     const int shownRow = std::max(row, 0);
-    session_.Push(new ReplaceProgramsCommand(ui_texts::RenameStep(FromCp1252(from), *answer),
+    session_.Push(new ReplaceProgramsCommand(editor_texts::RenameStep(FromCp1252(from), *answer),
                                              programs, std::move(renamed), CurrentProgram(),
                                              LineShower()));
     RefreshListing();

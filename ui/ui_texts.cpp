@@ -130,54 +130,6 @@ QString WelcomeDontShow() {
     return QStringLiteral("&Ne plus afficher");
 }
 
-QString InsertionStep() {
-    return QStringLiteral("l'insertion");
-}
-
-QString DeletionStep() {
-    return QStringLiteral("la suppression");
-}
-
-QString ReplacementStep() {
-    return QStringLiteral("le remplacement");
-}
-
-QString MoveStep() {
-    return QStringLiteral("le déplacement");
-}
-
-QString PasteStep() {
-    return QStringLiteral("le collage");
-}
-
-QString DuplicateStep() {
-    return QStringLiteral("la duplication");
-}
-
-QString DeleteBlockStep(int lines) {
-    return Fill("Supprimer %1 lignes", {QString::number(lines)});
-}
-
-QString CutBlockStep(int lines) {
-    return Fill("Couper %1 lignes", {QString::number(lines)});
-}
-
-QString PasteBlockStep(int lines) {
-    return Fill("Coller %1 lignes", {QString::number(lines)});
-}
-
-QString MoveBlockStep(int lines) {
-    return Fill("Déplacer %1 lignes", {QString::number(lines)});
-}
-
-QString DuplicateBlockStep(int lines) {
-    return Fill("Dupliquer %1 lignes", {QString::number(lines)});
-}
-
-QString ImportStep() {
-    return QStringLiteral("l'importation");
-}
-
 QString RecoveryQuestion() {
     return QStringLiteral(
         "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
@@ -347,10 +299,6 @@ QString LabelUnknown(const QString& label) {
 
 QString LabelAlreadyDefined(const QString& label) {
     return Fill("Le label « %1 » est déjà défini", {label});
-}
-
-QString RenameStep(const QString& from, const QString& to) {
-    return Fill("Renommer le label %1 en %2", {from, to});
 }
 
 QString FindingsTitle() {

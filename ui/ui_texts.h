@@ -41,21 +41,6 @@ QString WelcomeOpenGuide();
 QString WelcomeClose();
 QString WelcomeDontShow();
 
-// The steps of the history, as "Annuler" and "Rétablir" name them.
-QString InsertionStep();
-QString DeletionStep();
-QString ReplacementStep();
-QString MoveStep();
-QString PasteStep();
-QString ImportStep();
-QString DuplicateStep();
-// The steps of several lines at once, e.g. "Couper 10 lignes".
-QString DeleteBlockStep(int lines);
-QString CutBlockStep(int lines);
-QString PasteBlockStep(int lines);
-QString MoveBlockStep(int lines);
-QString DuplicateBlockStep(int lines);
-
 // The recovery file: the question at start-up and a write that failed.
 QString RecoveryQuestion();
 QString RecoveryCaption();
@@ -107,7 +92,6 @@ QString RenameWhichLabel();
 QString RenameNewName(const QString& label);
 QString LabelUnknown(const QString& label);
 QString LabelAlreadyDefined(const QString& label);
-QString RenameStep(const QString& from, const QString& to);
 
 // "Remarques sur les programmes" and the status bar.
 QString FindingsTitle();

@@ -1,6 +1,6 @@
 #include "ui/undo_commands.h"
 
-#include "ui/ui_texts.h"
+#include "ui/editor_texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -54,7 +54,7 @@ void DeleteLineCommand::undo() {
 
 ReplaceLineCommand::ReplaceLineCommand(ProgramSet& programs, int program, int index,
                                        const item& line, ShowLine show)
-    : LineCommand(ui_texts::ReplacementStep(), programs, program, std::move(show)), index_(index),
+    : LineCommand(editor_texts::ReplacementStep(), programs, program, std::move(show)), index_(index),
       before_(programs.Items(program).at(static_cast<std::size_t>(index))), after_(line) {}
 
 void ReplaceLineCommand::redo() {
@@ -68,7 +68,7 @@ void ReplaceLineCommand::undo() {
 }
 
 MoveLineCommand::MoveLineCommand(ProgramSet& programs, int program, int from, int to, ShowLine show)
-    : LineCommand(ui_texts::MoveStep(), programs, program, std::move(show)), from_(from), to_(to) {}
+    : LineCommand(editor_texts::MoveStep(), programs, program, std::move(show)), from_(from), to_(to) {}
 
 void MoveLineCommand::redo() {
     programs_.MoveItem(program_, from_, to_);
