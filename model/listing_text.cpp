@@ -1,6 +1,7 @@
 #include "model/listing_text.h"
 
 #include "model/cp1252.h"
+#include "model/listing_format.h"
 #include "model/texts.h"
 #include "model/visible_text.h"
 
@@ -53,20 +54,7 @@ bool EatNumber(std::string_view& s, long long low, long long high, long long& va
     return true;
 }
 
-// Descriptions in Windows-1252; "Pas à pas" holds one byte for "à".
-constexpr std::string_view kPasAPas = "Pas \xE0 pas";
-constexpr std::string_view kStop = "Arret :";
-constexpr std::string_view kStepper = "Pas \xE0 pas : ";
-constexpr std::string_view kDcStart = "Moteur :";
-constexpr std::string_view kWait = "Attente : ";
-constexpr std::string_view kCall = "Appel sous pgm :";
-constexpr std::string_view kReturn = "Retour de sous pgm";
-constexpr std::string_view kJump = "Saut en :";
-constexpr std::string_view kDebug = "Passage en mode debug = ";
-constexpr std::string_view kFreewheel = "Roue libre :";
-constexpr std::string_view kLabel = "Label: ";
-constexpr std::string_view kEnd = "Fin";
-constexpr std::string_view kUnknown = "Erreur de logique interne (Code inconnu:";
+using namespace listing_format;
 
 // The annotated fields, in the order the writer gives them.
 enum Field {
@@ -396,24 +384,21 @@ std::optional<ListingFault> ReadLabel(std::string_view s, item& it) {
 }
 
 std::optional<ListingFault> ReadMotors(std::string_view s, item& it) {
-    if (Eat(s, " DC1")) it.dc1 = 1;
-    if (Eat(s, " DC2")) it.dc2 = 1;
-    if (s.starts_with(' ') && s.substr(1).starts_with(kPasAPas)) {
-        s.remove_prefix(1 + kPasAPas.size());
-        it.stepper = 1;
-    }
+    if (Eat(s, kDc1)) it.dc1 = 1;
+    if (Eat(s, kDc2)) it.dc2 = 1;
+    if (Eat(s, kStepperMotor)) it.stepper = 1;
     return ReadRest(s, false, it, ListingFault::Motors);
 }
 
 std::optional<ListingFault> ReadDirections(std::string_view s, item& it) {
-    if (Eat(s, " DC1(+)")) {
+    if (Eat(s, kDc1Plus)) {
         it.dc1 = it.dc1Plus = 1;
-    } else if (Eat(s, " DC1(-)")) {
+    } else if (Eat(s, kDc1Minus)) {
         it.dc1 = 1;
     }
-    if (Eat(s, " DC2(+)")) {
+    if (Eat(s, kDc2Plus)) {
         it.dc2 = it.dc2Plus = 1;
-    } else if (Eat(s, " DC2(-)")) {
+    } else if (Eat(s, kDc2Minus)) {
         it.dc2 = 1;
     }
     return ReadRest(s, false, it, ListingFault::Directions);
@@ -433,7 +418,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
         it.code = acStepper;
         if (!EatNumber(s, -128, 127, v)) return ListingFault::Steps;
         it.steps = static_cast<std::int8_t>(v);
-        if (!Eat(s, " (t=") || !EatNumber(s, 0, 255, v) || !Eat(s, " ms entre les pas)"))
+        if (!Eat(s, kSpeedOpen) || !EatNumber(s, 0, 255, v) || !Eat(s, kSpeedClose))
             return ListingFault::Speed;
         it.speed = static_cast<std::uint8_t>(v);
         return ReadRest(s, false, it, ListingFault::Speed);
@@ -444,7 +429,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     }
     if (Eat(s, kWait)) {
         it.code = acWait;
-        if (!EatNumber(s, 0, std::numeric_limits<std::uint32_t>::max(), v) || !Eat(s, " (ms)"))
+        if (!EatNumber(s, 0, std::numeric_limits<std::uint32_t>::max(), v) || !Eat(s, kDelayClose))
             return ListingFault::Delay;
         it.delay = static_cast<std::uint32_t>(v);
         return ReadRest(s, false, it, ListingFault::Delay);
@@ -467,9 +452,9 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     }
     if (Eat(s, kDebug)) {
         it.code = acDebug;
-        if (Eat(s, "On"))
+        if (Eat(s, kOn))
             it.debugOn = 1;
-        else if (!Eat(s, "Off"))
+        else if (!Eat(s, kOff))
             return ListingFault::Debug;
         return ReadRest(s, false, it, ListingFault::Debug);
     }
@@ -480,7 +465,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     if (Eat(s, kUnknown)) {
         if (!EatNumber(s, std::numeric_limits<std::int32_t>::min(),
                        std::numeric_limits<std::int32_t>::max(), v) ||
-            !Eat(s, ")"))
+            !Eat(s, kUnknownEnd))
             return ListingFault::UnknownAction;
         it.code = static_cast<std::int32_t>(v);
         return ReadRest(s, false, it, ListingFault::UnknownAction);
@@ -492,13 +477,62 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
 // The text after a "ligne:N ->" prefix, or the text itself when it has none.
 std::string_view WithoutPrefix(std::string_view s) {
     std::string_view rest = s;
-    if (!Eat(rest, "ligne:")) return s;
+    if (!Eat(rest, kLinePrefix)) return s;
     std::size_t digits = 0;
     while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
         ++digits;
     if (digits == 0) return s;
     rest.remove_prefix(digits);
-    return Eat(rest, " ->") ? rest : s;
+    return Eat(rest, kLineArrow) ? rest : s;
+}
+
+// The description of a line of a known code, in the text form's words; a label, call or jump
+// line is written by its caller, which quotes its label where needed.
+void AppendDescription(std::string& out, const item& it) {
+    const auto motors = [&out, &it] {
+        if (it.dc1) out += kDc1;
+        if (it.dc2) out += kDc2;
+        if (it.stepper) out += kStepperMotor;
+    };
+    switch (it.code) {
+    case acStop:
+        out += kStop;
+        motors();
+        break;
+    case acFreewheel:
+        out += kFreewheel;
+        motors();
+        break;
+    case acStepper:
+        out += kStepper;
+        AppendNumber(out, it.steps);
+        out += kSpeedOpen;
+        AppendNumber(out, it.speed);
+        out += kSpeedClose;
+        break;
+    case acDcStart:
+        out += kDcStart;
+        if (it.dc1) out += it.dc1Plus ? kDc1Plus : kDc1Minus;
+        if (it.dc2) out += it.dc2Plus ? kDc2Plus : kDc2Minus;
+        break;
+    case acWait:
+        out += kWait;
+        AppendNumber(out, it.delay);
+        out += kDelayClose;
+        break;
+    case acReturn:
+        out += kReturn;
+        break;
+    case acDebug:
+        out += kDebug;
+        out += it.debugOn ? kOn : kOff;
+        break;
+    case acEnd:
+        out += kEnd;
+        break;
+    default:
+        break;
+    }
 }
 
 std::string Shown(std::string_view text) {
@@ -529,8 +563,8 @@ void AppendListingText(std::string& out, const item& it, std::int32_t number) {
             AppendQuoted(out, label);
         else
             out += label;
-    } else if (IsKnownCode(it.code)) {
-        out += Describe(it);
+    } else {
+        AppendDescription(out, it);
     }
     bool first = true;
     const auto open = [&out, &first, start]() {
