@@ -1,6 +1,7 @@
 #include "model/listing_text.h"
 
 #include "model/cp1252.h"
+#include "model/instruction_set.h"
 #include "model/listing_format.h"
 #include "model/texts.h"
 #include "model/visible_text.h"
@@ -184,7 +185,7 @@ void SetField(item& it, int f, long long v) {
 }
 
 bool UsesLabel(std::int32_t code) {
-    return code == acCall || code == acJump || code == acLabel;
+    return (FieldsOf(code) & uses::kLabel) != 0;
 }
 
 std::uint8_t Flag(std::uint8_t b) {
@@ -196,38 +197,21 @@ item PlainLine(const item& it, std::int32_t number) {
     item c;
     c.code = IsKnownCode(it.code) ? it.code : kUnshownCode;
     c.number = number;
-    switch (it.code) {
-    case acStop:
-    case acFreewheel:
-        c.dc1 = Flag(it.dc1);
-        c.dc2 = Flag(it.dc2);
-        c.stepper = Flag(it.stepper);
-        break;
-    case acStepper:
-        c.steps = it.steps;
-        c.speed = it.speed;
-        break;
-    case acDcStart:
-        c.dc1 = Flag(it.dc1);
-        c.dc1Plus = it.dc1 ? Flag(it.dc1Plus) : 0;
-        c.dc2 = Flag(it.dc2);
-        c.dc2Plus = it.dc2 ? Flag(it.dc2Plus) : 0;
-        break;
-    case acWait:
-        c.delay = it.delay;
-        break;
-    case acCall:
-    case acJump:
-    case acLabel: {
+    // The text shows each field the code uses: a motor as chosen or not, a direction only
+    // with its motor, a number whole, the label up to its terminator.
+    const unsigned used = FieldsOf(it.code);
+    if (used & uses::kDc1) c.dc1 = Flag(it.dc1);
+    if (used & uses::kDc1Plus) c.dc1Plus = it.dc1 ? Flag(it.dc1Plus) : 0;
+    if (used & uses::kDc2) c.dc2 = Flag(it.dc2);
+    if (used & uses::kDc2Plus) c.dc2Plus = it.dc2 ? Flag(it.dc2Plus) : 0;
+    if (used & uses::kStepper) c.stepper = Flag(it.stepper);
+    if (used & uses::kSteps) c.steps = it.steps;
+    if (used & uses::kSpeed) c.speed = it.speed;
+    if (used & uses::kDelay) c.delay = it.delay;
+    if (used & uses::kDebug) c.debugOn = Flag(it.debugOn);
+    if (used & uses::kLabel) {
         const std::string_view label = LabelView(it);
         std::memcpy(c.labelText.data(), label.data(), label.size());
-        break;
-    }
-    case acDebug:
-        c.debugOn = Flag(it.debugOn);
-        break;
-    default:
-        break;
     }
     return c;
 }
