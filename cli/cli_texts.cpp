@@ -28,7 +28,7 @@ const std::string& Usage() {
         "                    [--stack N] [--blocking-stepper]\n"
         "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
         "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
-        "                   [-t MODELE.hxx]\n"
+        "                   [-t MODELE.hxx] [--force]\n"
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n"
@@ -40,6 +40,13 @@ const std::string& Usage() {
 
 const std::string& PrintUnavailable() {
     static const std::string text = CatalogText("Impression indisponible");
+    return text;
+}
+
+const std::string& UploadRefused() {
+    static const std::string text = CatalogText(
+        "Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie "
+        "quand même)");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/upload_command.h"
 
+#include "analysis/analyse.h"
 #include "cli/commands.h"
 #include "cli/settings_file.h"
 #include "compiler/compile.h"
@@ -109,13 +110,28 @@ bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
     return n == 0;
 }
 
+// Programs that hold an error are not sent unless the user insists: the findings as check
+// gives them, on the standard error, then why nothing is sent; 1. Else 0.
+int RefuseErrors(const ProgramSet& programs, bool force, Terminal& terminal) {
+    if (force) return 0;
+    const std::vector<Finding> findings = AnalysePrograms(programs);
+    if (!HasError(findings)) return 0;
+    for (const Finding& f : findings)
+        terminal.ErrorLine(FindingLine(f));
+    terminal.ErrorLine(AnalysisSummary(findings));
+    terminal.ErrorLine(cli_texts::UploadRefused());
+    return 1;
+}
+
 // The HEX file as given, copied to `target` once it decodes as programs.
-int CopyHexFile(const std::string& input, const std::string& target, Terminal& terminal) {
+int CopyHexFile(const std::string& input, const std::string& target, bool force,
+                Terminal& terminal) {
     const DecodeResult decoded = ImportHexFile(input);
     if (!decoded.ok) {
         terminal.Error(decoded.error);
         return 2;
     }
+    if (const int refused = RefuseErrors(decoded.programs, force, terminal)) return refused;
     std::string bytes;
     int error = 0;
     if (!ReadWhole(input, bytes, error)) {
@@ -138,7 +154,20 @@ int CopyHexFile(const std::string& input, const std::string& target, Terminal& t
 }
 
 int CompileInto(const std::string& input, const std::optional<std::string>& templ,
-                const std::string& target, Terminal& terminal, const CliContext& context) {
+                const std::string& target, bool force, Terminal& terminal,
+                const CliContext& context) {
+    if (!force) {
+        ProgramSet checked;
+        const Result loaded = LoadPrograms(checked, input);
+        if (!loaded.ok) {
+            terminal.Error(loaded.errors.front());
+            return 2;
+        }
+        // Programs that do not compile are said so by the compile below.
+        if (const Compilation compiled = CompilePrograms(checked, [](const std::string&) {});
+            compiled.ok)
+            if (const int refused = RefuseErrors(checked, false, terminal)) return refused;
+    }
     ProgramFileView programs;
     const Result read = ReadProgramFile(input, programs);
     if (!read.ok) {
@@ -227,9 +256,10 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         }
         target = own->Path();
     }
-    const int made = IsHexFileName(line.File())
-                         ? CopyHexFile(line.File(), target, terminal)
-                         : CompileInto(line.File(), line.Text("-t"), target, terminal, context);
+    const bool force = line.Has("--force");
+    const int made = IsHexFileName(line.File()) ? CopyHexFile(line.File(), target, force, terminal)
+                                                : CompileInto(line.File(), line.Text("-t"), target,
+                                                              force, terminal, context);
     if (made != 0) return made;
 
     // A relative name the user gave could read as an option to the tool.

@@ -303,6 +303,63 @@ TEST_F(UploadTest, ATimeOutEndsAChildInItsOwnSession) {
     ADD_FAILURE() << "the tool never started its child";
 }
 
+// Programme 0 runs on into programme 1 without "Fin du programme": it compiles, and check
+// finds an error.
+ProgramSet EndForgotten() {
+    ProgramSet set;
+    set.Append(0, DcStart(1, 1, 0, 0));
+    set.Append(0, Wait(1000));
+    set.Append(0, Stop(true, false, false));
+    set.Append(1, DcStart(0, 0, 1, 0));
+    set.Append(1, Wait(1000));
+    set.Append(1, Stop(false, true, false));
+    set.Append(1, End());
+    return set;
+}
+
+struct ErrorCase {
+    const char* name;
+    bool hex;   // the compiled HEX is given instead of the program file
+    bool force; // --force
+};
+
+class UploadErrorTest : public UploadTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(UploadErrorTest, ProgramsWithAnErrorAreSentOnlyWhenForced) {
+    std::string input = Programs(EndForgotten());
+    if (GetParam().hex) {
+        input = dir.File("oubli.hex");
+        ASSERT_EQ(Exec({"compile", Programs(EndForgotten()), "-o", input}).code, 0);
+    }
+    std::vector<std::string> args = {"upload", input,       "--programmer", Command("ok"),
+                                     "--port", "/dev/null", "--keep-hex",   dir.File("kept.hex")};
+    if (GetParam().force) args.push_back("--force");
+    const Outcome r = Exec(args);
+    const std::string finding = "erreur : Le programme 0 peut aller au-delà de sa dernière ligne "
+                                "sans \"Fin du programme\" : il continue dans le programme 1 "
+                                "(pgm:0 ligne:3)\n";
+    if (GetParam().force) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(ToolRan());
+        EXPECT_EQ(r.err, "Programmation terminée\nLes programmes ont été envoyés au robot\n");
+        return;
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, finding + "1 erreur, 0 avertissement, 0 information\n"
+                               "Les programmes contiennent des erreurs : ils ne sont pas envoyés "
+                               "(--force les envoie quand même)\n");
+    EXPECT_FALSE(ToolRan());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("kept.hex")));
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UploadErrorTest,
+                         ::testing::Values(ErrorCase{"program_file", false, false},
+                                           ErrorCase{"program_file_forced", false, true},
+                                           ErrorCase{"hex_file", true, false},
+                                           ErrorCase{"hex_file_forced", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UploadTest, ACommandWithoutTheHexFileIsRefused) {
     const Outcome r = Exec({"upload", Programs(), "--programmer", kFake + " " + record + " ok"});
     EXPECT_EQ(r.code, 2);
