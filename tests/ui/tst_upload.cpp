@@ -5,6 +5,8 @@
 #include "cli/settings_file.h"
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
+#include "editor_fixture.h"
+#include "model/program_file.h"
 #include "model/upload.h"
 #include "test_lines.h"
 #include "ui/dialogs/preferences_dialog.h"
@@ -246,6 +248,50 @@ class UploadTest : public QObject {
                     ->text()
                     .startsWith(QStringLiteral("Envoi annulé")));
         QVERIFY(test::RecordedProcessesGone(Record().toStdString()));
+    }
+
+    // Ctrl+U with an error in the programs asks first, naming the error; Enter and Escape keep
+    // the programs here, "Envoyer quand même" sends them. Without an error nothing is asked.
+    void programsWithAnErrorAreSentOnlyWhenTheUserInsists() {
+        Editor e;
+        auto settings = Settings(QStringLiteral("ok"));
+        e.form.UseSettings(settings.get());
+        ProgramSet forgotten;
+        forgotten.Append(0, test::DcStart(1, 1, 0, 0));
+        forgotten.Append(0, test::Wait(1000));
+        forgotten.Append(0, test::Stop(true, false, false));
+        forgotten.Append(1, test::End());
+        e.form.Session().TakePrograms(std::move(forgotten), EditorSession::Source::ProgramFile);
+        QAction* upload = e.Action(QStringLiteral("Envoyeraurobot1"));
+
+        upload->trigger();
+        auto asked = e.desktop.Of(ScriptedDesktop::Kind::Choice);
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].caption, QStringLiteral("Envoyer au robot"));
+        QCOMPARE(asked[0].text,
+                 QStringLiteral("Les programmes contiennent des erreurs (1 erreur). La première :\n"
+                                "Le programme 0 peut aller au-delà de sa dernière ligne sans "
+                                "\"Fin du programme\" : il continue dans le programme 1 "
+                                "(programme n°0, ligne 3)\n\nLes envoyer quand même au robot ?"));
+        QCOMPARE(asked[0].detail, QStringLiteral("Envoyer quand même|[Annuler]"));
+        QVERIFY(!e.form.findChild<UploadWindow*>());
+        QVERIFY(!QFile::exists(Record() + QStringLiteral("/pid")));
+
+        e.desktop.choices = {0};
+        upload->trigger();
+        auto* window = e.form.findChild<UploadWindow*>();
+        QVERIFY(window);
+        QSignalSpy finished(window, &UploadWindow::Finished);
+        QVERIFY(window->Running() || finished.count() == 1);
+        if (finished.isEmpty()) QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toInt(), kUploadDone);
+        QVERIFY(QFile::exists(Record() + QStringLiteral("/pid")));
+
+        e.form.Session().TakePrograms(test::WorkedExample(), EditorSession::Source::ProgramFile);
+        upload->trigger();
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Choice).size(), std::size_t{2});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().first().toInt(), kUploadDone);
     }
 
     void closingTheWindowEndsTheTool() {

@@ -450,6 +450,29 @@ QString SecondsSuffix() {
     return QStringLiteral(" s");
 }
 
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first,
+                                 const QString& place) {
+    return Fill("Les programmes contiennent des erreurs (%1). La première :\n%2%3\n\n"
+                "Les envoyer quand même au robot ?",
+                {counts, first, place});
+}
+
+QString UploadErrorPlace(int program, int line) {
+    return Fill(" (programme n°%1, ligne %2)", {QString::number(program), QString::number(line)});
+}
+
+QString UploadWithErrorsCaption() {
+    return QStringLiteral("Envoyer au robot");
+}
+
+QString UploadAnywayButton() {
+    return QStringLiteral("Envoyer quand même");
+}
+
+QString UploadNotNowButton() {
+    return QStringLiteral("Annuler");
+}
+
 QString UploadTitle() {
     return QStringLiteral("Envoi au robot");
 }

@@ -148,6 +148,12 @@ QString SecondsSuffix();
 
 // The upload window.
 QString UploadTitle();
+// Ctrl+U with errors in the programs: the counts, the first error's text and place.
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first, const QString& place);
+QString UploadErrorPlace(int program, int line);
+QString UploadWithErrorsCaption();
+QString UploadAnywayButton();
+QString UploadNotNowButton();
 QString UploadOutputName();
 QString UploadProgressName();
 QString UploadResultName();

@@ -191,6 +191,9 @@ class TForm1 : public QMainWindow {
     void FollowTheWayALineIsMade();
     // The simulation window, made on first use, following the programs' changes.
     SimulationWindow& Simulation();
+    // main_window_build.cpp: true when the programs hold no error, or the user chose to send
+    // them all the same in the box that names the first one.
+    bool ConfirmUploadWithErrors();
     // main_window_findings.cpp: the status bar, the marks and the findings window.
     void BuildStatusBar();
     void ShowFileMark();
