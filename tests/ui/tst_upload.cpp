@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <filesystem>
@@ -292,6 +294,38 @@ class UploadTest : public QObject {
         QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Choice).size(), std::size_t{2});
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.last().first().toInt(), kUploadDone);
+    }
+
+    // What the window shows stays as a terminal would keep it: the last lines, a long line
+    // carried on the next ones, the end of the output last.
+    void outputIsShownBounded_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("without_line_ends") << QStringLiteral("long_line") << QStringLiteral("fin");
+        QTest::newRow("many_lines") << QStringLiteral("many_lines") << QStringLiteral("50000");
+    }
+    void outputIsShownBounded() {
+        QFETCH(QString, mode);
+        QFETCH(QString, lastLine);
+        auto settings = Settings(mode);
+        UploadWindow window(settings.get());
+        QCOMPARE(Upload(window, 60000), kUploadDone);
+        auto* output = window.findChild<QPlainTextEdit*>(QStringLiteral("toolOutput"));
+        QTextDocument* document = output->document();
+        QVERIFY(document->blockCount() <= kUploadShownLines);
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+            QVERIFY(b.length() <= kUploadLineLength + 1);
+        // The output's last line, then the empty line its line end opens.
+        QCOMPARE(document->lastBlock().text(), QString());
+        const QString last = document->lastBlock().previous().text();
+        QVERIFY2(last.endsWith(lastLine), qPrintable(last.right(80)));
+        if (mode == QStringLiteral("many_lines")) {
+            QCOMPARE(document->blockCount(), kUploadShownLines);
+            QCOMPARE(document->lastBlock().previous().previous().text(), QStringLiteral("49999"));
+        } else {
+            QCOMPARE(last, QString(kUploadLineLength, QLatin1Char('y')).right(last.size() - 3) +
+                               QStringLiteral("fin"));
+        }
     }
 
     void closingTheWindowEndsTheTool() {
