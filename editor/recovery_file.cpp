@@ -35,6 +35,8 @@ const QRegularExpression& RecoveryName() {
 // length (32 bits, little-endian) and the name's bytes.
 constexpr char kOriginMark[] = "\nzunavrex-origin\n";
 constexpr std::size_t kOriginMarkSize = sizeof kOriginMark - 1;
+// A file name's bytes are far fewer (PATH_MAX is 4096).
+constexpr std::uint64_t kMaxOriginBytes = 1 << 16;
 
 QString RandomName() {
     std::uint8_t bytes[8] = {};
@@ -93,19 +95,6 @@ bool ReadWhole(int fd, std::string& bytes) {
     }
 }
 
-// Where the sixteen blocks of a program file's bytes end; npos when they do not.
-std::size_t BlocksEnd(std::string_view bytes) {
-    std::size_t at = 0;
-    for (int i = 0; i < kProgramCount; ++i) {
-        if (bytes.size() < at + 8) return std::string_view::npos;
-        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
-        const auto count = static_cast<std::int32_t>(Get32(p + 4));
-        at += 8 + static_cast<std::size_t>(std::max(count, 0)) * kItemBytes;
-        if (at > bytes.size()) return std::string_view::npos;
-    }
-    return at;
-}
-
 // Appends the origin's mark, length and name after the programs' blocks; nothing for none.
 void AppendOrigin(std::string& bytes, const QString& origin) {
     if (origin.isEmpty()) return;
@@ -117,16 +106,62 @@ void AppendOrigin(std::string& bytes, const QString& origin) {
     bytes.append(name.constData(), static_cast<std::size_t>(name.size()));
 }
 
-QString OriginIn(std::string_view bytes) {
-    const std::size_t end = BlocksEnd(bytes);
-    if (end == std::string_view::npos || bytes.size() < end + kOriginMarkSize + 4 ||
-        bytes.substr(end, kOriginMarkSize) != std::string_view(kOriginMark, kOriginMarkSize))
-        return {};
-    const std::size_t length =
-        Get32(reinterpret_cast<const std::uint8_t*>(bytes.data() + end + kOriginMarkSize));
-    const std::size_t from = end + kOriginMarkSize + 4;
-    if (bytes.size() - from < length) return {};
-    return QFile::decodeName(QByteArray(bytes.data() + from, static_cast<qsizetype>(length)));
+// What a recovery file holds besides its lines, read from its blocks' headers and its trailer
+// alone: a file of any size costs sixteen small reads and the name.
+struct Shape {
+    bool readable = false;
+    QString origin;
+    qint64 size = 0;
+};
+
+bool ReadAt(int fd, void* into, std::size_t length, off_t at) {
+    auto* bytes = static_cast<char*>(into);
+    while (length > 0) {
+        const ssize_t got = ::pread(fd, bytes, length, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        length -= static_cast<std::size_t>(got);
+        at += got;
+    }
+    return true;
+}
+
+Shape ShapeOf(int fd) {
+    Shape shape;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return shape;
+    shape.size = st.st_size;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    std::uint64_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        std::uint8_t header[8];
+        if (at + 8 > size || !ReadAt(fd, header, 8, static_cast<off_t>(at))) return shape;
+        const auto count = static_cast<std::int32_t>(Get32(header + 4));
+        if (count < 0) return shape;
+        at += 8 + static_cast<std::uint64_t>(count) * kItemBytes;
+        if (at > size) return shape;
+    }
+    if (at == size) {
+        shape.readable = true;
+        return shape;
+    }
+    // The mark, the name's length, the name, and nothing after.
+    char trailer[kOriginMarkSize + 4];
+    if (size - at < sizeof trailer ||
+        !ReadAt(fd, trailer, sizeof trailer, static_cast<off_t>(at)) ||
+        std::string_view(trailer, kOriginMarkSize) !=
+            std::string_view(kOriginMark, kOriginMarkSize))
+        return shape;
+    const std::uint64_t length =
+        Get32(reinterpret_cast<const std::uint8_t*>(trailer + kOriginMarkSize));
+    const std::uint64_t from = at + sizeof trailer;
+    if (length == 0 || length > kMaxOriginBytes || from + length != size) return shape;
+    QByteArray name(static_cast<qsizetype>(length), '\0');
+    if (!ReadAt(fd, name.data(), length, static_cast<off_t>(from))) return shape;
+    shape.readable = true;
+    shape.origin = QFile::decodeName(name);
+    return shape;
 }
 
 } // namespace
@@ -283,7 +318,10 @@ QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
         if (!RecoveryName().match(info.fileName()).hasMatch()) continue;
         const QString path = info.absoluteFilePath();
         if (path == QFileInfo(path_).absoluteFilePath() || Held(path)) continue;
-        found.push_back({path, OriginOf(path), info.lastModified()});
+        const Descriptor file{OpenExisting(path)};
+        const Shape shape = file.fd >= 0 ? ShapeOf(file.fd) : Shape{};
+        found.push_back({path, shape.origin, info.lastModified(), shape.readable,
+                         file.fd >= 0 ? shape.size : info.size()});
     }
     std::sort(found.begin(), found.end(), [](const StaleRecovery& a, const StaleRecovery& b) {
         return a.modified > b.modified;
@@ -300,9 +338,8 @@ QStringList RecoveryFile::StaleFiles() const {
 
 QString RecoveryFile::OriginOf(const QString& path) {
     const Descriptor file{OpenExisting(path)};
-    std::string bytes;
-    if (file.fd < 0 || !ReadWhole(file.fd, bytes)) return {};
-    return OriginIn(bytes);
+    if (file.fd < 0) return {};
+    return ShapeOf(file.fd).origin;
 }
 
 bool RecoveryFile::TakeOver(const QString& stale) {

@@ -2,6 +2,8 @@
 
 #include "model/fill_text.h"
 
+#include <QLocale>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,12 @@ QString WelcomeDontShow() {
 QString RecoveryQuestion() {
     return QStringLiteral(
         "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
+}
+
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size) {
+    return Fill("Le fichier « %1 » (%2 octets), parmi les fichiers de récupération, n'en est pas "
+                "un : il ne peut pas être lu. Voulez-vous le supprimer ?\n« Annuler » le garde.",
+                {path, QLocale(QLocale::French).toString(size)});
 }
 
 QString RecoveryCaption() {

@@ -44,6 +44,8 @@ QString WelcomeDontShow();
 // The recovery file: the question at start-up and a write that failed.
 QString RecoveryQuestion();
 QString RecoveryCaption();
+// A file among the recovery files that cannot be one, offered for deletion.
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size);
 QString RecoveryWriteFailed(const QString& path);
 
 // The replace button beside ">>" and "<<".

@@ -198,6 +198,16 @@ bool TForm1::OfferRecovery() {
     if (!recovery) return false;
     enum Choice { Recover, Keep, Delete };
     for (const StaleRecovery& stale : recovery->StaleRecoveries()) {
+        if (!stale.readable) {
+            // Never loaded: offered for deletion with its size; Enter and Escape keep it.
+            enum Unreadable { Remove, Leave };
+            if (desktop_.Choose(this, ui_texts::RecoveryUnreadableQuestion(stale.path, stale.size),
+                                ui_texts::RecoveryCaption(),
+                                {ui_texts::DeleteButton(), ui_texts::KeepButton()}, Leave,
+                                Leave) == Remove)
+                RecoveryFile::Delete(stale.path);
+            continue;
+        }
         // Enter and Escape keep the file: it is offered again at the next start.
         const int choice = desktop_.Choose(
             this, ui_texts::RecoveryQuestionWithChoices(stale.origin), ui_texts::RecoveryCaption(),
