@@ -39,7 +39,9 @@ void TForm1::Compiler1Click() {
                      compiled.starts, *compiled.image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
-    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
+    if (!written.ok) return;
+    session_.Recent().SetLastFolderOf(*path);
+    Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
 }
 
 void TForm1::ShowChosenPosition(int program, int line) {

@@ -50,7 +50,7 @@ void TForm1::Ouvrir2Click() {
         this, ui_texts::OpenTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
         session_.DialogStart(QStringLiteral("pgm")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
+    // The folder is remembered once the file is read.
     OpenFile(*path);
 }
 
@@ -74,12 +74,12 @@ void TForm1::ImportHexClick() {
         desktop_.OpenFileName(this, ui_texts::ImportHexTitle(), QStringLiteral("hex"),
                               ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
     DecodeResult imported = ImportHexFile(LocalPath(*path));
     if (!imported.ok) {
         ShowMessage(imported.error);
         return;
     }
+    session_.Recent().SetLastFolderOf(*path);
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
     session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
@@ -92,13 +92,13 @@ void TForm1::ImportTextClick() {
         desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
                               ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
     ProgramSet imported;
     const Result read = LoadTextForm(LocalPath(*path), imported);
     if (!read.ok) {
         ShowMessage(read.errors.front());
         return;
     }
+    session_.Recent().SetLastFolderOf(*path);
     session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
                           editor_texts::ImportStep());
 }
@@ -108,7 +108,6 @@ std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString
     const std::optional<QString> path =
         desktop_.SaveFileName(this, title, suffix, filter, session_.DialogStart(suffix));
     if (!path) return std::nullopt;
-    session_.Recent().SetLastFolderOf(*path);
     // Never over the program file being edited.
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
@@ -134,10 +133,12 @@ void TForm1::ExportPdfClick() {
 }
 
 void TForm1::ShowExported(const Result& written, const QString& path) {
-    if (!written.ok)
+    if (!written.ok) {
         ShowMessage(written.errors.front());
-    else
-        Say(ui_texts::Exported(QFileInfo(path).fileName()));
+        return;
+    }
+    session_.Recent().SetLastFolderOf(path);
+    Say(ui_texts::Exported(QFileInfo(path).fileName()));
 }
 
 void TForm1::SaveClick() {
@@ -152,7 +153,7 @@ void TForm1::Enregistrersous1Click() {
         this, ui_texts::SaveTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
         session_.DialogStart(QStringLiteral("pgm")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
+    // The folder is remembered once the file is written.
     SaveTo(*path);
 }
 
