@@ -9,6 +9,7 @@
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "model/upload.h"
+#include "posix/input_file.h"
 #include "posix/replacement_file.h"
 
 #include <atomic>
@@ -81,40 +82,31 @@ class OwnHexFile {
     int error_ = 0;
 };
 
-bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    char buffer[65536];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    error = n < 0 ? errno : 0;
-    ::close(fd);
-    return n == 0;
-}
-
-// The HEX file as given, copied to `target` once it decodes as programs.
+// The HEX file as given, copied to `target` once it decodes as programs. It is opened once and
+// read a piece at a time, each piece decoded and copied, so that the copy holds the very bytes
+// decoded and a file of any size takes the same memory.
 int CopyHexFile(const std::string& input, const std::string& target, Terminal& terminal) {
-    const DecodeResult decoded = ImportHexFile(input);
-    if (!decoded.ok) {
-        terminal.Error(decoded.error);
-        return 2;
-    }
-    std::string bytes;
-    int error = 0;
-    if (!ReadWhole(input, bytes, error)) {
-        UserMessage m = LoadCannotOpenMessage();
+    InputFile in(input);
+    if (!in.IsOpen()) {
+        UserMessage m = HexCannotOpenMessage();
         m.file = input;
-        m.cause = FileCause(error);
+        m.cause = FileCause(in.Error());
         terminal.Error(m);
         return 2;
     }
     ReplacementFile file(target);
     const bool opened = file.IsOpen();
-    if (!opened || !file.Commit(bytes)) {
+    // A failed write stops the copy, not the decoding: a file that is no HEX is said first.
+    bool writing = opened;
+    const DecodeResult decoded = ImportHexFile(in, input, [&](std::string_view piece) {
+        if (writing && !file.Write(piece)) writing = false;
+        return true;
+    });
+    if (!decoded.ok) {
+        terminal.Error(decoded.error);
+        return 2;
+    }
+    if (!writing || !file.Commit()) {
         UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
         m.file = target;
         if (file.Error() != 0) m.cause = FileCause(file.Error());
