@@ -10,77 +10,15 @@
 #include "model/texts.h"
 #include "model/upload.h"
 #include "posix/input_file.h"
+#include "posix/interruption.h"
+#include "posix/own_folder.h"
 #include "posix/replacement_file.h"
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace zunavrex {
 
 namespace {
-
-// Set by SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
-// so the terminal's Ctrl+C reaches only us, and we end it.
-std::atomic<bool> interrupted{false};
-
-extern "C" void Interrupt(int) {
-    interrupted.store(true);
-}
-
-class InterruptWhileRunning {
-  public:
-    InterruptWhileRunning() {
-        interrupted.store(false);
-        struct sigaction action {};
-        action.sa_handler = Interrupt;
-        sigemptyset(&action.sa_mask);
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &action, &saved_[i]);
-    }
-    ~InterruptWhileRunning() {
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &saved_[i], nullptr);
-    }
-    InterruptWhileRunning(const InterruptWhileRunning&) = delete;
-    InterruptWhileRunning& operator=(const InterruptWhileRunning&) = delete;
-
-  private:
-    static constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction saved_[3]{};
-};
-
-// A folder of our own for the HEX file, removed with it.
-class OwnHexFile {
-  public:
-    OwnHexFile() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zunavrex-upload-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-        else
-            error_ = errno;
-    }
-    ~OwnHexFile() {
-        if (dir_.empty()) return;
-        ::unlink(Path().c_str());
-        ::rmdir(dir_.c_str());
-    }
-    OwnHexFile(const OwnHexFile&) = delete;
-    OwnHexFile& operator=(const OwnHexFile&) = delete;
-
-    bool Ok() const { return !dir_.empty(); }
-    int Error() const { return error_; }
-    std::string Path() const { return dir_ + "/programmes.hex"; }
-
-  private:
-    std::string dir_;
-    int error_ = 0;
-};
 
 // The HEX file as given, copied to `target` once it decodes as programs. It is opened once and
 // read a piece at a time, each piece decoded and copied, so that the copy holds the very bytes
@@ -178,13 +116,14 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         return kUploadCannotRun;
     }
 
-    std::optional<OwnHexFile> own;
+    // A folder of our own for the HEX file, removed with it.
+    std::optional<OwnFolder> own;
     std::string target;
     // --keep-hex naming the input is refused before the command runs, as every output is.
     if (const auto keep = line.Text("--keep-hex")) {
         target = *keep;
     } else {
-        own.emplace();
+        own.emplace("zunavrex-upload-", "programmes.hex");
         if (!own->Ok()) {
             UserMessage m = HexCannotCreateMessage();
             m.file = own->Path();
@@ -216,8 +155,11 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     };
     UploadResult result;
     {
-        InterruptWhileRunning interrupts;
-        result = RunUpload(request, lines, &interrupted, [] { return SerialPortsPresent(); });
+        // SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
+        // so the terminal's Ctrl+C reaches only us, and we end it.
+        const InterruptionWhileAlive interruption;
+        result =
+            RunUpload(request, lines, interruption.Flag(), [] { return SerialPortsPresent(); });
     }
     if (!partial.empty()) terminal.ErrorUtf8Line(partial);
     for (const UserMessage& m : result.messages)

@@ -3,6 +3,7 @@
 // without opening a window.
 
 #include "editor/recovery_file.h"
+#include "posix/this_process.h"
 #include "ui/desktop/application_icon.h"
 #include "ui/desktop/qt_desktop.h"
 #include "ui/desktop/qt_translations.h"
@@ -15,7 +16,6 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <csignal>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     // A file size limit makes a write fail with an error box, instead of killing the editor.
-    std::signal(SIGXFSZ, SIG_IGN);
+    zunavrex::FailWritesPastTheFileSizeLimit();
     Application app(argc, argv);
     // Names the user's settings (~/.config/zunavrex) and data folder (~/.local/share).
     QCoreApplication::setOrganizationName(QStringLiteral("zunavrex"));
