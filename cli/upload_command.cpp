@@ -8,8 +8,8 @@
 #include "compiler/image_decoder.h"
 #include "model/program_file.h"
 #include "model/texts.h"
-#include "model/upload.h"
 #include "posix/replacement_file.h"
+#include "upload/upload.h"
 
 #include <atomic>
 #include <cerrno>

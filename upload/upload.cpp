@@ -1,4 +1,4 @@
-#include "model/upload.h"
+#include "upload/upload.h"
 
 #include "model/texts.h"
 
