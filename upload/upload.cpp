@@ -1,6 +1,7 @@
 #include "upload/upload.h"
 
 #include "model/texts.h"
+#include "upload/upload_texts.h"
 
 #include <algorithm>
 #include <cctype>

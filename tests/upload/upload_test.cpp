@@ -3,6 +3,7 @@
 
 #include "model/cp1252.h"
 #include "model/texts.h"
+#include "upload/upload_texts.h"
 #include "upload/upload.h"
 
 #include <gtest/gtest.h>
