@@ -229,10 +229,9 @@ class TForm1 : public QMainWindow {
     // The selected lines of the program, ascending; report lines take part in no command.
     std::vector<int> SelectedProgramRows() const;
     std::vector<item> LinesAt(const std::vector<int>& rows) const;
-    // Inserts `lines` at `position`, renumbered as ">>" numbers, as one step: `oneStep` for one
-    // line, `blockStep(n)` for several; the inserted lines are selected afterwards.
-    void InsertLines(std::vector<item> lines, int position, const QString& oneStep,
-                     QString (*blockStep)(int));
+    // Inserts `lines` at `position` through the session, which numbers them as ">>" numbers;
+    // the inserted lines are selected afterwards.
+    void InsertLines(std::vector<item> lines, int position, EditorSession::Insertion insertion);
     void ShowRows(int program, const std::vector<int>& rows, int current);
     // Commands that work on one line only follow the selection's size.
     void FollowSelection();
@@ -242,7 +241,6 @@ class TForm1 : public QMainWindow {
     // The text "Rechercher ..." last looked for, which its action keeps.
     QString SearchedText() const;
     std::function<void(int, int)> LineShower();
-    std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
 
     EditorSession session_;
