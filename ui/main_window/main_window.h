@@ -117,8 +117,8 @@ class TForm1 : public QMainWindow {
     void RadioActionClick();
     void Button1Click();
     void Button2Click();
-    void Ouvrir1Click();
-    void Ouvrir2Click();
+    void Ouvrir1Click(); // New, as the written names have it
+    void Ouvrir2Click(); // Open
     void Enregistrersous1Click();
     void Imprimerlepgmencours1Click();
     void Imprimertouslespgms1Click();
