@@ -75,6 +75,7 @@ class QToolButton;
 
 namespace zunavrex {
 
+struct Compilation;
 class ListingBox;
 class RecoveryFile;
 class FindingsWindow;
@@ -201,6 +202,9 @@ class TForm1 : public QMainWindow {
     void GoToFinding(bool forward);
     // After a failed compile: the first report line in view, the line that stops it said.
     void ShowCompileFailure();
+    // The programs compiled, their report lines in the listing, as Compile, Simulate and
+    // Upload begin; nothing, with the failure shown, when they do not compile.
+    std::optional<Compilation> CompileOrShowFailure();
     // The last command's result, in the status bar.
     void Say(const QString& result);
 
