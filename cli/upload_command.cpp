@@ -6,13 +6,9 @@
 #include "compiler/hex_file.h"
 #include "compiler/image_decoder.h"
 #include "model/texts.h"
-<<<<<<< HEAD
-#include "model/upload.h"
 #include "posix/input_file.h"
 #include "posix/interruption.h"
 #include "posix/own_folder.h"
-=======
->>>>>>> main
 #include "posix/replacement_file.h"
 #include "upload/upload.h"
 
