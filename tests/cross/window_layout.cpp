@@ -4,9 +4,7 @@
 // that print the same lines lay the window out alike.
 //   window_layout FILE.pgm PICTURE.png
 
-#include "ui/editor_windows.h"
-#include "ui/qt_desktop.h"
-#include "ui/qt_translations.h"
+#include "ui/main_window/editor_start.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -20,15 +18,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zunavrex::InstallFrenchQtTranslation(app);
-    zunavrex::UseFrenchLocale();
-
-    zunavrex::ProgramSet programs;
-    zunavrex::EditorState state;
-    zunavrex::QtDesktop desktop;
-    zunavrex::EditorWindows windows(programs, state, desktop);
-    zunavrex::TForm1& form1 = windows.form1;
+    // Started as the editor starts, without the user's settings and recovery file.
+    zunavrex::EditorApplication app(argc, argv);
+    zunavrex::PrepareApplication(app);
+    zunavrex::EditorProcess editor(zunavrex::EditorProcess::Recovery::None);
+    zunavrex::TForm1& form1 = editor.Form1();
     form1.show();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
