@@ -3,22 +3,17 @@
 #include "model/cp1252.h"
 #include "model/listing_text.h"
 #include "model/texts.h"
+#include "model/program_file.h"
 #include "model/visible_text.h"
+#include "posix/input_file.h"
 #include "posix/replacement_file.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
 namespace {
-
-constexpr std::string_view kFirstLinePrefix = "# Zunavrex programmes";
-constexpr std::string_view kHeaderUtf8 = "Programme n\xC2\xB0";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -82,7 +77,8 @@ std::string WriteTextForm(const ProgramSet& programs) {
     for (int p = 0; p < kProgramCount; ++p) {
         if (programs.Count(p) == 0) continue;
         out += '\n';
-        out += Cp1252ToUtf8(ProgramTitle(p));
+        out += kTextFormProgramHeader;
+        out += std::to_string(p);
         out += '\n';
         AppendProgramText(out, programs, p);
     }
@@ -106,12 +102,12 @@ Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
         const bool isFirst = first;
         first = false;
         if (line.front() == '#') {
-            if (isFirst && line.starts_with(kFirstLinePrefix) && line != kTextFormFirstLine)
+            if (isFirst && line.starts_with(kTextFormFirstLinePrefix) && line != kTextFormFirstLine)
                 return Failure(TextFormVersionMessage(lineNumber, Shown(line)));
             continue;
         }
-        if (line.starts_with(kHeaderUtf8)) {
-            std::string_view digits = line.substr(kHeaderUtf8.size());
+        if (line.starts_with(kTextFormProgramHeader)) {
+            std::string_view digits = line.substr(kTextFormProgramHeader.size());
             int p = -1;
             const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), p);
             if (ec != std::errc() || ptr != digits.data() + digits.size() || p < 0 ||
@@ -145,7 +141,7 @@ bool LooksLikeTextForm(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         const std::string_view line = Trim(bytes.substr(0, end));
-        if (!line.empty()) return line.front() == '#' || line.starts_with(kHeaderUtf8);
+        if (!line.empty()) return line.front() == '#' || line.starts_with(kTextFormProgramHeader);
         if (end == std::string_view::npos) break;
         bytes.remove_prefix(end + 1);
     }
@@ -164,43 +160,76 @@ Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
     return {true, {}};
 }
 
+namespace {
+
+Result CannotOpen(const std::string& path, int cause) {
+    UserMessage m = LoadCannotOpenMessage();
+    m.file = path;
+    m.cause = FileCause(cause);
+    return Result::Failure(std::move(m));
+}
+
+} // namespace
+
+bool StartsAsTextForm(InputFile& file) {
+    // The bytes from the first one that is not blank, as many as the longest start that
+    // decides needs; a byte order mark at the file's start is passed over.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    const std::size_t decides = kTextFormProgramHeader.size();
+    std::string head;
+    std::uint64_t position = 0;
+    bool headAtStart = false;
+    file.ReadPieces([&](std::string_view piece) {
+        for (const char c : piece) {
+            const std::uint64_t at = position++;
+            if (head.empty() && (IsBlank(c) || c == '\n')) continue;
+            if (head.empty()) headAtStart = at == 0;
+            head += c;
+            if (headAtStart && head == kBom) {
+                head.clear();
+                headAtStart = false;
+                continue;
+            }
+            if (head.front() == '#' || head.size() >= decides) {
+                return false;
+            }
+        }
+        return true;
+    });
+    const bool text = LooksLikeTextForm(head);
+    file.Rewind();
+    return text;
+}
+
 Result ReadWholeFile(const std::string& path, std::string& bytes) {
-    const auto failure = [&path](int cause) {
-        UserMessage m = LoadCannotOpenMessage();
-        m.file = path;
-        m.cause = FileCause(cause);
-        return Result::Failure(std::move(m));
-    };
     // Not blocking, so that a FIFO is found out by its type rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return failure(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return failure(errno);
-    if (!S_ISREG(st.st_mode))
-        return failure(S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile);
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
     bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return failure(errno);
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    if (!file.ReadAll(bytes)) return CannotOpen(path, file.Error());
     return {true, {}};
 }
 
-Result LoadTextForm(const std::string& path, ProgramSet& programs) {
+Result ReadTextFormFile(InputFile& file, const std::string& path, ProgramSet& programs) {
     std::string bytes;
-    if (Result r = ReadWholeFile(path, bytes); !r.ok) return r;
+    if (!file.ReadAll(bytes)) return CannotOpen(path, file.Error());
     Result read = ReadTextForm(bytes, programs);
     if (!read.ok) read.errors.front().file = path;
     return read;
+}
+
+Result LoadTextForm(const std::string& path, ProgramSet& programs) {
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
+    return ReadTextFormFile(file, path, programs);
+}
+
+Result LoadProgramsOrTextForm(const std::string& path, ProgramSet& programs) {
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
+    if (StartsAsTextForm(file)) return ReadTextFormFile(file, path, programs);
+    if (file.Error() != 0) return CannotOpen(path, file.Error());
+    return LoadWholePrograms(programs, file, path);
 }
 
 } // namespace zunavrex
