@@ -4,25 +4,13 @@
 #include "cli/cli.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
+#include "posix/run_program.h"
+#include "posix/this_process.h"
 
-#include <cerrno>
-#include <csignal>
-#include <malloc.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-std::string ExecutableDir() {
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return ".";
-    path.resize(static_cast<std::size_t>(n));
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 std::string PrinterPath(const std::string& dir) {
     return dir + "/zunavrexc-print";
@@ -31,29 +19,18 @@ std::string PrinterPath(const std::string& dir) {
 // The companion is a regular file we may run; else the reason is said and 2 given.
 int PrinterReady(const std::string& dir, zunavrex::Terminal& terminal) {
     const std::string printer = PrinterPath(dir);
-    struct stat st {};
-    int error = 0;
-    if (::stat(printer.c_str(), &st) != 0)
-        error = errno;
-    else if (!S_ISREG(st.st_mode))
-        error = EACCES;
-    else if (::access(printer.c_str(), X_OK) != 0)
-        error = errno;
-    if (error == 0) return 0;
-    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(error));
+    const zunavrex::ProgramOutcome found = zunavrex::FindProgram(printer);
+    if (found.end == zunavrex::ProgramEnd::Exited) return 0;
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer,
+                         zunavrex::FileCause(found.error));
     return 2;
 }
 
 int RunPrinter(const std::string& dir, const std::vector<std::string>& args,
                zunavrex::Terminal& terminal) {
     const std::string printer = PrinterPath(dir);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(printer.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(printer.c_str(), argv.data());
-    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(errno));
+    const int error = zunavrex::BecomeProgram(printer, args);
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(error));
     return 2;
 }
 
@@ -64,19 +41,17 @@ int main(int argc, char** argv) {
     // label and target tables) and gives nothing back before exit, so that each buffer costs
     // neither a system call nor a flush of the address cache. Pages are still only taken as
     // they are touched.
-    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    ::mallopt(M_TOP_PAD, 4 << 20);
-    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    zunavrex::GrowHeapInLargeSteps();
     // A file size limit makes a write fail with an error we report, instead of killing us.
-    std::signal(SIGXFSZ, SIG_IGN);
+    zunavrex::FailWritesPastTheFileSizeLimit();
     // A temporary file being written is removed when the user or a supervisor ends the run.
     zunavrex::UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     zunavrex::CliContext context;
-    context.executableDir = ExecutableDir();
+    context.executableDir = zunavrex::ExecutableDir();
     // No C++ stream is set up: both streams are written with plain system calls.
-    zunavrex::FdChannel out(STDOUT_FILENO);
-    zunavrex::FdChannel err(STDERR_FILENO);
+    zunavrex::FdChannel out(zunavrex::kStandardOutput);
+    zunavrex::FdChannel err(zunavrex::kStandardError);
     zunavrex::Terminal terminal(out, err);
     context.print = [&context, &terminal](const std::vector<std::string>& a) {
         return RunPrinter(context.executableDir, a, terminal);

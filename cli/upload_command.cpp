@@ -10,78 +10,17 @@
 #include "model/fill_text.h"
 #include "model/program_file.h"
 #include "model/texts.h"
-#include "model/upload.h"
+#include "posix/input_file.h"
+#include "posix/interruption.h"
+#include "posix/own_folder.h"
 #include "posix/replacement_file.h"
+#include "upload/upload.h"
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace zunavrex {
 
 namespace {
-
-// Set by SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
-// so the terminal's Ctrl+C reaches only us, and we end it.
-std::atomic<bool> interrupted{false};
-
-extern "C" void Interrupt(int) {
-    interrupted.store(true);
-}
-
-class InterruptWhileRunning {
-  public:
-    InterruptWhileRunning() {
-        interrupted.store(false);
-        struct sigaction action {};
-        action.sa_handler = Interrupt;
-        sigemptyset(&action.sa_mask);
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &action, &saved_[i]);
-    }
-    ~InterruptWhileRunning() {
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &saved_[i], nullptr);
-    }
-    InterruptWhileRunning(const InterruptWhileRunning&) = delete;
-    InterruptWhileRunning& operator=(const InterruptWhileRunning&) = delete;
-
-  private:
-    static constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction saved_[3]{};
-};
-
-// A folder of our own for the HEX file, removed with it.
-class OwnHexFile {
-  public:
-    OwnHexFile() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zunavrex-upload-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-        else
-            error_ = errno;
-    }
-    ~OwnHexFile() {
-        if (dir_.empty()) return;
-        ::unlink(Path().c_str());
-        ::rmdir(dir_.c_str());
-    }
-    OwnHexFile(const OwnHexFile&) = delete;
-    OwnHexFile& operator=(const OwnHexFile&) = delete;
-
-    bool Ok() const { return !dir_.empty(); }
-    int Error() const { return error_; }
-    std::string Path() const { return dir_ + "/programmes.hex"; }
-
-  private:
-    std::string dir_;
-    int error_ = 0;
-};
 
 // The length of `text` without the last character when that one is a UTF-8 character cut short.
 std::size_t CompleteUtf8Prefix(const std::string& text) {
@@ -93,21 +32,6 @@ std::size_t CompleteUtf8Prefix(const std::string& text) {
         return length > back ? size - back : size;
     }
     return size;
-}
-
-bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    char buffer[65536];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    error = n < 0 ? errno : 0;
-    ::close(fd);
-    return n == 0;
 }
 
 // Programs that hold an error are not sent unless the user insists: the findings as check
@@ -123,27 +47,34 @@ int RefuseErrors(const ProgramSet& programs, bool force, Terminal& terminal) {
     return 1;
 }
 
-// The HEX file as given, copied to `target` once it decodes as programs.
+// The HEX file as given, copied to `target` once it decodes as programs. It is opened once and
+// read a piece at a time, each piece decoded and copied, so that the copy holds the very bytes
+// decoded and a file of any size takes the same memory.
 int CopyHexFile(const std::string& input, const std::string& target, bool force,
                 Terminal& terminal) {
-    const DecodeResult decoded = ImportHexFile(input);
-    if (!decoded.ok) {
-        terminal.Error(decoded.error);
-        return 2;
-    }
-    if (const int refused = RefuseErrors(decoded.programs, force, terminal)) return refused;
-    std::string bytes;
-    int error = 0;
-    if (!ReadWhole(input, bytes, error)) {
-        UserMessage m = LoadCannotOpenMessage();
+    InputFile in(input);
+    if (!in.IsOpen()) {
+        UserMessage m = HexCannotOpenMessage();
         m.file = input;
-        m.cause = FileCause(error);
+        m.cause = FileCause(in.Error());
         terminal.Error(m);
         return 2;
     }
     ReplacementFile file(target);
     const bool opened = file.IsOpen();
-    if (!opened || !file.Commit(bytes)) {
+    // A failed write stops the copy, not the decoding: a file that is no HEX is said first.
+    bool writing = opened;
+    const DecodeResult decoded = ImportHexFile(in, input, [&](std::string_view piece) {
+        if (writing && !file.Write(piece)) writing = false;
+        return true;
+    });
+    if (!decoded.ok) {
+        terminal.Error(decoded.error);
+        return 2;
+    }
+    // Nothing is written when the programs are refused: the copy is never committed.
+    if (const int refused = RefuseErrors(decoded.programs, force, terminal)) return refused;
+    if (!writing || !file.Commit()) {
         UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
         m.file = target;
         if (file.Error() != 0) m.cause = FileCause(file.Error());
@@ -153,9 +84,11 @@ int CopyHexFile(const std::string& input, const std::string& target, bool force,
     return 0;
 }
 
-int CompileInto(const std::string& input, const std::optional<std::string>& templ,
-                const std::string& target, bool force, Terminal& terminal,
-                const CliContext& context) {
+// The program file compiled into `target`, once its programs are found to hold no error (or
+// --force is given); programs that do not compile are said so by the compile.
+int CompileChecked(const std::string& input, const std::optional<std::string>& templ,
+                   const std::string& target, bool force, Terminal& terminal,
+                   const CliContext& context) {
     if (!force) {
         ProgramSet checked;
         const Result loaded = LoadPrograms(checked, input);
@@ -163,35 +96,11 @@ int CompileInto(const std::string& input, const std::optional<std::string>& temp
             terminal.Error(loaded.errors.front());
             return 2;
         }
-        // Programs that do not compile are said so by the compile below.
         if (const Compilation compiled = CompilePrograms(checked, [](const std::string&) {});
             compiled.ok)
             if (const int refused = RefuseErrors(checked, false, terminal)) return refused;
     }
-    ProgramFileView programs;
-    const Result read = ReadProgramFile(input, programs);
-    if (!read.ok) {
-        terminal.Error(read.errors.front());
-        return 2;
-    }
-    const Report report = [&terminal](const std::string& text) { terminal.ErrorLine(text); };
-    const Compilation compiled = CompilePrograms(programs, report);
-    if (programs.Changed()) {
-        UserMessage changed = LoadChangedMessage();
-        changed.file = input;
-        terminal.Error(changed);
-        return 2;
-    }
-    if (!compiled.ok) return 1;
-    const std::string templatePath = templ.value_or(TemplatePath(context.executableDir));
-    const Result written = WriteHexFile(target, templatePath, compiled.starts, *compiled.image);
-    for (const UserMessage& m : written.errors) {
-        if (!m.file.empty() && m.file == templatePath && m.caption == NoTemplateMessage().caption)
-            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templatePath, m.cause);
-        else
-            terminal.Error(m);
-    }
-    return written.ok ? 0 : 2;
+    return CompileToHexFile(input, templ, target, terminal, context);
 }
 
 } // namespace
@@ -240,13 +149,14 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         return kUploadCannotRun;
     }
 
-    std::optional<OwnHexFile> own;
+    // A folder of our own for the HEX file, removed with it.
+    std::optional<OwnFolder> own;
     std::string target;
     // --keep-hex naming the input is refused before the command runs, as every output is.
     if (const auto keep = line.Text("--keep-hex")) {
         target = *keep;
     } else {
-        own.emplace();
+        own.emplace("zunavrex-upload-", "programmes.hex");
         if (!own->Ok()) {
             UserMessage m = HexCannotCreateMessage();
             m.file = own->Path();
@@ -257,9 +167,10 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         target = own->Path();
     }
     const bool force = line.Has("--force");
-    const int made = IsHexFileName(line.File()) ? CopyHexFile(line.File(), target, force, terminal)
-                                                : CompileInto(line.File(), line.Text("-t"), target,
-                                                              force, terminal, context);
+    const int made =
+        IsHexFileName(line.File())
+            ? CopyHexFile(line.File(), target, force, terminal)
+            : CompileChecked(line.File(), line.Text("-t"), target, force, terminal, context);
     if (made != 0) return made;
 
     // A relative name the user gave could read as an option to the tool.
@@ -289,8 +200,11 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     };
     UploadResult result;
     {
-        InterruptWhileRunning interrupts;
-        result = RunUpload(request, lines, &interrupted, [] { return SerialPortsPresent(); });
+        // SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
+        // so the terminal's Ctrl+C reaches only us, and we end it.
+        const InterruptionWhileAlive interruption;
+        result =
+            RunUpload(request, lines, interruption.Flag(), [] { return SerialPortsPresent(); });
     }
     if (!partial.empty() || lineBegun) terminal.ErrorUtf8Line(partial);
     for (const UserMessage& m : result.messages)

@@ -7,10 +7,10 @@
 #include "compiler/hex_file.h"
 #include "editor_fixture.h"
 #include "model/program_file.h"
-#include "model/upload.h"
 #include "test_lines.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/dialogs/upload_window.h"
+#include "upload/upload.h"
 #include "upload_support.h"
 
 #include <QComboBox>
