@@ -343,7 +343,9 @@ TEST_F(UploadTest, TheToolsC1ControlsAreEscaped) {
 // whole, and the run ends well.
 TEST_F(UploadTest, OutputWithoutLineEndsIsPassedOnInBoundedMemory) {
     CliRunOptions options;
+#if !defined(__SANITIZE_ADDRESS__) // which needs more address space than the limit
     options.memoryLimit = 64u << 20;
+#endif
     const CliRun r = RunZunavrexc(
         {"upload", Programs(), "--programmer", Command("flood"), "--port", "/dev/null"}, options);
     EXPECT_EQ(r.code, 0) << r.err.substr(0, 200);
