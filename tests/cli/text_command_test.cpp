@@ -257,6 +257,67 @@ TEST_F(TextCommandTest, GitDiffShowsProgramChangesThroughTheTextconvDriver) {
     EXPECT_NE(log.out.find("+Attente : 500 (ms)\n"), std::string::npos) << log.out;
 }
 
+// `list` then `import`: every line's action and label come back, whatever the label holds; a
+// label the plain line would not give back is quoted, every other line is listed as before.
+TEST_F(TextCommandTest, ImportOfListOutputGivesTheSameRecords) {
+    struct Case {
+        const char* label;
+        const char* listed; // the label's part of the listed line
+    };
+    const Case cases[] = {
+        {"DEBUT", "DEBUT"},
+        {"a{b}", "a{b}"},
+        {"a {b", "a {b"},
+        {"a\\x41", "a\\x41"},
+        {"", ""},
+        {"a {code=300}", "\"a {code=300}\""},
+        {"a {numero=5}", "\"a {numero=5}\""},
+        {"x {octet15=3, pas=2}", "\"x {octet15=3, pas=2}\""},
+        {"a\x1B[31m", "\"a\\x1B[31m\""},
+        {"a\tb", "\"a\\x09b\""},
+        {"a\x81", "\"a\\x81\""},
+        {"a ", "\"a \""},
+        {" a", " a"},
+        {"\"a\"", "\"\\\"a\\\"\""},
+        {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        ProgramSet set;
+        set.Append(2, Label(c.label));
+        set.Append(2, Call(c.label));
+        set.Append(2, Jump(c.label));
+        set.Append(2, End());
+        set = Numbered(set);
+        const Outcome listed = Z({"list", Save("l.pgm", set)});
+        ASSERT_EQ(listed.code, 0) << c.label;
+        const std::string label = c.listed;
+        EXPECT_EQ(listed.out, "Programme n°2\n"
+                              "ligne:1 ->Label: " + label + "\n"
+                              "ligne:2 ->Appel sous pgm :" + label + "\n"
+                              "ligne:3 ->Saut en :" + label + "\n"
+                              "ligne:4 ->Fin\n")
+            << c.label;
+        const Outcome imported =
+            Z({"import", Write("l.txt", listed.out), "-o", dir.File("back.pgm")});
+        ASSERT_EQ(imported.code, 0) << c.label << imported.err;
+        EXPECT_EQ(ReadAll(dir.File("back.pgm")), ReadAll(dir.File("l.pgm"))) << c.label;
+    }
+    // The empty label's line as the listing has always written it, its blank trimmed or not.
+    const std::string empty = Write("e.txt", "Programme n°0\nligne:8 ->Label: \nLabel:\n");
+    ASSERT_EQ(Z({"import", empty, "-o", dir.File("e.pgm")}).code, 0);
+    ProgramSet read;
+    ASSERT_TRUE(LoadPrograms(read, dir.File("e.pgm")).ok);
+    ASSERT_EQ(read.Count(0), 2u);
+    EXPECT_EQ(read.Items(0)[0], Numbered([] {
+                  ProgramSet s;
+                  s.Append(0, Label(""));
+                  return s;
+              }())
+                                    .Items(0)[0]);
+    EXPECT_EQ(read.Items(0)[1].code, acLabel);
+    EXPECT_EQ(LabelView(read.Items(0)[1]), "");
+}
+
 // What a line's `number` does to a comparison: the editor keeps a line's number when lines
 // before it come or go, a text form read back numbers its lines by position, so a number that
 // only follows its position is no change unless --numeros asks for the numbers.
