@@ -19,7 +19,13 @@
 
 namespace zunavrex {
 
+// The text form's own words, UTF-8: a file format, never a message, so they stay as they are
+// whatever the catalogs say. The first line, the start every version's first line shares, and
+// the header that starts a program, its number after it. A program line's words are those of
+// listing_format.h.
 inline constexpr std::string_view kTextFormFirstLine = "# Zunavrex programmes 1";
+inline constexpr std::string_view kTextFormFirstLinePrefix = "# Zunavrex programmes";
+inline constexpr std::string_view kTextFormProgramHeader = "Programme n\xC2\xB0";
 
 // What the text form says of each line's `number`: where it is not the line's position
 // (`Kept`, the form that reads back to the same records), or nothing (`Left`, the view for

@@ -198,10 +198,10 @@ TEST_F(TextCommandTest, DiffShowsTheChangedLinesOfEachProgram) {
     EXPECT_EQ(Z({"diff", pa, pb, "-o", "x"}).code, 2);
 }
 
-// The executable's path as a shell word, for git's textconv command line.
-std::string ShellQuoted(const std::string& word) {
+// `text` between single quotes for the shell, which git runs a textconv command through.
+std::string ShellQuoted(const std::string& text) {
     std::string quoted = "'";
-    for (const char c : word)
+    for (const char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
