@@ -22,6 +22,32 @@ std::string Utf8Line(const std::string& cp1252) {
     return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
 }
 
+// UTF-8 text with its control characters (C0, DEL, and the C1 controls as UTF-8 spells them)
+// written as escapes, every other byte as it is.
+std::string EscapedUtf8Controls(const std::string& utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const bool c0 = b < 0x20 || b == 0x7F;
+        const bool c1 = b == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c0) {
+            shown += EscapedControls(std::string(1, utf8[i]));
+        } else if (c1) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto next = static_cast<unsigned char>(utf8[++i]);
+            shown += "\\xC2\\x";
+            shown += kDigits[next >> 4];
+            shown += kDigits[next & 0x0F];
+        } else {
+            shown += utf8[i];
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 bool FdChannel::Write(std::string_view bytes) {
@@ -112,7 +138,7 @@ void Terminal::ErrorLine(const std::string& cp1252) {
 }
 
 void Terminal::ErrorUtf8Line(const std::string& utf8) {
-    Err(ShownFileName(utf8) + '\n');
+    Err(EscapedUtf8Controls(utf8) + '\n');
 }
 
 void Terminal::ErrorText(const std::string& cp1252) {

@@ -86,8 +86,8 @@ class Terminal {
                      const std::string& cause = {});
     // One Windows-1252 line on the standard error, its control bytes escaped.
     void ErrorLine(const std::string& cp1252);
-    // One UTF-8 line on the standard error (another library's report), its control
-    // characters escaped as a file name's are.
+    // One UTF-8 line on the standard error (another library's report, a tool's output), its
+    // control characters (C0, DEL, C1) escaped, every other byte as it is.
     void ErrorUtf8Line(const std::string& utf8);
     // Windows-1252 text on the standard error as it is written.
     void ErrorText(const std::string& cp1252);
