@@ -10,6 +10,9 @@
 #include "sim/run_source.h"
 #include "sim/sim_options.h"
 
+#include <optional>
+#include <string>
+
 namespace zunavrex {
 
 int RunVerify(const CommandLine& line, Terminal& terminal, const CliContext& context);
@@ -34,6 +37,13 @@ RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, T
 int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal);
 // --until, --stack and --blocking-stepper, as `simulate` and `compare` take them.
 SimOptions SimulationOptions(const CommandLine& line);
+
+// The program file `input` compiled where its records were read (no ProgramSet), and the HEX
+// file `output` written behind `templ` (robot.hxx beside the executable when not given), as
+// `compile` and `upload` do: 0 when written, 1 the programs do not compile (their report lines
+// said), 2 a file cannot be read or written (its message said).
+int CompileToHexFile(const std::string& input, const std::optional<std::string>& templ,
+                     const std::string& output, Terminal& terminal, const CliContext& context);
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);
