@@ -7,7 +7,7 @@
 
 #include "cli/cli.h"
 #include "model/program_set.h"
-#include "sim/run_source.h"
+#include "load/run_source.h"
 #include "sim/sim_options.h"
 
 #include <optional>

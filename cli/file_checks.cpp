@@ -42,7 +42,7 @@ class Checker {
   private:
     void One(const std::string& file) {
         ProgramSet programs;
-        const Result loaded = LoadPrograms(programs, file);
+        const Result loaded = LoadWholePrograms(programs, file);
         if (!loaded.ok) {
             unreadable_ = true;
             // Said on the standard error in every format, so that a failed file shows on the

@@ -6,10 +6,9 @@
 #include "model/fill_text.h"
 #include "model/texts.h"
 #include "model/visible_text.h"
+#include "posix/output_descriptor.h"
 
 #include <cerrno>
-#include <poll.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
@@ -51,32 +50,20 @@ std::string EscapedUtf8Controls(const std::string& utf8) {
 } // namespace
 
 bool FdChannel::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        // A descriptor left non-blocking by whoever opened it takes the rest once it has room.
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd ready{fd_, POLLOUT, 0};
-            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
-        }
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    const int failure = WriteToDescriptor(fd_, bytes);
+    if (failure == 0) return true;
+    error = failure;
+    return false;
 }
 
 bool FdChannel::Close() {
     if (closed_) return true;
     closed_ = true;
     // A file on a network or full disk may report the failed write only here.
-    if (::close(fd_) != 0 && errno != EINTR && errno != EBADF) {
-        error = errno;
-        return false;
-    }
-    return true;
+    const int failure = CloseDescriptor(fd_);
+    if (failure == 0) return true;
+    error = failure;
+    return false;
 }
 
 bool StreamChannel::Write(std::string_view bytes) {

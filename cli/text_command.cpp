@@ -9,12 +9,11 @@
 #include "model/program_file.h"
 #include "model/text_form.h"
 #include "model/texts.h"
+#include "posix/input_file.h"
 #include "posix/same_file.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <unordered_set>
 
 namespace zunavrex {
@@ -23,14 +22,7 @@ namespace {
 
 // A program file or, recognised by its content, a text form.
 bool LoadEither(const std::string& path, ProgramSet& programs, Terminal& terminal) {
-    std::string bytes;
-    Result r = ReadWholeFile(path, bytes);
-    if (r.ok && LooksLikeTextForm(bytes)) {
-        r = ReadTextForm(bytes, programs);
-        if (!r.ok) r.errors.front().file = path;
-    } else if (r.ok) {
-        r = LoadPrograms(programs, path);
-    }
+    const Result r = LoadProgramsOrTextForm(path, programs);
     if (!r.ok) terminal.Error(r.errors.front());
     return r.ok;
 }
@@ -195,16 +187,11 @@ bool SameProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, boo
 } // namespace
 
 bool IsTextFormFile(const std::string& path) {
-    // Its first line tells, so only the file's beginning is read: a HEX file of any size is
-    // then still read in constant memory.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false; // a FIFO is never waited on
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes(64 * 1024, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return LooksLikeTextForm(bytes);
+    // Its first line that is not blank tells, so only the file's beginning is read: a HEX file
+    // of any size is then still read in constant memory. A FIFO is never waited on: the HEX
+    // reader refuses it.
+    InputFile file(path);
+    return file.IsOpen() && StartsAsTextForm(file);
 }
 
 int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
