@@ -1,6 +1,7 @@
 #include "cli/terminal.h"
 
 #include "cli/cli_texts.h"
+#include "cli/json_text.h"
 #include "model/cp1252.h"
 #include "model/fill_text.h"
 #include "model/texts.h"
@@ -18,6 +19,49 @@ constexpr std::size_t kFlushAt = 1 << 16;
 
 std::string Utf8Line(const std::string& cp1252) {
     return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
+}
+
+// UTF-8 text with its control characters written as escapes: C0, DEL, the C1 controls as UTF-8
+// spells them (\xC2\x9B), and a byte 0x80 to 0x9F outside any UTF-8 character (\x9B), which an
+// 8-bit terminal takes for a C1 control such as CSI. Every other byte as it is.
+std::string EscapedUtf8Controls(const std::string& utf8) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    };
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x20 || b == 0x7F) {
+            shown += EscapedControls(std::string(1, utf8[i]));
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            shown += utf8[i++];
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(utf8, i, code);
+        if (n == 0) {
+            if (b <= 0x9F)
+                escape(shown, b);
+            else
+                shown += utf8[i];
+            ++i;
+        } else if (code <= 0x9F) {
+            escape(shown, b);
+            escape(shown, static_cast<unsigned char>(utf8[i + 1]));
+            i += n;
+        } else {
+            shown.append(utf8, i, n);
+            i += n;
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -98,11 +142,11 @@ void Terminal::ErrorLine(const std::string& cp1252) {
 }
 
 void Terminal::ErrorUtf8Line(const std::string& utf8) {
-    Err(ShownFileName(utf8) + '\n');
+    Err(EscapedUtf8Controls(utf8) + '\n');
 }
 
 void Terminal::ErrorUtf8Text(std::string_view utf8) {
-    Err(ShownFileName(std::string(utf8)));
+    Err(EscapedUtf8Controls(std::string(utf8)));
 }
 
 void Terminal::ErrorText(const std::string& cp1252) {
@@ -121,79 +165,72 @@ int Terminal::Finish(int code) {
     return code;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence that starts at `i`, 0 when there is none.
-std::size_t Utf8Length(const std::string& text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the second byte's range
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        if (b == 0xE0) low = 0xA0;
-        if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        if (b == 0xF0) low = 0x90;
-        if (b == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
-    }
-    return length;
-}
-
-void AppendEscape(std::string& out, unsigned char b) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += kDigits[b >> 4];
-    out += kDigits[b & 0x0F];
-}
-
-} // namespace
-
 std::string ShownFileName(const std::string& name) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    };
     std::string shown;
     shown.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
+    for (std::size_t i = 0; i < name.size();) {
         const auto b = static_cast<unsigned char>(name[i]);
+        if (b == '\\') {
+            shown += "\\\\";
+            ++i;
+            continue;
+        }
         if (b < 0x20 || b == 0x7F) {
-            AppendEscape(shown, b);
+            shown += EscapedControls(std::string(1, name[i]));
+            ++i;
             continue;
         }
-        if (b < 0x80) {
-            shown += name[i];
-            continue;
-        }
-        const std::size_t length = Utf8Length(name, i);
-        if (length == 2 && b == 0xC2 && static_cast<unsigned char>(name[i + 1]) <= 0x9F) {
-            // U+0080 to U+009F, which a terminal may take for a control such as CSI: both
-            // bytes as escapes, so the name can be read back byte for byte.
-            AppendEscape(shown, b);
-            AppendEscape(shown, static_cast<unsigned char>(name[++i]));
-        } else if (length > 0) {
-            shown.append(name, i, length);
-            i += length - 1;
-        } else if (b <= 0x9F) {
-            // A byte outside any UTF-8 character that an 8-bit terminal reads as a C1 control
-            // (0x9B as CSI).
-            AppendEscape(shown, b);
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(name, i, code);
+        if (n == 0) {
+            escape(shown, b); // not UTF-8: the byte itself
+            ++i;
+        } else if (code >= 0x80 && code <= 0x9F) {
+            // A C1 control, which a terminal may take for one such as CSI: both its bytes.
+            escape(shown, b);
+            escape(shown, static_cast<unsigned char>(name[i + 1]));
+            i += n;
         } else {
-            shown += name[i];
+            shown.append(name, i, n);
+            i += n;
         }
     }
     return shown;
 }
 
+std::string SeparatedFileName(const std::string& name) {
+    std::string shown = ShownFileName(name);
+    if ((shown + " : ").find(" : ") == shown.size() && !shown.starts_with('"')) return shown;
+    std::string quoted = "\"";
+    for (const char c : shown) {
+        if (c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string GccFileName(const std::string& name) {
+    const std::string shown = ShownFileName(name);
+    std::string out;
+    out.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == ':' && i + 1 < shown.size() && shown[i + 1] >= '0' && shown[i + 1] <= '9')
+            out += "\\x3A";
+        else
+            out += shown[i];
+    }
+    return out;
+}
+
 std::string MessageLine(const UserMessage& m) {
     std::string line = Cp1252ToUtf8(EscapedControls(m.text));
-    if (!m.file.empty()) line += " : " + ShownFileName(m.file);
+    if (!m.file.empty()) line += " : " + SeparatedFileName(m.file);
     if (!m.cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(m.cause));
     return line;
 }

@@ -12,14 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <ctime>
 
 namespace zunavrex {
 
@@ -40,12 +34,13 @@ constexpr std::uint64_t kMaxOriginBytes = 1 << 16;
 
 QString RandomName() {
     std::uint8_t bytes[8] = {};
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    if (!RandomBytes(bytes, sizeof bytes)) {
         // Without the kernel's random numbers: the time and the process id, which differ
         // enough for two editors of one user.
         const auto now =
             static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) * 1000003u ^
-            static_cast<std::uint64_t>(::getpid()) << 40 ^ static_cast<std::uint64_t>(::clock());
+            static_cast<std::uint64_t>(ProcessId()) << 40 ^
+            static_cast<std::uint64_t>(std::clock());
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<std::uint8_t>(now >> (8 * i));
     }
@@ -55,44 +50,27 @@ QString RandomName() {
     return QStringLiteral("recovery-%1.pgm").arg(hex);
 }
 
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-int OpenExisting(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(),
-                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+std::string LocalName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
-// True when the open file `fd` is still the one named `path`.
-bool StillNamed(int fd, const QString& path) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+LockableFile OpenExisting(const QString& path) {
+    return LockableFile(LocalName(path));
+}
+
+// True when the open file is still the one named `path`.
+bool StillNamed(const LockableFile& file, const QString& path) {
+    return file.StillNamed(LocalName(path));
 }
 
 // True when a live editor holds the lock of the file at `path`.
 bool Held(const QString& path) {
-    const Descriptor file{OpenExisting(path)};
-    if (file.fd < 0) return false;
-    return ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return OpenExisting(path).HeldElsewhere();
 }
 
-bool ReadWhole(int fd, std::string& bytes) {
+bool ReadWhole(const LockableFile& file, std::string& bytes) {
     bytes.clear();
-    char buffer[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        at += got;
-    }
+    return file.ReadAll(bytes);
 }
 
 // Appends the origin's mark, length and name after the programs' blocks; nothing for none.
@@ -114,29 +92,16 @@ struct Shape {
     qint64 size = 0;
 };
 
-bool ReadAt(int fd, void* into, std::size_t length, off_t at) {
-    auto* bytes = static_cast<char*>(into);
-    while (length > 0) {
-        const ssize_t got = ::pread(fd, bytes, length, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        length -= static_cast<std::size_t>(got);
-        at += got;
-    }
-    return true;
-}
-
-Shape ShapeOf(int fd) {
+Shape ShapeOf(const LockableFile& file) {
     Shape shape;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return shape;
-    shape.size = st.st_size;
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+    const std::int64_t length = file.Size();
+    if (length < 0) return shape;
+    shape.size = length;
+    const auto size = static_cast<std::uint64_t>(length);
     std::uint64_t at = 0;
     for (int i = 0; i < kProgramCount; ++i) {
         std::uint8_t header[8];
-        if (at + 8 > size || !ReadAt(fd, header, 8, static_cast<off_t>(at))) return shape;
+        if (at + 8 > size || !file.ReadAt(at, header, sizeof header)) return shape;
         const auto count = static_cast<std::int32_t>(Get32(header + 4));
         if (count < 0) return shape;
         at += 8 + static_cast<std::uint64_t>(count) * kItemBytes;
@@ -148,19 +113,18 @@ Shape ShapeOf(int fd) {
     }
     // The mark, the name's length, the name, and nothing after.
     char trailer[kOriginMarkSize + 4];
-    if (size - at < sizeof trailer ||
-        !ReadAt(fd, trailer, sizeof trailer, static_cast<off_t>(at)) ||
+    if (size - at < sizeof trailer || !file.ReadAt(at, trailer, sizeof trailer) ||
         std::string_view(trailer, kOriginMarkSize) !=
             std::string_view(kOriginMark, kOriginMarkSize))
         return shape;
-    const std::uint64_t length =
+    const std::uint64_t name =
         Get32(reinterpret_cast<const std::uint8_t*>(trailer + kOriginMarkSize));
     const std::uint64_t from = at + sizeof trailer;
-    if (length == 0 || length > kMaxOriginBytes || from + length != size) return shape;
-    QByteArray name(static_cast<qsizetype>(length), '\0');
-    if (!ReadAt(fd, name.data(), length, static_cast<off_t>(from))) return shape;
+    if (name == 0 || name > kMaxOriginBytes || from + name != size) return shape;
+    QByteArray bytes(static_cast<qsizetype>(name), '\0');
+    if (!file.ReadAt(from, bytes.data(), static_cast<std::size_t>(name))) return shape;
     shape.readable = true;
-    shape.origin = QFile::decodeName(name);
+    shape.origin = QFile::decodeName(bytes);
     return shape;
 }
 
@@ -183,7 +147,6 @@ RecoveryFile::~RecoveryFile() {
     }
     changed_.notify_all();
     writer_.join();
-    if (held_ >= 0) ::close(held_);
 }
 
 QString RecoveryFile::DefaultFolder() {
@@ -228,9 +191,8 @@ void RecoveryFile::Remove() {
     std::unique_lock lock(mutex_);
     waiting_.reset();
     changed_.wait(lock, [this] { return !busy_; });
-    ::unlink(target_.c_str());
-    if (held_ >= 0) ::close(held_);
-    held_ = -1;
+    RemoveName(target_);
+    held_.Close();
 }
 
 bool RecoveryFile::Flush() {
@@ -268,16 +230,15 @@ bool RecoveryFile::WriteNow(const Job& job, int& error, bool& stopped) {
     written = written && file.Commit(job.bytes);
     error = file.Error();
     if (!written) return false;
-    int fd = file.TakeDescriptor();
+    LockableFile taken = LockableFile::Adopt(file.TakeDescriptor());
     // Written in place, the file is the one this editor already holds, or a new open of it.
-    if (fd < 0 && held_ < 0) {
-        fd = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!taken.IsOpen() && !held_.IsOpen()) {
+        taken = LockableFile(target_);
+        taken.LockAlone();
     }
-    if (fd >= 0) {
+    if (taken.IsOpen()) {
         const std::lock_guard lock(mutex_);
-        if (held_ >= 0) ::close(held_);
-        held_ = fd;
+        held_ = std::move(taken);
     }
     return true;
 }
@@ -308,8 +269,7 @@ void RecoveryFile::Run() {
 }
 
 bool RecoveryFile::IsRunning(qint64 pid) {
-    // A process that exists but belongs to someone else answers EPERM: it runs.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    return ProcessRuns(pid);
 }
 
 QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
@@ -318,10 +278,9 @@ QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
         if (!RecoveryName().match(info.fileName()).hasMatch()) continue;
         const QString path = info.absoluteFilePath();
         if (path == QFileInfo(path_).absoluteFilePath() || Held(path)) continue;
-        const Descriptor file{OpenExisting(path)};
-        const Shape shape = file.fd >= 0 ? ShapeOf(file.fd) : Shape{};
-        found.push_back({path, shape.origin, info.lastModified(), shape.readable,
-                         file.fd >= 0 ? shape.size : info.size()});
+        const LockableFile file = OpenExisting(path);
+        const Shape shape = file.IsOpen() ? ShapeOf(file) : Shape{false, {}, info.size()};
+        found.push_back({path, shape.origin, info.lastModified(), shape.readable, shape.size});
     }
     std::sort(found.begin(), found.end(), [](const StaleRecovery& a, const StaleRecovery& b) {
         return a.modified > b.modified;
@@ -337,32 +296,30 @@ QStringList RecoveryFile::StaleFiles() const {
 }
 
 QString RecoveryFile::OriginOf(const QString& path) {
-    const Descriptor file{OpenExisting(path)};
-    if (file.fd < 0) return {};
-    return ShapeOf(file.fd).origin;
+    const LockableFile file = OpenExisting(path);
+    if (!file.IsOpen()) return {};
+    return ShapeOf(file).origin;
 }
 
 bool RecoveryFile::TakeOver(const QString& stale) {
-    const Descriptor file{OpenExisting(stale)};
+    LockableFile file = OpenExisting(stale);
     // Held while it is taken over, so that no other editor takes it at the same time.
-    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
-        return false;
+    if (!file.LockAlone() || !StillNamed(file, stale)) return false;
     std::string bytes;
-    if (!ReadWhole(file.fd, bytes)) return false;
+    if (!ReadWhole(file, bytes)) return false;
     {
         const std::lock_guard lock(mutex_);
         waiting_ = Job{std::move(bytes), nullptr};
     }
     changed_.notify_all();
     if (!Flush()) return false;
-    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+    return RemoveName(LocalName(stale));
 }
 
 bool RecoveryFile::Delete(const QString& stale) {
-    const Descriptor file{OpenExisting(stale)};
-    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
-        return false;
-    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+    LockableFile file = OpenExisting(stale);
+    if (!file.LockAlone() || !StillNamed(file, stale)) return false;
+    return RemoveName(LocalName(stale));
 }
 
 } // namespace zunavrex

@@ -279,12 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "b.csv"},
                  "Impossible de créer le fichier demandé : @/absent/a\\xC2\\x9Bb.csv : fichier "
                  "ou dossier introuvable\n"},
-        // A raw C1 byte, not part of any UTF-8 character; a Latin-1 é beside it stays raw.
+        // A raw C1 byte, not part of any UTF-8 character, and a Latin-1 é beside it.
         NameCase{"CsvWithARawC1Byte",
                  {"simulate", "@/p.pgm", "--csv",
                   "@/absent/a\x9B"
                   "1m\xE9\x80.csv"},
-                 "Impossible de créer le fichier demandé : @/absent/a\\x9B1m\xE9\\x80.csv : "
+                 "Impossible de créer le fichier demandé : @/absent/a\\x9B1m\\xE9\\x80.csv : "
                  "fichier ou dossier introuvable\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
