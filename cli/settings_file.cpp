@@ -453,6 +453,24 @@ std::string IniUnescaped(std::string_view raw) {
     return IniValue(text, "General", "x").value_or("");
 }
 
+std::optional<long long> SettingSeconds(std::string_view text) {
+    text = Trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > 2147483648LL) return std::nullopt;
+    }
+    if (negative || value == 0 || value > 2147483647LL) return std::nullopt;
+    return value;
+}
+
 std::optional<std::string> ReadSettingsFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
     InputFile file(path);

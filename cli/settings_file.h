@@ -38,6 +38,10 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 // starts with '@' and @String(...).
 std::string IniUnescaped(std::string_view raw);
 
+// A number of seconds as the editor reads the time limit (QString::toInt: blanks around it, a
+// sign, decimal digits, within 32 bits), when it is above zero.
+std::optional<long long> SettingSeconds(std::string_view text);
+
 // The settings file's text, or nothing when it cannot be read.
 std::optional<std::string> ReadSettingsFile(const std::string& path);
 

@@ -135,8 +135,7 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
             return 2;
         }
         seconds = *number;
-    } else if (const auto set = Decimal(setting(kTimeLimitSetting), 24 * 3600, 6);
-               set && *set > 0) {
+    } else if (const auto set = SettingSeconds(setting(kTimeLimitSetting))) {
         seconds = *set;
     }
     if (unreadable) return kUploadCannotRun;

@@ -101,5 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         QtCase{"port_semicolon", "[upload]\nport=/dev/ttyUSB0;x\n", "upload/port"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The time limit's text as the editor reads it: QString::toInt, used when above zero.
+TEST(SettingsAsQt, TheTimeLimitIsReadAsTheEditorReadsIt) {
+    for (const char* text : {"30", " 30", "30 ", "\t30\r", "+30", "-5", "0", "030", "1e3", "0x10",
+                             "2147483647", "2147483648", "100000", "99999999999", " ", "",
+                             "3 0", "30s", "++3", "+"}) {
+        bool ok = false;
+        const int qt = QString::fromUtf8(text).toInt(&ok);
+        const std::optional<long long> ours = SettingSeconds(text);
+        if (ok && qt > 0) {
+            EXPECT_EQ(ours, qt) << '[' << text << ']';
+        } else {
+            EXPECT_EQ(ours, std::nullopt) << '[' << text << ']';
+        }
+    }
+}
+
 } // namespace
 } // namespace zunavrex
