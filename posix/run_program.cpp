@@ -234,10 +234,24 @@ class Keeper {
 
     // Kills everything below us until nothing is left, reaping the program last seen.
     void EndAll() {
+        // Without the children lists (a kernel without them, no /proc) only the program's group
+        // can be reached: it is ended and the program reaped; what left the group is not waited
+        // for, as it could not be ended.
+        char path[64];
+        Append(Append(Append(Append(Append(path, "/proc/"), ::getpid()), "/task/"), ::getpid()),
+               "/children");
+        const int lists = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (lists >= 0) ::close(lists);
         for (;;) {
             Signal(SIGKILL);
+            if (lists < 0 && programReaped_) {
+                int status = 0;
+                while (::waitpid(-1, &status, WNOHANG) > 0) {
+                }
+                return;
+            }
             int status = 0;
-            const pid_t reaped = ::waitpid(-1, &status, 0);
+            const pid_t reaped = ::waitpid(lists < 0 ? program_ : -1, &status, 0);
             if (reaped < 0 && errno == EINTR) continue;
             if (reaped < 0) return; // no child left
             if (reaped == program_) {
