@@ -328,6 +328,22 @@ class UploadTest : public QObject {
         }
     }
 
+    // "Annuler" ends the tool's child that started a session of its own, before Finished.
+    void annulerEndsAChildInItsOwnSession() {
+        auto settings = Settings(QStringLiteral("session_hang"));
+        UploadWindow window(settings.get());
+        const Compiled c = Compile();
+        QSignalSpy finished(&window, &UploadWindow::Finished);
+        QVERIFY(window.Start(c.compilation.starts, *c.compilation.image, c.templ));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record() + QStringLiteral("/child")), 30000);
+        const pid_t child = test::RecordedPid((Record() + QStringLiteral("/child")).toStdString());
+        QVERIFY(child > 0);
+        window.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().first().toInt(), kUploadToolFailed);
+        QVERIFY(test::ProcessGone(child));
+    }
+
     void closingTheWindowEndsTheTool() {
         auto settings = Settings(QStringLiteral("hang"));
         auto window = std::make_unique<UploadWindow>(settings.get());
