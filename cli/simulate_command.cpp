@@ -68,8 +68,8 @@ class StreamedCsv {
 // robot on the floor is followed as it goes, its rows written as they are known.
 int RunLoaded(const RunSource& l, const CommandLine& line, const RobotGeometry& robot,
               Terminal& terminal) {
-    StreamedCsv csv(line.Text("--csv"), sim_texts::CsvHeader());
-    StreamedCsv floorCsv(line.Text("--floor-csv"), FloorCsvHeader());
+    StreamedCsv csv(line.Text("--csv"), std::string(kCsvHeader));
+    StreamedCsv floorCsv(line.Text("--floor-csv"), std::string(kFloorCsvHeader));
     const bool floor = line.Has("--floor") || line.Has("--floor-csv");
     FloorPath path(robot, false);
     if (floorCsv.On())

@@ -293,11 +293,6 @@ std::string FinalPositionLine(const FloorPose& pose) {
                                     Fixed(ShownCap(pose.CapDegrees(), 0), 0));
 }
 
-const std::string& FloorCsvHeader() {
-    static const std::string header = "temps_ms,x_mm,y_mm,cap_deg\n";
-    return header;
-}
-
 void AppendFloorCsvRow(std::string& csv, std::int64_t timeMs, const FloorPose& pose) {
     csv += std::to_string(timeMs);
     csv += ',';
@@ -310,7 +305,7 @@ void AppendFloorCsvRow(std::string& csv, std::int64_t timeMs, const FloorPose& p
 }
 
 std::string FloorCsv(const FloorPath& path) {
-    std::string csv = FloorCsvHeader();
+    std::string csv(kFloorCsvHeader);
     for (const auto& [time, pose] : path.Rows())
         AppendFloorCsvRow(csv, time, pose);
     return csv;

@@ -142,7 +142,7 @@ FloorPath BuildFloorPath(const std::vector<SimEvent>& events, const RobotGeometr
 std::string FinalPositionLine(const FloorPose& pose);
 
 // The floor's CSV: header "temps_ms,x_mm,y_mm,cap_deg" and LF, then rows "1000,100.0,0.0,0.0".
-const std::string& FloorCsvHeader();
+inline constexpr std::string_view kFloorCsvHeader = "temps_ms,x_mm,y_mm,cap_deg\n";
 void AppendFloorCsvRow(std::string& csv, std::int64_t timeMs, const FloorPose& pose);
 std::string FloorCsv(const FloorPath& path);
 

@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Ports, HostilePortTest,
 
 struct FailureCase {
     const char* name;
-    std::string command; // FAKE(mode) stands for the fake tool in that mode
+    // FAKE(mode) stands for the fake tool in that mode, DIR/ for the test's folder, which a
+    // command quotes as a user would for a path that may hold blanks
+    std::string command;
     std::vector<std::string> options;
     int code;
     std::vector<std::string> said;
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "c'est un paquet Debian : sudo apt install"},
                     false},
         FailureCase{"not_executable",
-                    "DIR/plain -U {hex}",
+                    "'DIR/plain' -U {hex}",
                     {},
                     2,
                     {"Impossible de lancer l'outil de programmation : ", "permission refusée"},
