@@ -25,7 +25,7 @@ const std::string& Usage() {
         "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
         "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
         "                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]\n"
-        "                     [--floor-pdf SORTIE.pdf [--real-size]] [--robot REGLAGES]\n"
+        "                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]\n"
         "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
         "                    [--stack N] [--blocking-stepper]\n"
         "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"

@@ -237,11 +237,26 @@ void PaintFloor(QPainter& p, const QRectF& area, const FloorFrame& f) {
         p.setPen(QPen(QColor(0, 90, 200), 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(toPlot.map(shape));
-        const FloorPose end = f.path->Last();
+        // A run that goes on: the robot is past the last change, on its way.
+        const double lastMs = static_cast<double>(f.path->EndMs());
+        if (!f.path->Ended() && f.robotMs > lastMs) {
+            QPainterPath on;
+            const FloorPose from = f.path->Last();
+            on.moveTo(from.x, from.y);
+            constexpr int kPieces = 32;
+            for (int k = 1; k <= kPieces; ++k) {
+                const FloorPose at = f.path->At(lastMs + (f.robotMs - lastMs) * k / kPieces);
+                on.lineTo(at.x, at.y);
+            }
+            p.drawPath(toPlot.map(on));
+        }
         PaintPose(p, FloorToPlot(f, plot, 0, 0), 0, QColor(0, 140, 60), false,
                   print_texts::FloorStart(), false);
-        PaintPose(p, FloorToPlot(f, plot, end.x, end.y), end.cap, QColor(200, 30, 30), true,
-                  print_texts::FloorEnd(), true);
+        if (f.path->Ended()) {
+            const FloorPose end = f.path->Last();
+            PaintPose(p, FloorToPlot(f, plot, end.x, end.y), end.cap, QColor(200, 30, 30), true,
+                      print_texts::FloorEnd(), true);
+        }
         if (f.robotMs >= 0) PaintRobot(p, plot, f);
     }
     if (f.scaleBar) PaintScaleBar(p, plot, f);

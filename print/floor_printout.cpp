@@ -70,6 +70,26 @@ QPageLayout::Orientation FloorOrientation(const FloorDocument& doc) {
                                                      : QPageLayout::Portrait;
 }
 
+void PaintFittedFloor(QPainter& p, const QRectF& page, const FloorDocument& doc) {
+    const FloorPath none;
+    FloorFrame f;
+    f.path = doc.path ? doc.path : &none;
+    f.compared = doc.compared;
+    f.title = doc.title;
+    f.scaleBar = true;
+    const QRectF area = page.adjusted(0, 0, 0, -kFooter);
+    FitFloor(f, area);
+    PaintFloor(p, area, f);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    // Floor mm per paper mm.
+    const long ratio = std::max(1L, std::lround(kUnitsPerMm / f.scale));
+    p.drawText(QRectF(page.left() + 4, page.bottom() - kFooter, page.width() - 8, kFooter),
+               Qt::AlignLeft | Qt::AlignVCenter, print_texts::FloorScale(ratio));
+}
+
 Result PrintFloor(QPrinter& printer, const FloorDocument& doc) {
     printer.setDocName(PrintJobTitle());
     QPainter p;
@@ -84,20 +104,7 @@ Result PrintFloor(QPrinter& printer, const FloorDocument& doc) {
     const FloorPath& path = doc.path ? *doc.path : none;
 
     if (!doc.realSize) {
-        FloorFrame f;
-        f.path = &path;
-        f.compared = doc.compared;
-        f.title = doc.title;
-        f.scaleBar = true;
-        const QRectF area = page.adjusted(0, 0, 0, -kFooter);
-        FitFloor(f, area);
-        PaintFloor(p, area, f);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        // Floor mm per paper mm.
-        const long ratio = std::max(1L, std::lround(kUnitsPerMm / f.scale));
-        p.drawText(QRectF(page.left() + 4, page.bottom() - kFooter, page.width() - 8, kFooter),
-                   Qt::AlignLeft | Qt::AlignVCenter, print_texts::FloorScale(ratio));
+        PaintFittedFloor(p, page, doc);
         if (!p.end()) return {false, {PrintFailedMessage()}};
         return {true, {}};
     }

@@ -8,8 +8,10 @@
 #include "sim/floor_path.h"
 
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 
+class QPainter;
 class QPrinter;
 
 namespace zunavrex {
@@ -35,6 +37,9 @@ FloorTiling TileFloor(const FloorPath& path, double widthMm, double heightMm);
 
 // Landscape for a path wider than high, else portrait; real size is always portrait.
 QPageLayout::Orientation FloorOrientation(const FloorDocument& document);
+
+// The fitted page on a painter at 96 units an inch, within `page` (in those units).
+void PaintFittedFloor(QPainter& p, const QRectF& page, const FloorDocument& document);
 
 // Prints on a printer not yet begun. The message of a failure is PrintFailedMessage.
 Result PrintFloor(QPrinter& printer, const FloorDocument& document);

@@ -231,7 +231,8 @@ void FloorPath::End(std::int64_t timeMs) {
 }
 
 FloorPose FloorPath::At(double timeMs) const {
-    timeMs = std::clamp(timeMs, 0.0, static_cast<double>(endMs_));
+    timeMs = std::max(timeMs, 0.0);
+    if (ended_) timeMs = std::min(timeMs, static_cast<double>(endMs_));
     // The last stretch that starts at or before the time.
     auto it = std::upper_bound(
         segments_.begin(), segments_.end(), timeMs,

@@ -103,11 +103,13 @@ class FloorPath {
     using RowSink = std::function<void(std::int64_t timeMs, const FloorPose& pose)>;
     void SetRowSink(RowSink sink) { rowSink_ = std::move(sink); }
 
-    // The pose at `timeMs` (clamped to the run), exact at any time.
+    // The pose at `timeMs`, exact at any time: from 0 on, up to the end once the run ended; a
+    // run that goes on is taken to go on as its motors now are.
     FloorPose At(double timeMs) const;
     // The pose where the run ended, or where it stands now.
     FloorPose Last() const;
     std::int64_t EndMs() const { return endMs_; }
+    bool Ended() const { return ended_; }
     const std::vector<FloorSegment>& Segments() const { return segments_; }
     const RobotGeometry& Robot() const { return robot_; }
 

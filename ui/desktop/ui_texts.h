@@ -179,4 +179,18 @@ QString EventListName();
 QString TimelineName();
 QString ComparedTimelineName();
 
+// The robot on the floor: the "Sol" view and its button, the robot's part of the preferences.
+QString FloorLabel();
+QString FloorViewName();
+QString FitFloorButton();
+QString FitFloorName();
+QString RobotGroup();
+QString WheelSpeedLabel();
+QString WheelSpeedSuffix();
+QString TrackLabel();
+QString TrackSuffix();
+QString LeftWheelLabel();
+// "« + » fait avancer DC1"
+QString PlusForwardCheck(int motor);
+
 } // namespace zunavrex::ui_texts
