@@ -47,6 +47,13 @@ std::optional<RobotGeometry> SimulationRobot(const CommandLine& line, Terminal& 
 // simulate draws the floor (--floor-svg, --floor-pdf): the printing companion's part.
 bool DrawsFloor(const CommandLine& line);
 
+// The program file `input` compiled where its records were read (no ProgramSet), and the HEX
+// file `output` written behind `templ` (robot.hxx beside the executable when not given), as
+// `compile` and `upload` do: 0 when written, 1 the programs do not compile (their report lines
+// said), 2 a file cannot be read or written (its message said).
+int CompileToHexFile(const std::string& input, const std::optional<std::string>& templ,
+                     const std::string& output, Terminal& terminal, const CliContext& context);
+
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);
 

@@ -4,10 +4,7 @@
 // about, its cursor part way, for the "Sol" view.
 //   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png [DRIVING.pgm FLOOR.png]
 
-#include "ui/desktop/application_icon.h"
-#include "ui/desktop/qt_desktop.h"
-#include "ui/desktop/qt_translations.h"
-#include "ui/main_window/editor_windows.h"
+#include "ui/main_window/editor_start.h"
 #include "ui/simulation/timeline_view.h"
 
 #include <QAction>
@@ -23,16 +20,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setWindowIcon(zunavrex::ApplicationIcon());
-    zunavrex::InstallFrenchQtTranslation(app);
-    zunavrex::UseFrenchLocale();
-
-    zunavrex::ProgramSet programs;
-    zunavrex::EditorState state;
-    zunavrex::QtDesktop desktop;
-    zunavrex::EditorWindows windows(programs, state, desktop);
-    zunavrex::TForm1& form1 = windows.form1;
+    // Started as the editor starts, without its settings and its recovery file, which are the
+    // user's.
+    zunavrex::EditorApplication app(argc, argv);
+    zunavrex::PrepareApplication(app);
+    zunavrex::EditorProcess editor(zunavrex::EditorProcess::Recovery::None);
+    zunavrex::TForm1& form1 = editor.Form1();
     form1.show();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
@@ -55,7 +48,8 @@ int main(int argc, char* argv[]) {
     if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
         runToEnd->click();
     // The robot part way along its path.
-    if (auto* timeline = simulation->findChild<zunavrex::TimelineView*>(QStringLiteral("TimelineView")))
+    if (auto* timeline =
+            simulation->findChild<zunavrex::TimelineView*>(QStringLiteral("TimelineView")))
         timeline->SetCursorTime(4500);
     QApplication::processEvents();
     return simulation->grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
