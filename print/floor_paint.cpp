@@ -30,14 +30,6 @@ int RoundCm(double units, double scale) {
     }
 }
 
-QTransform FloorTransform(const FloorFrame& f, const QRectF& plot) {
-    QTransform t;
-    t.translate(plot.center().x(), plot.center().y());
-    t.scale(f.scale, -f.scale);
-    t.translate(-f.centreX, -f.centreY);
-    return t;
-}
-
 QFont LabelFont(const QPainter& p) {
     QFont font = p.font();
     font.setPixelSize(static_cast<int>(kLabelPixels));
@@ -158,13 +150,36 @@ void PaintScaleBar(QPainter& p, const QRectF& plot, const FloorFrame& f) {
 
 } // namespace
 
-QPainterPath FloorShape(const FloorPath& path) {
+QTransform FloorTransform(const FloorFrame& f, const QRectF& plot) {
+    QTransform t;
+    t.translate(plot.center().x(), plot.center().y());
+    t.scale(f.scale, -f.scale);
+    t.translate(-f.centreX, -f.centreY);
+    return t;
+}
+
+QPen FloorPathPen() {
+    return QPen(QColor(0, 90, 200), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPainterPath FloorShape(const FloorPath& path, std::size_t from, std::size_t to,
+                        double lastEndMs) {
     QPainterPath shape;
-    const std::vector<FloorPath::Point> points = path.Polyline();
+    const std::vector<FloorPath::Point> points = path.Polyline(from, to, lastEndMs);
+    if (points.empty()) return shape;
     shape.moveTo(points.front().x, points.front().y);
     for (std::size_t i = 1; i < points.size(); ++i)
         shape.lineTo(points[i].x, points[i].y);
     return shape;
+}
+
+void AppendFloorShape(QPainterPath& shape, const FloorPath& path, std::size_t from,
+                      std::size_t to) {
+    const std::vector<FloorPath::Point> points = path.Polyline(from, to);
+    if (points.empty()) return;
+    if (shape.elementCount() == 0) shape.moveTo(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        shape.lineTo(points[i].x, points[i].y);
 }
 
 QRectF FloorPlotArea(const QRectF& area, const FloorFrame& frame) {
@@ -172,21 +187,36 @@ QRectF FloorPlotArea(const QRectF& area, const FloorFrame& frame) {
     return area.adjusted(0, kTitleHeight, 0, 0);
 }
 
+double FloorMargin(const FloorPath& path) {
+    return std::max(path.Robot().track * 0.6, 10.0);
+}
+
 FloorBox FloorExtent(const FloorPath& path, const FloorPath* compared) {
-    QRectF box = FloorShape(path).controlPointRect();
-    double margin = path.Robot().track * 0.6;
+    FloorBox box;
+    double margin = FloorMargin(path);
+    const auto take = [&box](const FloorPath& p) {
+        for (const FloorPath::Point& point : p.Polyline()) {
+            box.minX = std::min(box.minX, point.x);
+            box.maxX = std::max(box.maxX, point.x);
+            box.minY = std::min(box.minY, point.y);
+            box.maxY = std::max(box.maxY, point.y);
+        }
+    };
+    take(path);
     if (compared) {
-        box = box.united(FloorShape(*compared).controlPointRect());
-        margin = std::max(margin, compared->Robot().track * 0.6);
+        take(*compared);
+        margin = std::max(margin, FloorMargin(*compared));
     }
-    margin = std::max(margin, 10.0);
-    return {box.left() - margin, box.top() - margin, box.right() + margin, box.bottom() + margin};
+    return {box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
 void FitFloor(FloorFrame& f, const QRectF& area) {
     if (!f.path) return;
+    FitFloorBox(f, area, FloorExtent(*f.path, f.compared));
+}
+
+void FitFloorBox(FloorFrame& f, const QRectF& area, const FloorBox& box) {
     const QRectF plot = FloorPlotArea(area, f);
-    const FloorBox box = FloorExtent(*f.path, f.compared);
     f.centreX = (box.minX + box.maxX) / 2;
     f.centreY = (box.minY + box.maxY) / 2;
     const double w = std::max(1.0, box.maxX - box.minX);
@@ -209,6 +239,11 @@ int FloorGridCm(const FloorFrame& f) {
 }
 
 void PaintFloor(QPainter& p, const QRectF& area, const FloorFrame& f) {
+    PaintFloorBackground(p, area, f);
+    PaintFloorForeground(p, area, f);
+}
+
+void PaintFloorBackground(QPainter& p, const QRectF& area, const FloorFrame& f) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(area, Qt::white);
@@ -225,31 +260,34 @@ void PaintFloor(QPainter& p, const QRectF& area, const FloorFrame& f) {
     p.setClipRect(plot, Qt::IntersectClip);
     PaintGrid(p, plot, f);
     const QTransform toPlot = FloorTransform(f, plot);
+    p.setBrush(Qt::NoBrush);
     if (f.compared) {
         const QPainterPath shape = f.comparedShape ? *f.comparedShape : FloorShape(*f.compared);
-        QPen dashed(QColor(150, 60, 160), 1.6, Qt::DashLine);
-        p.setPen(dashed);
-        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(150, 60, 160), 1.6, Qt::DashLine));
         p.drawPath(toPlot.map(shape));
     }
     if (f.path) {
-        const QPainterPath shape = f.pathShape ? *f.pathShape : FloorShape(*f.path);
-        p.setPen(QPen(QColor(0, 90, 200), 2));
-        p.setBrush(Qt::NoBrush);
+        const std::size_t n = f.path->Segments().size();
+        const QPainterPath shape = f.pathShape ? *f.pathShape : FloorShape(*f.path, 0, n - 1);
+        p.setPen(FloorPathPen());
         p.drawPath(toPlot.map(shape));
-        // A run that goes on: the robot is past the last change, on its way.
+    }
+    p.restore();
+}
+
+void PaintFloorForeground(QPainter& p, const QRectF& area, const FloorFrame& f) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF plot = FloorPlotArea(area, f);
+    p.setClipRect(plot, Qt::IntersectClip);
+    if (f.path) {
+        // The last stretch, to the end, or for a run that goes on to the robot's time.
+        const std::size_t n = f.path->Segments().size();
         const double lastMs = static_cast<double>(f.path->EndMs());
-        if (!f.path->Ended() && f.robotMs > lastMs) {
-            QPainterPath on;
-            const FloorPose from = f.path->Last();
-            on.moveTo(from.x, from.y);
-            constexpr int kPieces = 32;
-            for (int k = 1; k <= kPieces; ++k) {
-                const FloorPose at = f.path->At(lastMs + (f.robotMs - lastMs) * k / kPieces);
-                on.lineTo(at.x, at.y);
-            }
-            p.drawPath(toPlot.map(on));
-        }
+        const double to = f.path->Ended() ? lastMs : std::max(lastMs, f.robotMs);
+        p.setPen(FloorPathPen());
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(FloorTransform(f, plot).map(FloorShape(*f.path, n - 1, n, to)));
         PaintPose(p, FloorToPlot(f, plot, 0, 0), 0, QColor(0, 140, 60), false,
                   print_texts::FloorStart(), false);
         if (f.path->Ended()) {

@@ -258,22 +258,27 @@ std::vector<std::pair<std::int64_t, FloorPose>> FloorPath::Rows() const {
     return rows;
 }
 
-std::vector<FloorPath::Point> FloorPath::Polyline(double stepMm) const {
+std::vector<FloorPath::Point> FloorPath::Polyline(std::size_t from, std::size_t to,
+                                                  double lastEndMs, double stepMm) const {
     std::vector<Point> points;
-    points.push_back({segments_.front().start.x, segments_.front().start.y});
-    for (std::size_t i = 0; i < segments_.size(); ++i) {
+    to = std::min(to, segments_.size());
+    if (from >= to) return points;
+    points.push_back({segments_[from].start.x, segments_[from].start.y});
+    for (std::size_t i = from; i < to; ++i) {
         const FloorSegment& s = segments_[i];
-        const std::int64_t to = i + 1 < segments_.size() ? segments_[i + 1].startMs : endMs_;
-        const double seconds = static_cast<double>(to - s.startMs) / 1000;
+        const double end = i + 1 < segments_.size() ? static_cast<double>(segments_[i + 1].startMs)
+                           : lastEndMs >= 0        ? lastEndMs
+                                                   : static_cast<double>(endMs_);
+        const double seconds = std::max(0.0, end - static_cast<double>(s.startMs)) / 1000;
         const double v = std::abs(s.wheels.left + s.wheels.right) / 2;
+        if (v == 0 || seconds == 0) continue; // turns on the spot and stops draw nothing
         const double w = std::abs(s.wheels.right - s.wheels.left) / robot_.track;
         int pieces = 1;
         // A straight stretch is one piece; an arc has chords of at most `stepMm` and 5 degrees.
-        if (w >= kStraight && v > 0)
-            pieces = static_cast<int>(std::ceil(
-                std::max(v * seconds / stepMm, w * seconds / (kPi / 36))));
-        pieces = std::clamp(pieces, 1, 100000);
-        if (v == 0) continue; // turns on the spot and stops draw nothing
+        if (w >= kStraight)
+            pieces = static_cast<int>(std::clamp(
+                std::ceil(std::max(v * seconds / stepMm, w * seconds / (kPi / 36))), 1.0,
+                100000.0));
         for (int k = 1; k <= pieces; ++k) {
             const FloorPose p = Advance(s.start, s.wheels, robot_.track, seconds * k / pieces);
             points.push_back({p.x, p.y});

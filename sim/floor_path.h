@@ -117,12 +117,15 @@ class FloorPath {
     // the pose then: the rows of the floor's CSV.
     std::vector<std::pair<std::int64_t, FloorPose>> Rows() const;
 
-    // Points along the path every `stepMm` of travel at most (and at each stretch's ends), for
-    // drawing: an arc becomes short chords, a turn on the spot one point.
+    // Points along the stretches [from, to) every `stepMm` of travel at most and 5 degrees of
+    // turn (and at each stretch's ends), from the start of `from`, for drawing: an arc becomes
+    // short chords, a turn on the spot or a stop adds nothing. The last stretch runs to
+    // `lastEndMs` (EndMs() when negative).
     struct Point {
         double x, y;
     };
-    std::vector<Point> Polyline(double stepMm = 2) const;
+    std::vector<Point> Polyline(std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1),
+                                double lastEndMs = -1, double stepMm = 2) const;
 
   private:
     RobotGeometry robot_;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
 #include <QSpinBox>
@@ -77,10 +78,13 @@ struct Bench {
     }
     FloorView* Floor() { return In<FloorView>("FloorView"); }
     void Press(const char* button) { In<QPushButton>(button)->click(); }
+    // The wall clock goes on by `ms` in ticks of 50 ms, the floor painted after each as the
+    // event loop would.
     void Wait(std::int64_t ms) {
         for (std::int64_t done = 0; done < ms; done += 50) {
             now += 50;
             window->ReplayTick();
+            Floor()->repaint();
         }
     }
     // The colour the view shows at a point of its own.
@@ -129,6 +133,19 @@ class SimulationFloorTest : public QObject {
         QVERIFY(view->RobotPose().x > 195);
         QVERIFY(view->RobotPose().cap > 0.2);
         QVERIFY(BodyDrawnAt(b, view->RobotPose()));
+        // The view, drawn piece by piece as the run went on, is the same as drawn afresh.
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage fresh(shown.size(), QImage::Format_RGB32);
+        fresh.setDevicePixelRatio(shown.devicePixelRatio());
+        {
+            QPainter p(&fresh);
+            view->Paint(p, QRectF(view->rect()));
+        }
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != fresh.pixel(x, y)) ++differ;
+        QVERIFY2(differ < shown.width() * shown.height() / 200, qPrintable(QString::number(differ)));
         b.Press("PauseButton");
         b.Press("RunToEndButton");
         // Moving the cursor brings the robot back to that time.
@@ -136,6 +153,8 @@ class SimulationFloorTest : public QObject {
         timeline->SetCursorTime(500);
         QCOMPARE(view->TimeShown(), 500);
         QVERIFY(std::abs(view->RobotPose().x - 50) < 1e-9);
+        QCOMPARE(view->accessibleDescription(),
+                 QStringLiteral("Robot à t = 500 ms : x = 50 mm, y = 0 mm, cap = 0°"));
         QVERIFY(BodyDrawnAt(b, view->RobotPose()));
         timeline->SetCursorTime(3942);
         const FloorPose end = view->RobotPose();

@@ -617,6 +617,14 @@ QString FitFloorName() {
     return QStringLiteral("Ajuster : tout le chemin dans la vue");
 }
 
+QString FloorViewDescription(qint64 ms, long x, long y, long cap) {
+    return QStringLiteral("Robot à t = %1 ms : x = %2 mm, y = %3 mm, cap = %4°")
+        .arg(ms)
+        .arg(x)
+        .arg(y)
+        .arg(cap);
+}
+
 QString RobotGroup() {
     return QStringLiteral("Robot");
 }

@@ -184,6 +184,9 @@ QString FloorLabel();
 QString FloorViewName();
 QString FitFloorButton();
 QString FitFloorName();
+// What the "Sol" view shows, for assistive tools: "Robot à t = 500 ms : x = 50 mm, y = 0 mm,
+// cap = 0°"
+QString FloorViewDescription(qint64 ms, long x, long y, long cap);
 QString RobotGroup();
 QString WheelSpeedLabel();
 QString WheelSpeedSuffix();

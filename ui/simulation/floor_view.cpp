@@ -1,5 +1,7 @@
 #include "ui/simulation/floor_view.h"
 
+#include "ui/desktop/ui_texts.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,22 @@ namespace {
 
 constexpr double kMinScale = 1e-3; // pixels a mm: some 300 m across the view
 constexpr double kMaxScale = 50;   // a mm takes 50 pixels
+constexpr double kFitShare = 0.95;    // the fitted paths leave a little room around them
+constexpr double kGrowingShare = 0.6; // and a growing path some room to grow into
+
+void Take(FloorBox& box, double x, double y) {
+    box.minX = std::min(box.minX, x);
+    box.maxX = std::max(box.maxX, x);
+    box.minY = std::min(box.minY, y);
+    box.maxY = std::max(box.maxY, y);
+}
+
+FloorBox BoxOf(const FloorPath& path) {
+    FloorBox box;
+    for (const FloorPath::Point& p : path.Polyline())
+        Take(box, p.x, p.y);
+    return box;
+}
 
 } // namespace
 
@@ -36,10 +54,13 @@ void FloorView::SetCompared(const std::vector<SimEvent>* events) {
     comparedEvents_ = events;
     compared_.reset();
     comparedShape_ = QPainterPath();
+    comparedBox_ = {};
     if (events) {
         compared_ = std::make_unique<FloorPath>(BuildFloorPath(*events, robot_));
         comparedShape_ = FloorShape(*compared_);
+        comparedBox_ = BoxOf(*compared_);
     }
+    cacheValid_ = false;
     if (!userView_) Fit();
     update();
 }
@@ -54,10 +75,13 @@ void FloorView::SetRobot(const RobotGeometry& robot) {
 void FloorView::Rebuild() {
     path_ = std::make_unique<FloorPath>(robot_);
     followed_ = 0;
-    shapeSegments_ = 0;
     shape_ = QPainterPath();
+    shapeSegments_ = 0;
+    box_ = {};
+    cacheValid_ = false;
     userView_ = userView_ && events_;
     Follow();
+    if (!userView_) Fit();
 }
 
 void FloorView::Follow() {
@@ -66,17 +90,40 @@ void FloorView::Follow() {
             path_->Add((*events_)[i]);
         followed_ = events_->size();
     }
-    UpdateShape();
-    if (!userView_) Fit();
+    // The stretches that another one followed are drawn for good.
+    const std::size_t complete = path_->Segments().size() - 1;
+    if (complete > shapeSegments_) {
+        for (const FloorPath::Point& p : path_->Polyline(shapeSegments_, complete))
+            Take(box_, p.x, p.y);
+        AppendFloorShape(shape_, *path_, shapeSegments_, complete);
+        shapeSegments_ = complete;
+    }
+    const FloorPose last = path_->Last();
+    Take(box_, last.x, last.y);
+    KeepInView();
     ShowAt(shownMs_);
 }
 
-void FloorView::UpdateShape() {
-    // The shape is made again only when the path changed its way.
-    const std::size_t segments = path_->Segments().size();
-    if (segments == shapeSegments_ && !shape_.isEmpty() && !path_->Ended()) return;
-    shape_ = FloorShape(*path_);
-    shapeSegments_ = segments;
+FloorBox FloorView::Box() const {
+    FloorBox box = box_;
+    if (compared_) {
+        Take(box, comparedBox_.minX, comparedBox_.minY);
+        Take(box, comparedBox_.maxX, comparedBox_.maxY);
+    }
+    const double margin = std::max(FloorMargin(*path_), compared_ ? FloorMargin(*compared_) : 0);
+    return {box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
+}
+
+void FloorView::KeepInView() {
+    if (userView_) return;
+    FloorFrame f;
+    FillFrame(f);
+    const QRectF area(rect());
+    const QPointF low = PlotToFloor(f, area, area.bottomLeft());
+    const QPointF high = PlotToFloor(f, area, area.topRight());
+    const FloorBox box = Box();
+    if (box.minX < low.x() || box.minY < low.y() || box.maxX > high.x() || box.maxY > high.y())
+        FitWithRoom();
 }
 
 void FloorView::ShowAt(std::int64_t ms) {
@@ -93,13 +140,17 @@ void FloorView::ShowAt(std::int64_t ms) {
             stepperFree_ = (after - 1)->stepperFree;
         }
     }
+    const FloorPose pose = RobotPose();
+    long cap = std::lround(pose.CapDegrees());
+    if (cap == -180) cap = 180;
+    setAccessibleDescription(ui_texts::FloorViewDescription(ms, std::lround(pose.x),
+                                                            std::lround(pose.y), cap));
     // Until the user moves the view, it takes in the robot wherever it drives.
-    if (!userView_ && !path_->Ended() && isVisible()) {
+    if (!userView_ && !path_->Ended()) {
         const QPointF place = RobotPlace();
-        if (!rect().adjusted(8, 8, -8, -8).contains(place.toPoint())) {
-            const FloorPose pose = RobotPose();
-            centreX_ = pose.x;
-            centreY_ = pose.y;
+        if (!QRectF(rect()).adjusted(8, 8, -8, -8).contains(place)) {
+            Take(box_, pose.x, pose.y);
+            FitWithRoom();
         }
     }
     update();
@@ -130,12 +181,21 @@ QPointF FloorView::RobotPlace() const {
 }
 
 void FloorView::Fit() {
+    FitShare(kFitShare);
+}
+
+void FloorView::FitWithRoom() {
+    // A run that goes on gets room to grow into, so that the view need not move at each step.
+    FitShare(path_->Ended() ? kFitShare : kGrowingShare);
+}
+
+void FloorView::FitShare(double share) {
     FloorFrame f;
     FillFrame(f);
-    FitFloor(f, QRectF(rect()));
+    FitFloorBox(f, QRectF(rect()), Box());
     centreX_ = f.centreX;
     centreY_ = f.centreY;
-    scale_ = std::clamp(f.scale * 0.95, kMinScale, kMaxScale);
+    scale_ = std::clamp(f.scale * share, kMinScale, kMaxScale);
     userView_ = false;
     update();
 }
@@ -158,19 +218,47 @@ void FloorView::Paint(QPainter& p, const QRectF& area, const QString& title, boo
     FillFrame(f);
     f.title = title;
     f.scaleBar = true;
-    if (fit) FitFloor(f, area);
+    if (fit) FitFloorBox(f, area, Box());
     PaintFloor(p, area, f);
 }
 
 void FloorView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
     FloorFrame f;
     FillFrame(f);
     f.scaleBar = true;
-    PaintFloor(p, QRectF(rect()), f);
+    const QRectF area(rect());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const bool sameView = cacheValid_ && cache_.size() == pixels &&
+                          cache_.devicePixelRatio() == ratio && cacheCentreX_ == centreX_ &&
+                          cacheCentreY_ == centreY_ && cacheScale_ == scale_ &&
+                          cachedSegments_ <= shapeSegments_;
+    if (!sameView) {
+        cache_ = QImage(pixels, QImage::Format_RGB32);
+        cache_.setDevicePixelRatio(ratio);
+        QPainter c(&cache_);
+        PaintFloorBackground(c, area, f);
+        cacheValid_ = true;
+        cacheCentreX_ = centreX_;
+        cacheCentreY_ = centreY_;
+        cacheScale_ = scale_;
+        cachedSegments_ = shapeSegments_;
+    } else if (cachedSegments_ < shapeSegments_) {
+        // Only the stretches added since: the rest of the picture stays as it is.
+        QPainter c(&cache_);
+        c.setRenderHint(QPainter::Antialiasing, true);
+        c.setClipRect(area);
+        c.setPen(FloorPathPen());
+        c.drawPath(FloorTransform(f, area).map(
+            FloorShape(*path_, cachedSegments_, shapeSegments_)));
+        cachedSegments_ = shapeSegments_;
+    }
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), cache_);
+    PaintFloorForeground(p, area, f);
     if (hasFocus()) {
         p.setPen(QPen(palette().highlight().color(), 2));
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.drawRect(area.adjusted(1, 1, -1, -1));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "sim/floor_path.h"
 #include "sim/sim_event.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -72,7 +73,13 @@ class FloorView : public QWidget {
     void Rebuild();
     // Follows the events added since the last look.
     void Follow();
-    void UpdateShape();
+    // The box of the paths with room for the robot's body.
+    FloorBox Box() const;
+    // The view takes in the paths again when they have grown out of it.
+    void KeepInView();
+    void FitWithRoom();
+    // The paths' box takes `share` of the view.
+    void FitShare(double share);
     void FillFrame(FloorFrame& f) const;
 
     RobotGeometry robot_;
@@ -81,9 +88,20 @@ class FloorView : public QWidget {
     std::size_t followed_ = 0; // events added to the path
     std::unique_ptr<FloorPath> path_;
     std::unique_ptr<FloorPath> compared_;
+    // The path's stretches but the last, made as they come; the last is drawn on its own.
     QPainterPath shape_;
+    std::size_t shapeSegments_ = 0;
+    FloorBox box_; // of the shape's points and the path's last place, in mm
     QPainterPath comparedShape_;
-    std::size_t shapeSegments_ = 0; // the path's stretches when its shape was made
+    FloorBox comparedBox_;
+    // What stays while the robot moves, as a picture: made again when the view or the paths
+    // change, and drawn on when stretches are added.
+    QImage cache_;
+    bool cacheValid_ = false;
+    double cacheCentreX_ = 0;
+    double cacheCentreY_ = 0;
+    double cacheScale_ = 0;
+    std::size_t cachedSegments_ = 0;
     std::int64_t shownMs_ = 0;
     std::int32_t stepperPosition_ = 0;
     bool stepperFree_ = false;
