@@ -104,7 +104,11 @@ int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& c
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
-    const std::optional<RobotGeometry> robot = SimulationRobot(line, terminal);
+    // The robot's build is read only for the floor (a bad --robot is refused all the same).
+    const bool floor = line.Has("--floor") || line.Has("--floor-csv") || DrawsFloor(line) ||
+                       line.Has("--robot");
+    const std::optional<RobotGeometry> robot =
+        floor ? SimulationRobot(line, terminal) : std::optional<RobotGeometry>(RobotGeometry{});
     if (!robot) return 2;
     // The PDF and the floor's drawings need the graphics libraries: the printout's own
     // executable makes them, once the run is written out here.
