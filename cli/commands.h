@@ -7,8 +7,8 @@
 
 #include "cli/cli.h"
 #include "model/program_set.h"
+#include "load/run_source.h"
 #include "sim/floor_path.h"
-#include "sim/run_source.h"
 #include "sim/sim_options.h"
 
 #include <optional>
