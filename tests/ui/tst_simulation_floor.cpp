@@ -146,6 +146,8 @@ class SimulationFloorTest : public QObject {
             for (int x = 0; x < shown.width(); ++x)
                 if (shown.pixel(x, y) != fresh.pixel(x, y)) ++differ;
         QVERIFY2(differ < shown.width() * shown.height() / 200, qPrintable(QString::number(differ)));
+        const QString shots = qEnvironmentVariable("ZUNAVREX_FLOOR_SHOTS");
+        if (!shots.isEmpty()) QVERIFY(b.window->grab().save(shots + QStringLiteral("/replay.png")));
         b.Press("PauseButton");
         b.Press("RunToEndButton");
         // Moving the cursor brings the robot back to that time.
@@ -213,7 +215,7 @@ class SimulationFloorTest : public QObject {
         b.Press("StepButton");
         QCOMPARE(view->Scale(), fitted * 1.5625);
         b.Press("RunToEndButton");
-        QCOMPARE(b.In<QPushButton>("FitFloorButton")->text(), QStringLiteral("Ajuster"));
+        QCOMPARE(b.In<QPushButton>("FitFloorButton")->text(), QStringLiteral("&Ajuster"));
         QVERIFY(!b.In<QPushButton>("FitFloorButton")->accessibleName().isEmpty());
         b.Press("FitFloorButton");
         QVERIFY(!view->UserView());
@@ -281,6 +283,12 @@ class SimulationFloorTest : public QObject {
             dialog.findChild<QSpinBox*>(QStringLiteral("trackSpin"))->setValue(95);
             dialog.findChild<QComboBox*>(QStringLiteral("leftWheelCombo"))->setCurrentIndex(1);
             dialog.findChild<QCheckBox*>(QStringLiteral("dc1ForwardCheck"))->setChecked(false);
+            // With ZUNAVREX_FLOOR_SHOTS set, the dialog is saved there as a picture.
+            const QString shots = qEnvironmentVariable("ZUNAVREX_FLOOR_SHOTS");
+            if (!shots.isEmpty()) {
+                dialog.show();
+                QVERIFY(dialog.grab().save(shots + QStringLiteral("/preferences.png")));
+            }
             dialog.Store(&settings);
         }
         const std::string text = ReadSettingsFile(LocalPath(file)).value_or("");

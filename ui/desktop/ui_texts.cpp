@@ -602,7 +602,7 @@ QString ComparedTimelineName() {
 }
 
 QString FloorLabel() {
-    return QStringLiteral("Sol");
+    return QStringLiteral("&Sol");
 }
 
 QString FloorViewName() {
@@ -610,7 +610,7 @@ QString FloorViewName() {
 }
 
 QString FitFloorButton() {
-    return QStringLiteral("Ajuster");
+    return QStringLiteral("&Ajuster");
 }
 
 QString FitFloorName() {
@@ -630,7 +630,7 @@ QString RobotGroup() {
 }
 
 QString WheelSpeedLabel() {
-    return QStringLiteral("Vitesse des roues :");
+    return QStringLiteral("&Vitesse des roues :");
 }
 
 QString WheelSpeedSuffix() {
@@ -638,7 +638,7 @@ QString WheelSpeedSuffix() {
 }
 
 QString TrackLabel() {
-    return QStringLiteral("Écartement des roues :");
+    return QStringLiteral("Écarte&ment des roues :");
 }
 
 QString TrackSuffix() {
@@ -646,11 +646,11 @@ QString TrackSuffix() {
 }
 
 QString LeftWheelLabel() {
-    return QStringLiteral("Roue gauche :");
+    return QStringLiteral("&Roue gauche :");
 }
 
 QString PlusForwardCheck(int motor) {
-    return QStringLiteral("DC%1 : « + » fait avancer le robot").arg(motor);
+    return QStringLiteral("DC&%1 : « + » fait avancer le robot").arg(motor);
 }
 
 } // namespace zunavrex::ui_texts

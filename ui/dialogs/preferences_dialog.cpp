@@ -19,6 +19,15 @@
 
 namespace zunavrex {
 
+namespace {
+
+// A label as assistive tools read it: without its mnemonic and its colon.
+QString PlainLabel(const QString& label) {
+    return QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+}
+
+} // namespace
+
 QStringList SerialPortNames() {
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
@@ -68,7 +77,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, std::function<QStringList(
                                double value) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(name));
-        box->setAccessibleName(QString(label).remove(QLatin1Char(':')).trimmed());
+        box->setAccessibleName(PlainLabel(label));
         box->setRange(static_cast<int>(kRobotMinLength), static_cast<int>(kRobotMaxLength));
         box->setSuffix(suffix);
         box->setValue(static_cast<int>(value));
@@ -79,7 +88,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, std::function<QStringList(
     track_ = length("trackSpin", ui_texts::TrackLabel(), ui_texts::TrackSuffix(), robot.track);
     leftWheel_ = new QComboBox(this);
     leftWheel_->setObjectName(QStringLiteral("leftWheelCombo"));
-    leftWheel_->setAccessibleName(QString(ui_texts::LeftWheelLabel()).remove(QLatin1Char(':')).trimmed());
+    leftWheel_->setAccessibleName(PlainLabel(ui_texts::LeftWheelLabel()));
     leftWheel_->addItems({QStringLiteral("DC1"), QStringLiteral("DC2")});
     dc1Forward_ = new QCheckBox(ui_texts::PlusForwardCheck(1), this);
     dc1Forward_->setObjectName(QStringLiteral("dc1ForwardCheck"));
