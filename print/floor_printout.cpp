@@ -56,8 +56,12 @@ FloorTiling TileFloor(const FloorPath& path, double widthMm, double heightMm) {
     FloorTiling t;
     t.width = widthMm;
     t.height = heightMm;
-    t.columns = std::max(1, static_cast<int>(std::ceil((box.maxX - box.minX) / widthMm - 1e-9)));
-    t.rows = std::max(1, static_cast<int>(std::ceil((box.maxY - box.minY) / heightMm - 1e-9)));
+    // Counted in doubles and held below a billion, so that no path overflows the count.
+    const auto count = [](double length, double page) {
+        return static_cast<int>(std::clamp(std::ceil(length / page - 1e-9), 1.0, 1e9));
+    };
+    t.columns = count(box.maxX - box.minX, widthMm);
+    t.rows = count(box.maxY - box.minY, heightMm);
     t.left = (box.minX + box.maxX) / 2 - t.columns * widthMm / 2;
     t.top = (box.minY + box.maxY) / 2 + t.rows * heightMm / 2;
     return t;
@@ -112,10 +116,15 @@ Result PrintFloor(QPrinter& printer, const FloorDocument& doc) {
     const QRectF frame = RealSizeFrame(page);
     const FloorTiling tiles =
         TileFloor(path, frame.width() / kUnitsPerMm, frame.height() / kUnitsPerMm);
-    const int pages = tiles.columns * tiles.rows;
+    const long pages = static_cast<long>(tiles.columns) * tiles.rows;
+    if (pages > kMostRealSizePages) {
+        p.end();
+        return {false, {RealSizeTooLargeMessage(pages, kMostRealSizePages)}};
+    }
     for (int row = 0; row < tiles.rows; ++row) {
         for (int column = 0; column < tiles.columns; ++column) {
             const int n = row * tiles.columns + column;
+            const int count = static_cast<int>(pages);
             if (n > 0 && !printer.newPage()) {
                 p.end();
                 return {false, {PrintFailedMessage()}};
@@ -135,7 +144,7 @@ Result PrintFloor(QPrinter& printer, const FloorDocument& doc) {
             p.setPen(Qt::black);
             p.drawText(QRectF(page.left() + kMarks, page.top(), page.width() - 2 * kMarks, 15),
                        Qt::AlignLeft | Qt::AlignVCenter,
-                       print_texts::FloorPagePlace(n + 1, pages, column + 1, row + 1));
+                       print_texts::FloorPagePlace(n + 1, count, column + 1, row + 1));
             p.setFont(font);
             const double width = page.width() - 2 * kMarks;
             const QFontMetricsF metrics(font);

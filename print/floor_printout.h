@@ -41,7 +41,11 @@ QPageLayout::Orientation FloorOrientation(const FloorDocument& document);
 // The fitted page on a painter at 96 units an inch, within `page` (in those units).
 void PaintFittedFloor(QPainter& p, const QRectF& page, const FloorDocument& document);
 
-// Prints on a printer not yet begun. The message of a failure is PrintFailedMessage.
+// At real size, a path that would take more pages than this is refused.
+inline constexpr long kMostRealSizePages = 500;
+
+// Prints on a printer not yet begun. The message of a failure is PrintFailedMessage, or
+// RealSizeTooLargeMessage before anything is drawn.
 Result PrintFloor(QPrinter& printer, const FloorDocument& document);
 
 } // namespace zunavrex

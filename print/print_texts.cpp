@@ -29,6 +29,12 @@ UserMessage PrintFailedMessage() {
     return m;
 }
 
+UserMessage RealSizeTooLargeMessage(long pages, long most) {
+    static const std::string text = CatalogText(
+        "Le chemin en taille réelle demande %1 pages, plus de %2 : imprimez-le sur une page");
+    return {FillText(text, {std::to_string(pages), std::to_string(most)}), PrintCaption()};
+}
+
 UserMessage NoPrinterMessage() {
     static const UserMessage m = {CatalogText("Aucune imprimante n'est installée"), PrintCaption()};
     return m;

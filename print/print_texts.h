@@ -19,6 +19,8 @@ std::string PrintHeader(int number);
 UserMessage PrintFailedMessage();
 // There is no printer to print on; with the printout's caption.
 UserMessage NoPrinterMessage();
+// The robot's path at real size would take `pages` pages, more than `most`.
+UserMessage RealSizeTooLargeMessage(long pages, long most);
 
 // The timeline, drawn and printed.
 namespace print_texts {

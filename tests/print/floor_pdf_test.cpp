@@ -119,6 +119,24 @@ TEST_F(FloorPdf, RealSizeOverAsManyPagesAsItTakesWithTheGridAtOneToOne) {
     EXPECT_GT(measured, 3);
 }
 
+// 300 m ahead would take some 1,600 pages: refused, and nothing written.
+TEST_F(FloorPdf, RealSizeOfAPathTooLongIsRefused) {
+    const std::string pdf = dir.File("sol.pdf");
+    EXPECT_EQ(Exec({"simulate", Straight(30000), "--floor-pdf", pdf, "--real-size", "--robot",
+                    "vitesse=10000"}),
+              2);
+    EXPECT_NE(err.find("Le chemin en taille réelle demande "), std::string::npos) << err;
+    EXPECT_NE(err.find("pages, plus de 500 : imprimez-le sur une page"), std::string::npos) << err;
+    EXPECT_NE(err.find(pdf), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    // Fitted on one page, it prints.
+    EXPECT_EQ(Exec({"simulate", dir.File("droit.pgm"), "--floor-pdf", pdf, "--robot",
+                    "vitesse=10000"}),
+              0)
+        << err;
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
 TEST_F(FloorPdf, FittedPageAndSvgWithTheirTitle) {
     const std::string pdf = dir.File("sol.pdf");
     const std::string svg = dir.File("sol.svg");
