@@ -37,9 +37,13 @@ class WholeFileTest : public ::testing::Test {
         return !error;
     }
 
+    // Under the address sanitizer, which reserves terabytes of address space at the start, the
+    // command runs without the limit: what it gives is checked all the same.
     CliRun Limited(const std::vector<std::string>& args) {
         CliRunOptions options;
+#if !defined(__SANITIZE_ADDRESS__)
         options.memoryLimit = kMemoryLimit;
+#endif
         return RunZunavrexc(args, options);
     }
 };
