@@ -37,8 +37,8 @@ class WholeFileTest : public ::testing::Test {
         return !error;
     }
 
-    // Under the address sanitizer, which reserves terabytes of address space at the start, the
-    // command runs without the limit: what it gives is checked all the same.
+    // Under the address sanitizer, which needs more address space than the limit, the run is
+    // not limited: the answers are checked, not the memory.
     CliRun Limited(const std::vector<std::string>& args) {
         CliRunOptions options;
 #if !defined(__SANITIZE_ADDRESS__)
