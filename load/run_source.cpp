@@ -22,11 +22,11 @@ RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, const Report&
     if (IsHexFileName(path)) {
         s.hex = std::make_unique<HexReadResult>(ReadHexFile(path));
         if (!s.hex->ok) {
-            error = s.hex->error;
+            error = s.hex->Error();
             return RunSourceLoad::Unreadable;
         }
-        s.image = &s.hex->image;
-        s.starts = &s.hex->starts;
+        s.image = &s.hex->value.image;
+        s.starts = &s.hex->value.starts;
         s.origins = std::make_unique<ImageOrigins>(*s.starts, *s.image);
         return RunSourceLoad::Loaded;
     }
