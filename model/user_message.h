@@ -34,7 +34,9 @@ template <class T> struct ResultOf : Result {
     T value{}; // meaningful only when ok
 
     ResultOf() = default;
+    // A function gives back either its value or the message of its failure, as it is.
     ResultOf(T done) : Result{true, {}}, value(std::move(done)) {}
+    ResultOf(UserMessage error) : Result{false, {std::move(error)}} {}
     static ResultOf Failure(UserMessage error) {
         ResultOf failed;
         failed.errors.push_back(std::move(error));
