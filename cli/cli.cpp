@@ -18,11 +18,13 @@ bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal
 }
 
 RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal) {
-    UserMessage error;
-    const RunSourceLoad load = LoadRunSource(
-        path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); }, error);
-    if (load == RunSourceLoad::Unreadable) terminal.Error(error);
-    return load;
+    const ResultOf<RunSourceLoad> load = LoadRunSource(
+        path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
+    if (!load.ok) {
+        terminal.Error(load.Error());
+        return RunSourceLoad::Unreadable;
+    }
+    return load.value;
 }
 
 int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal) {
