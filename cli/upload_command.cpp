@@ -69,11 +69,11 @@ int CopyHexFile(const std::string& input, const std::string& target, bool force,
         return true;
     });
     if (!decoded.ok) {
-        terminal.Error(decoded.error);
+        terminal.Error(decoded.Error());
         return 2;
     }
     // Nothing is written when the programs are refused: the copy is never committed.
-    if (const int refused = RefuseErrors(decoded.programs, force, terminal)) return refused;
+    if (const int refused = RefuseErrors(decoded.value, force, terminal)) return refused;
     if (!writing || !file.Commit()) {
         UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
         m.file = target;
