@@ -36,8 +36,11 @@ int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
     constexpr std::size_t kBlock = 1 << 16;
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
                   SimulationOptions(line));
+    std::string shown;
     sim.SetSink([&](const SimEvent& e) {
-        terminal.Line(EventLine(e));
+        shown.clear();
+        AppendEventLine(shown, e);
+        terminal.Line(shown);
         if (!file || !written) return;
         AppendCsvRow(csv, e);
         if (csv.size() < kBlock) return;
