@@ -6,6 +6,7 @@
 // row, and no output named by an option marked `output` is one of the command's inputs.
 
 #include "cli/cli.h"
+#include "model/program_file_view.h"
 #include "model/program_set.h"
 #include "load/run_source.h"
 #include "sim/floor_path.h"
@@ -56,5 +57,11 @@ int CompileToHexFile(const std::string& input, const std::optional<std::string>&
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);
+
+// True, with the message said, when the file `path` read into `programs` was cut short or
+// written to while its lines were read: what was written from them may be neither its old
+// content nor its new.
+bool ChangedWhileRead(const ProgramFileView& programs, const std::string& path,
+                      Terminal& terminal);
 
 } // namespace zunavrex
