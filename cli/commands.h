@@ -6,6 +6,7 @@
 // row, and no output named by an option marked `output` is one of the command's inputs.
 
 #include "cli/cli.h"
+#include "grade/grading.h"
 #include "model/program_set.h"
 #include "sim/run_source.h"
 #include "sim/sim_options.h"
@@ -20,6 +21,8 @@ int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// A whole class graded against a reference and expectations (grade_command.cpp).
+int RunGrade(const CommandLine& line, Terminal& terminal, const CliContext& context);
 // Sends the programs to the robot through the programming tool (upload_command.cpp).
 int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);
@@ -34,6 +37,15 @@ RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, T
 int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal);
 // --until, --stack and --blocking-stepper, as `simulate` and `compare` take them.
 SimOptions SimulationOptions(const CommandLine& line);
+
+// grade's reference, expectations and files (its folders opened), as zunavrexc and its printing
+// companion read them: nothing when ready, else the exit status, the message said.
+std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& terminal,
+                                       GradeSetup& setup, std::vector<std::string>& files);
+// -j, else the number of cores.
+unsigned GradeJobs(const CommandLine& line);
+// 0 when every file conforms, else 1.
+int GradeExitCode(const std::vector<FileGrade>& grades);
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);
