@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/grade_pdf.h"
 #include "cli/pdf_messages.h"
 #include "cli/simulate_pdf.h"
 #include "model/program_file.h"
@@ -54,7 +55,8 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
     const bool simulation = line && line->command->run == RunSimulate && line->Has("--pdf");
-    if (!line || (line->command->run != RunPrint && !simulation)) {
+    const bool grading = line && line->command->run == RunGrade && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation && !grading)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -76,6 +78,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
     if (simulation) return PrintSimulationPdf(*line, terminal);
+    if (grading) return PrintGradePdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

@@ -42,7 +42,42 @@ ZUNAVREX_TEXT(NothingToGrade,
               "Aucun programme à noter : la référence n'a aucune ligne et aucune attente ne nomme de programme")
 ZUNAVREX_TEXT(ReferenceDoesNotCompile, "La référence ne compile pas")
 
+ZUNAVREX_TEXT(ClassTitle, "Bilan de la classe")
+ZUNAVREX_TEXT(FileColumn, "Fichier")
+ZUNAVREX_TEXT(ConformingColumn, "Conformes")
+ZUNAVREX_TEXT(ResultsColumn, "Résultats par programme")
+ZUNAVREX_TEXT(FindingsTitle, "Remarques :")
+
 #undef ZUNAVREX_TEXT
+
+std::string ReferenceLine(const std::string& file) {
+    static const std::string text = CatalogText("Référence : %1");
+    return FillText(text, {file});
+}
+
+std::string ExpectationsLine(const std::string& file) {
+    return FillText("Attentes : %1", {file});
+}
+
+std::string FileTitle(const std::string& file) {
+    return FillText("Fichier : %1", {file});
+}
+
+std::string ProgramResult(int program, const std::string& result) {
+    static const std::string text = CatalogText("Programme n°%1 : %2");
+    return FillText(text, {std::to_string(program), result});
+}
+
+std::string ExpectationLine(bool holds, const std::string& text, const std::string& measured) {
+    static const std::string held = CatalogText("tenue : %1 (%2)"),
+                             failed = CatalogText("non tenue : %1 (%2)");
+    return FillText(holds ? held : failed, {text, measured});
+}
+
+std::string ListingTitle(std::size_t lines) {
+    return FillText(lines > 1 ? "Listing (%1 lignes) :" : "Listing (%1 ligne) :",
+                    {std::to_string(lines)});
+}
 
 std::string BadLine(int line, const std::string& expected, const std::string& found) {
     static const std::string text = CatalogText("ligne %1 : attendu %2, trouvé %3");

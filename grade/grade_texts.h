@@ -59,6 +59,19 @@ std::string Failed(const std::string& measured, const std::string& wanted);
 std::string Counts(int errors, int warnings);
 // "18 fichiers sur 25 conformes"
 std::string Summary(std::size_t conforming, std::size_t files);
+// The printed report's headings and lines.
+const std::string& ClassTitle();       // "Bilan de la classe"
+std::string ReferenceLine(const std::string& file);
+std::string ExpectationsLine(const std::string& file);
+const std::string& FileColumn();
+const std::string& ConformingColumn();
+const std::string& ResultsColumn();
+std::string FileTitle(const std::string& file);
+std::string ProgramResult(int program, const std::string& result); // "Programme n°0 : conforme"
+// "tenue : programme 0 : durée <= 20 s (durée 2000 ms)", or "non tenue : ..." with the failure.
+std::string ExpectationLine(bool holds, const std::string& text, const std::string& measured);
+std::string ListingTitle(std::size_t lines);
+const std::string& FindingsTitle();
 // A folder named as a file that cannot be read, and a grading with nothing to grade.
 const std::string& FolderUnreadable();
 const std::string& NothingToGrade();

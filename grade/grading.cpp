@@ -168,11 +168,16 @@ std::optional<UserMessage> PrepareGrading(GradeSetup& setup,
     if (reference) {
         auto source = std::make_unique<RunSource>();
         UserMessage error;
-        const RunSourceLoad load =
-            LoadRunSource(*reference, *source, [](const std::string&) {}, error);
+        std::string firstError;
+        const RunSourceLoad load = LoadRunSource(
+            *reference, *source,
+            [&firstError](const std::string& line) {
+                if (firstError.empty()) firstError = line;
+            },
+            error);
         if (load == RunSourceLoad::Unreadable) return error;
         if (load == RunSourceLoad::DoesNotCompile)
-            return UserMessage{grade_texts::ReferenceDoesNotCompile(), {}, *reference, {}};
+            return UserMessage{grade_texts::ReferenceDoesNotCompile(), {}, *reference, firstError};
         setup.reference = std::move(source);
     }
     for (int p = 0; p < kProgramCount; ++p) {
@@ -196,7 +201,7 @@ FileGrade GradeFile(const GradeSetup& setup, const std::string& file) {
     grade.file = file;
     const auto all = [&](GradeResult result, const std::string& detail) {
         for (const int p : setup.graded)
-            grade.programs.push_back({p, result, detail, {}});
+            grade.programs.push_back({p, result, detail, {}, {}});
     };
     if (IsFolder(file)) {
         int error = 0;
@@ -244,7 +249,10 @@ FileGrade GradeFile(const GradeSetup& setup, const std::string& file) {
         if (setup.reference) {
             const std::optional<BehaviourDifference> d =
                 FirstDifference(p, run, setup.referenceRuns[static_cast<std::size_t>(p)]);
-            if (d) pieces.push_back(d->text);
+            if (d) {
+                g.difference = d->text;
+                pieces.push_back(d->text);
+            }
         }
         for (const Expectation& e : setup.expectations) {
             if (e.program != p) continue;

@@ -42,6 +42,7 @@ struct ProgramGrade {
     // fails, joined by " ; ", the compiler's first error, or why the file cannot be read
     // (Windows-1252).
     std::string detail;
+    std::string difference; // compare's first difference with the reference; empty when none
     std::vector<ExpectationOutcome> expectations; // empty unless the file was run
 };
 
