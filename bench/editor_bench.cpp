@@ -3,16 +3,16 @@
 // opening a 30,000-line file with its listing shown. Each iteration also runs the pending
 // events, so the list box's layout and painting are part of the figure.
 
+#include "editor/editor_session.h"
+#include "editor/recovery_file.h"
+#include "editor/text_edge.h"
 #include "inputs.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "scripted_desktop.h"
 #include "test_lines.h"
-#include "ui/editor_session.h"
-#include "ui/editor_windows.h"
-#include "ui/listing_box.h"
-#include "ui/recovery_file.h"
-#include "ui/text_edge.h"
+#include "ui/listing/listing_box.h"
+#include "ui/main_window/editor_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,13 +5,13 @@
 //   zunavrex_bench_editor_large_file FILE.pgm [RECOVERY-FOLDER]
 // With a folder, the editor keeps its recovery file there, as it does when it runs for a user.
 
+#include "editor/editor_session.h"
+#include "editor/recovery_file.h"
 #include "inputs.h"
 #include "model/program_file.h"
-#include "ui/editor_session.h"
-#include "ui/editor_windows.h"
-#include "ui/listing_box.h"
-#include "ui/qt_desktop.h"
-#include "ui/recovery_file.h"
+#include "ui/desktop/qt_desktop.h"
+#include "ui/listing/listing_box.h"
+#include "ui/main_window/editor_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // the time from start to the listing shown and the process's peak resident memory.
 //   zunavrex_bench_editor_open FILE.pgm
 
-#include "ui/editor_windows.h"
-#include "ui/listing_box.h"
-#include "ui/qt_desktop.h"
+#include "ui/desktop/qt_desktop.h"
+#include "ui/listing/listing_box.h"
+#include "ui/main_window/editor_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

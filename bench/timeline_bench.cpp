@@ -7,9 +7,9 @@
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 #include "test_lines.h"
-#include "ui/replay_clock.h"
-#include "ui/simulation_window.h"
-#include "ui/timeline_view.h"
+#include "ui/simulation/replay_clock.h"
+#include "ui/simulation/simulation_window.h"
+#include "ui/simulation/timeline_view.h"
 
 #include <QApplication>
 #include <QComboBox>

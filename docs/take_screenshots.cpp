@@ -3,10 +3,10 @@
 // simulation run to the end.
 //   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png
 
-#include "ui/application_icon.h"
-#include "ui/editor_windows.h"
-#include "ui/qt_desktop.h"
-#include "ui/qt_translations.h"
+#include "ui/desktop/application_icon.h"
+#include "ui/desktop/qt_desktop.h"
+#include "ui/desktop/qt_translations.h"
+#include "ui/main_window/editor_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // order; a program file named on the command line is opened as Open does. --version answers
 // without opening a window.
 
-#include "ui/application_icon.h"
-#include "ui/editor_windows.h"
-#include "ui/qt_desktop.h"
-#include "ui/qt_translations.h"
-#include "ui/recovery_file.h"
-#include "ui/ui_texts.h"
+#include "editor/recovery_file.h"
+#include "ui/desktop/application_icon.h"
+#include "ui/desktop/qt_desktop.h"
+#include "ui/desktop/qt_translations.h"
+#include "ui/desktop/ui_texts.h"
+#include "ui/main_window/editor_windows.h"
 #include "zunavrex_version.h"
 
 #include <QApplication>

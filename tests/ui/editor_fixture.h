@@ -3,8 +3,8 @@
 // with the scripted desktop layer and a temporary directory for real files.
 
 #include "scripted_desktop.h"
-#include "ui/editor_windows.h"
-#include "ui/listing_box.h"
+#include "ui/listing/listing_box.h"
+#include "ui/main_window/editor_windows.h"
 
 #include <QAbstractButton>
 #include <QAction>

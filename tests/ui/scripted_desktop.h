@@ -2,7 +2,7 @@
 // A desktop layer for tests: records every box, dialog and beep the windows ask for, answers
 // confirmations and file dialogs from queues, and shows modal windows without a modal loop.
 
-#include "ui/desktop.h"
+#include "ui/desktop/desktop.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 
 #include "editor_fixture.h"
 
-#include "ui/preferences_dialog.h"
-#include "ui/upload_window.h"
-#include "ui/welcome_box.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/upload_window.h"
+#include "ui/dialogs/welcome_box.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

@@ -3,7 +3,7 @@
 // double-click; and "Importer un fichier HEX ..." as one undoable step.
 
 #include "editor_fixture.h"
-#include "ui/findings_window.h"
+#include "ui/dialogs/findings_window.h"
 
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"

@@ -6,9 +6,9 @@
 
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
+#include "editor/line_clipboard.h"
+#include "editor/text_edge.h"
 #include "model/program_file.h"
-#include "ui/line_clipboard.h"
-#include "ui/text_edge.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,9 +4,9 @@
 
 #include "editor_fixture.h"
 
+#include "editor/text_edge.h"
 #include "model/program_file.h"
 #include "test_lines.h"
-#include "ui/text_edge.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -5,13 +5,13 @@
 #include "editor_fixture.h"
 
 #include "analysis/analyse.h"
+#include "editor/examples.h"
 #include "model/cp1252.h"
-#include "ui/application_icon.h"
-#include "ui/examples.h"
-#include "ui/guide_anchors.h"
-#include "ui/guide_window.h"
-#include "ui/panel_help.h"
-#include "ui/welcome_box.h"
+#include "ui/desktop/application_icon.h"
+#include "ui/dialogs/guide_anchors.h"
+#include "ui/dialogs/guide_window.h"
+#include "ui/dialogs/panel_help.h"
+#include "ui/dialogs/welcome_box.h"
 
 #include <QCheckBox>
 #include <QDir>

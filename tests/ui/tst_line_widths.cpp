@@ -5,7 +5,7 @@
 
 #include "editor_fixture.h"
 #include "test_lines.h"
-#include "ui/line_widths.h"
+#include "ui/listing/line_widths.h"
 
 #include <QFont>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ui/listing_row_delegate.h"
+#include "ui/listing/listing_row_delegate.h"
 
 #include <QHelpEvent>
 #include <QScrollBar>

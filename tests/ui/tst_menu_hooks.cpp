@@ -4,8 +4,8 @@
 
 #include "editor_fixture.h"
 
-#include "ui/guide_window.h"
-#include "ui/simulation_window.h"
+#include "ui/dialogs/guide_window.h"
+#include "ui/simulation/simulation_window.h"
 
 #include <QDialog>
 #include <QMenu>

@@ -1,8 +1,8 @@
 // The Qt desktop layer's file dialogs (the editor's bar-separated filters shown as written, the
 // files each one lists, and the dialog's title) and its confirmations' default button.
 
-#include "ui/qt_desktop.h"
-#include "ui/qt_translations.h"
+#include "ui/desktop/qt_desktop.h"
+#include "ui/desktop/qt_translations.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

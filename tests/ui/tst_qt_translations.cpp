@@ -1,6 +1,6 @@
 // Qt's own texts read in French once the editor has installed Qt's French translation.
 
-#include "ui/qt_translations.h"
+#include "ui/desktop/qt_translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -6,9 +6,9 @@
 
 #include "editor_fixture.h"
 
+#include "editor/recovery_file.h"
+#include "editor/text_edge.h"
 #include "model/program_file.h"
-#include "ui/recovery_file.h"
-#include "ui/text_edge.h"
 
 #include <QDir>
 #include <QFileInfo>

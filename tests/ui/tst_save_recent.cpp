@@ -3,9 +3,9 @@
 
 #include "editor_fixture.h"
 
+#include "editor/text_edge.h"
 #include "model/program_file.h"
-#include "ui/qt_desktop.h"
-#include "ui/text_edge.h"
+#include "ui/desktop/qt_desktop.h"
 
 #include <QDir>
 #include <QFileDialog>

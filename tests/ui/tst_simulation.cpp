@@ -4,9 +4,9 @@
 
 #include "editor_fixture.h"
 #include "test_lines.h"
-#include "ui/event_list_model.h"
-#include "ui/simulation_window.h"
-#include "ui/timeline_view.h"
+#include "ui/simulation/event_list_model.h"
+#include "ui/simulation/simulation_window.h"
+#include "ui/simulation/timeline_view.h"
 
 #include <QGuiApplication>
 #include <QLabel>

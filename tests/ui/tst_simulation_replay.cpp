@@ -4,15 +4,15 @@
 // control, exports that refuse the program file and open in the folder last used, and where
 // the window opens on the screen.
 
+#include "editor/text_edge.h"
 #include "editor_fixture.h"
 #include "model/program_file.h"
 #include "test_lines.h"
-#include "ui/motor_view.h"
-#include "ui/replay_clock.h"
-#include "ui/simulation_window.h"
-#include "ui/text_edge.h"
-#include "ui/timeline_view.h"
-#include "ui/window_placement.h"
+#include "ui/desktop/window_placement.h"
+#include "ui/simulation/motor_view.h"
+#include "ui/simulation/replay_clock.h"
+#include "ui/simulation/simulation_window.h"
+#include "ui/simulation/timeline_view.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // icon only for the commands it names exactly.
 
 #include "editor_fixture.h"
-#include "ui/tool_icons.h"
+#include "ui/desktop/tool_icons.h"
 
 #include <QDir>
 #include <QImage>

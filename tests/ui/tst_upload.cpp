@@ -7,8 +7,8 @@
 #include "compiler/hex_file.h"
 #include "model/upload.h"
 #include "test_lines.h"
-#include "ui/preferences_dialog.h"
-#include "ui/upload_window.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/upload_window.h"
 #include "upload_support.h"
 
 #include <QComboBox>

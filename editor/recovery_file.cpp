@@ -1,0 +1,319 @@
+#include "editor/recovery_file.h"
+
+#include "model/item.h"
+#include "model/program_file.h"
+#include "model/program_set.h"
+#include "posix/replacement_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zunavrex {
+
+namespace {
+
+// Also the names of earlier editors, which were their process ids.
+const QRegularExpression& RecoveryName() {
+    static const QRegularExpression name(QStringLiteral("^recovery-([0-9A-Za-z]+)\\.pgm$"));
+    return name;
+}
+
+// What follows the programs' blocks when the work came from a file: the mark, the name's
+// length (32 bits, little-endian) and the name's bytes.
+constexpr char kOriginMark[] = "\nzunavrex-origin\n";
+constexpr std::size_t kOriginMarkSize = sizeof kOriginMark - 1;
+
+QString RandomName() {
+    std::uint8_t bytes[8] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // Without the kernel's random numbers: the time and the process id, which differ
+        // enough for two editors of one user.
+        const auto now =
+            static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) * 1000003u ^
+            static_cast<std::uint64_t>(::getpid()) << 40 ^ static_cast<std::uint64_t>(::clock());
+        for (std::size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<std::uint8_t>(now >> (8 * i));
+    }
+    QString hex;
+    for (std::uint8_t b : bytes)
+        hex += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+    return QStringLiteral("recovery-%1.pgm").arg(hex);
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+int OpenExisting(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+// True when the open file `fd` is still the one named `path`.
+bool StillNamed(int fd, const QString& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+}
+
+// True when a live editor holds the lock of the file at `path`.
+bool Held(const QString& path) {
+    const Descriptor file{OpenExisting(path)};
+    if (file.fd < 0) return false;
+    return ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool ReadWhole(int fd, std::string& bytes) {
+    bytes.clear();
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+}
+
+// Where the sixteen blocks of a program file's bytes end; npos when they do not.
+std::size_t BlocksEnd(std::string_view bytes) {
+    std::size_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        if (bytes.size() < at + 8) return std::string_view::npos;
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
+        const auto count = static_cast<std::int32_t>(Get32(p + 4));
+        at += 8 + static_cast<std::size_t>(std::max(count, 0)) * kItemBytes;
+        if (at > bytes.size()) return std::string_view::npos;
+    }
+    return at;
+}
+
+// Appends the origin's mark, length and name after the programs' blocks; nothing for none.
+void AppendOrigin(std::string& bytes, const QString& origin) {
+    if (origin.isEmpty()) return;
+    const QByteArray name = QFile::encodeName(origin);
+    bytes.append(kOriginMark, kOriginMarkSize);
+    const auto n = static_cast<std::uint32_t>(name.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((n >> shift) & 0xFF);
+    bytes.append(name.constData(), static_cast<std::size_t>(name.size()));
+}
+
+QString OriginIn(std::string_view bytes) {
+    const std::size_t end = BlocksEnd(bytes);
+    if (end == std::string_view::npos || bytes.size() < end + kOriginMarkSize + 4 ||
+        bytes.substr(end, kOriginMarkSize) != std::string_view(kOriginMark, kOriginMarkSize))
+        return {};
+    const std::size_t length =
+        Get32(reinterpret_cast<const std::uint8_t*>(bytes.data() + end + kOriginMarkSize));
+    const std::size_t from = end + kOriginMarkSize + 4;
+    if (bytes.size() - from < length) return {};
+    return QFile::decodeName(QByteArray(bytes.data() + from, static_cast<qsizetype>(length)));
+}
+
+} // namespace
+
+RecoveryFile::RecoveryFile(QString folder, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)) {
+    QDir().mkpath(folder_);
+    do {
+        path_ = QDir(folder_).filePath(RandomName());
+    } while (QFileInfo::exists(path_));
+    target_ = QFile::encodeName(path_).toStdString();
+    writer_ = std::thread([this] { Run(); });
+}
+
+RecoveryFile::~RecoveryFile() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+    if (held_ >= 0) ::close(held_);
+}
+
+QString RecoveryFile::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
+}
+
+void RecoveryFile::Write(std::string bytes, const QString& origin) {
+    AppendOrigin(bytes, origin);
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = Job{std::move(bytes), nullptr};
+    }
+    changed_.notify_all();
+}
+
+void RecoveryFile::WritePrograms(const ProgramSet& programs, const QString& origin) {
+    std::string trailer;
+    AppendOrigin(trailer, origin);
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = Job{std::move(trailer), &programs};
+    }
+    changed_.notify_all();
+}
+
+void RecoveryFile::StopReading() {
+    std::unique_lock lock(mutex_);
+    if (waiting_ && waiting_->programs) waiting_.reset();
+    if (!reading_) return;
+    stopReading_ = true;
+    changed_.wait(lock, [this] { return !reading_; });
+    stopReading_ = false;
+}
+
+void RecoveryFile::Remove() {
+    std::unique_lock lock(mutex_);
+    waiting_.reset();
+    changed_.wait(lock, [this] { return !busy_; });
+    ::unlink(target_.c_str());
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
+}
+
+bool RecoveryFile::Flush() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_ && !waiting_; });
+    return lastWritten_;
+}
+
+bool RecoveryFile::WriteNow(const Job& job, int& error, bool& stopped) {
+    ReplacementFile file(target_);
+    file.KeepDescriptor();
+    bool written = file.IsOpen();
+    if (job.programs) {
+        written = written && EncodeProgramFile(*job.programs, [&](std::string_view piece) {
+                      if (stopReading_) {
+                          stopped = true;
+                          return false;
+                      }
+                      return file.Write(piece);
+                  });
+        // The programs are read: they may change from now on.
+        const std::lock_guard lock(mutex_);
+        reading_ = false;
+        changed_.notify_all();
+    }
+    // Dropped unwritten, the new content leaves the file as it was.
+    if (stopped) return false;
+    written = written && file.Commit(job.bytes);
+    error = file.Error();
+    if (!written) return false;
+    int fd = file.TakeDescriptor();
+    // Written in place, the file is the one this editor already holds, or a new open of it.
+    if (fd < 0 && held_ < 0) {
+        fd = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    }
+    if (fd >= 0) {
+        const std::lock_guard lock(mutex_);
+        if (held_ >= 0) ::close(held_);
+        held_ = fd;
+    }
+    return true;
+}
+
+void RecoveryFile::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (!waiting_) return; // stopping, with nothing left to write
+        const Job job = std::move(*waiting_);
+        waiting_.reset();
+        busy_ = true;
+        reading_ = job.programs != nullptr;
+        lock.unlock();
+        int error = 0;
+        bool stopped = false;
+        const bool written = WriteNow(job, error, stopped);
+        lock.lock();
+        busy_ = false;
+        if (!stopped) lastWritten_ = written;
+        changed_.notify_all();
+        if (!written && !stopped) {
+            lock.unlock();
+            emit WriteFailed(error);
+            lock.lock();
+        }
+    }
+}
+
+bool RecoveryFile::IsRunning(qint64 pid) {
+    // A process that exists but belongs to someone else answers EPERM: it runs.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
+    QList<StaleRecovery> found;
+    for (const QFileInfo& info : QDir(folder_).entryInfoList(QDir::Files)) {
+        if (!RecoveryName().match(info.fileName()).hasMatch()) continue;
+        const QString path = info.absoluteFilePath();
+        if (path == QFileInfo(path_).absoluteFilePath() || Held(path)) continue;
+        found.push_back({path, OriginOf(path), info.lastModified()});
+    }
+    std::sort(found.begin(), found.end(), [](const StaleRecovery& a, const StaleRecovery& b) {
+        return a.modified > b.modified;
+    });
+    return found;
+}
+
+QStringList RecoveryFile::StaleFiles() const {
+    QStringList paths;
+    for (const StaleRecovery& stale : StaleRecoveries())
+        paths << stale.path;
+    return paths;
+}
+
+QString RecoveryFile::OriginOf(const QString& path) {
+    const Descriptor file{OpenExisting(path)};
+    std::string bytes;
+    if (file.fd < 0 || !ReadWhole(file.fd, bytes)) return {};
+    return OriginIn(bytes);
+}
+
+bool RecoveryFile::TakeOver(const QString& stale) {
+    const Descriptor file{OpenExisting(stale)};
+    // Held while it is taken over, so that no other editor takes it at the same time.
+    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
+        return false;
+    std::string bytes;
+    if (!ReadWhole(file.fd, bytes)) return false;
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_ = Job{std::move(bytes), nullptr};
+    }
+    changed_.notify_all();
+    if (!Flush()) return false;
+    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+}
+
+bool RecoveryFile::Delete(const QString& stale) {
+    const Descriptor file{OpenExisting(stale)};
+    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
+        return false;
+    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+}
+
+} // namespace zunavrex

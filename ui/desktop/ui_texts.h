@@ -1,0 +1,182 @@
+#pragma once
+// The windows' own texts: confirmations, file dialogs, window titles, the steps of the
+// history, the status bar, the simulation window and its timeline. Each is written whole in
+// ui_texts.cpp, the one place that holds them, with numbered placeholders filled by FillText.
+// The captions of the main window's controls stand with their geometry in the layout files,
+// and the actions' captions in the table of actions.
+
+#include <QString>
+
+namespace zunavrex::ui_texts {
+
+QString ClearQuestion();
+QString ClearCaption();
+QString QuitQuestion();
+QString QuitCaption();
+
+QString ProgramFilter();
+QString HexFilter();
+QString OpenTitle();
+QString SaveTitle();
+QString HexTitle();
+
+QString VerificationTitle();
+QString AboutTitle();
+QString AboutProduct();
+QString AboutComments();
+QString AboutComments2();
+
+QString UnexpectedFailure(const QString& what);
+
+// The user guide's window and the welcome box of the first start.
+QString GuideTitle();
+QString GuideContentsTitle();
+QString GuideSearchLabel();
+QString GuideSearchHint();
+QString GuideMissing(const QString& path);
+QString WelcomeTitle();
+QString WelcomeText();
+QString WelcomeOpenExample();
+QString WelcomeOpenGuide();
+QString WelcomeClose();
+QString WelcomeDontShow();
+
+// The recovery file: the question at start-up and a write that failed.
+QString RecoveryQuestion();
+QString RecoveryCaption();
+QString RecoveryWriteFailed(const QString& path);
+
+// The replace button beside ">>" and "<<".
+QString ReplaceButton();
+QString ReplaceButtonTip();
+
+// "Fichiers récents" and "Importer un fichier HEX ...".
+QString RecentFileItem(int number, const QString& nativePath);
+QString ImportHexTitle();
+
+// The simulation window.
+QString SimulationTitle();
+QString SimulationTitleOf(int program);
+QString RunToEndButton();
+QString StepButton();
+QString RunToLineButton();
+QString RestartButton();
+QString BlockingCheck();
+QString MsSuffix();
+QString TimeLimitLabel();
+QString ExportLabel();
+QString PngButton();
+QString SvgButton();
+QString CsvButton();
+QString TimelineLegend(); // the colours' legend, rich text
+QString Running(qint64 timeMs, const QString& offset);
+QString LineWithoutCode();
+QString ExportFailed();
+QString ExportFailedCaption();
+QString PngTitle();
+QString PngFilter();
+QString SvgTitle();
+QString SvgFilter();
+QString CsvTitle();
+QString CsvFilter();
+
+// The timeline's row names.
+QString StepperRow();
+
+// "Rechercher ..." and "Renommer le label ...".
+QString FindTitle();
+QString FindLabel();
+QString NotFound(const QString& text);
+QString RenameTitle();
+QString RenameWhichLabel();
+QString RenameNewName(const QString& label);
+QString LabelUnknown(const QString& label);
+QString LabelAlreadyDefined(const QString& label);
+
+// "Remarques sur les programmes" and the status bar.
+QString FindingsTitle();
+QString CloseButton();
+QString NoFindings();
+QString UnsavedFile(const QString& name);
+QString NoFileName();
+QString CountsTip();
+QString CompileFailsAt(int program, int line);
+QString CompileFails();
+QString Compiled(const QString& file);
+QString Saved(const QString& file);
+QString Opened(const QString& file);
+QString LineInserted();
+QString LineReplaced();
+QString LinesDeleted(int lines);
+QString LinesCut(int lines);
+QString LinesCopied(int lines);
+QString LinesPasted(int lines);
+QString LinesMoved(int lines);
+QString LinesDuplicated(int lines);
+QString LabelRenamed(int lines);
+QString NoFindingToGoTo();
+QString ProgramHoldsAnError();
+
+// The text form's import and export.
+QString TextFilter();
+QString ImportTextTitle();
+QString ExportTextTitle();
+QString Exported(const QString& file);
+QString ExportPdfTitle();
+
+// The "Récupération" box: its written question, what each button does, and the file the work
+// came from when it had one.
+QString RecoveryQuestionWithChoices(const QString& origin);
+QString RecoverButton();
+QString KeepButton();
+QString DeleteButton();
+QString PdfFilter();
+// The menu that holds the preferences.
+
+// The "&Compilation" menu's upload entry (Ctrl+U).
+
+// The preferences dialog.
+QString PreferencesTitle();
+QString ProgrammerLabel();
+QString ProgrammerName();
+QString ProgrammerHint();
+QString PortLabel();
+QString PortName();
+QString TimeLimitSecondsLabel();
+QString TimeLimitSecondsName();
+QString SecondsSuffix();
+
+// The upload window.
+QString UploadTitle();
+QString UploadOutputName();
+QString UploadProgressName();
+QString UploadResultName();
+QString UploadRunning();
+QString UploadCancelButton();
+QString UploadCloseButton();
+
+// The simulation window's replay, stack limit, breakpoints and run out of date.
+QString PlayButton();
+QString PauseButton();
+QString SpeedLabel();
+QString SpeedName(int index); // index 0 to 4: half, 1, 2, 5 and 10 times the robot's pace
+QString ReplayTime(qint64 timeMs);
+QString StackLimitLabel();
+QString StackSuffix();
+QString RunOutOfDate();
+QString RunCompileFailed();
+QString AtBreakpoint(int program, int line, qint64 timeMs);
+QString EventsDropped(qint64 kept, qint64 dropped);
+QString PrintTimelineButton();
+QString CompareButton();
+QString CompareTitle();
+QString CompareFilter();
+
+// Names read by assistive tools for controls that show no caption of their own.
+QString ListingName();
+QString ProgramSelectorName();
+QString EventListName();
+QString TimelineName();
+QString ComparedTimelineName();
+
+} // namespace zunavrex::ui_texts

@@ -1,0 +1,69 @@
+#include "ui/dialogs/guide_anchors.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace zunavrex {
+
+namespace {
+
+struct Paragraph {
+    const char* pattern; // over the finding's text, without its severity and position
+    const char* anchor;
+};
+
+// Patterns anchored at the texts' fixed parts, so that a label's name cannot pass for them.
+const std::array<Paragraph, 17> kParagraphs = {{
+    {R"(^Le programme \d+ peut aller au-delà de sa dernière ligne )", "analyse-fin-manquante"},
+    {R"(^"Retour de sous programme" atteint sans appel )", "analyse-retour-sans-appel"},
+    {R"(^Le programme \d+ commence par le sous-programme .* : lancé seul, il atteint un retour )"
+     R"(sans appel$)",
+     "analyse-commence-par-sous-programme"},
+    {R"(^Le déplacement du pas à pas de la ligne \d+ est (remplacé avant sa fin|coupé par la )"
+     R"(fin du programme) )",
+     "analyse-pas-a-pas-coupe"},
+    {R"(^Le sous-programme .* peut atteindre "Fin du programme" avant son retour$)",
+     "analyse-sous-programme-fin"},
+    {R"(^Le sous-programme .* ne revient jamais : il boucle sans fin$)",
+     "analyse-sous-programme-boucle"},
+    {R"(^Appel récursif de )", "analyse-appel-recursif"},
+    {R"(^Boucle sans attente )", "analyse-boucle-sans-attente"},
+    {R"(^(Ligne jamais exécutée|Lignes \d+ à \d+ jamais exécutées) )",
+     "analyse-lignes-jamais-executees"},
+    {R"(^Le label .* est défini mais jamais utilisé$)", "analyse-label-inutilise"},
+    {R"(^(Appel de|Saut vers) .*, défini dans le programme \d+$)", "analyse-autre-programme"},
+    {R"(^(Mise en route des moteurs DC|Arrêt des moteurs|Mise en roue libre) sans moteur )",
+     "analyse-sans-moteur"},
+    {R"(^Mouvement du moteur pas à pas de 0 pas$)", "analyse-zero-pas"},
+    {R"(^Valeur que l'éditeur ne peut pas produire)", "analyse-valeur-impossible"},
+    {R"(^Le label .* n'est pas défini$)", "verifier"},
+    {R"(^Le label .* est défini plusieurs fois$)", "verifier"},
+    {R"(^(Début de la vérification|Vérification |Pas d'erreur|\d+ erreurs? trouvées?))",
+     "verifier"},
+}};
+
+} // namespace
+
+QString GuideAnchorForFinding(const QString& line) {
+    static const QRegularExpression severity(
+        QStringLiteral("^(erreur|avertissement|information) : "));
+    static const QRegularExpression position(QStringLiteral(R"( \(pgm:\d+( ligne:\d+)?\)$)"));
+    QString text = line;
+    text.remove(severity);
+    text.remove(position);
+    static const auto compiled = [] {
+        std::vector<std::pair<QRegularExpression, QString>> all;
+        for (const Paragraph& p : kParagraphs)
+            all.emplace_back(QRegularExpression(QString::fromUtf8(p.pattern)),
+                             QString::fromLatin1(p.anchor));
+        return all;
+    }();
+    for (const auto& [pattern, anchor] : compiled)
+        if (pattern.match(text).hasMatch()) return anchor;
+    return QStringLiteral("analyse");
+}
+
+} // namespace zunavrex

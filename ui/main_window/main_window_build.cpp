@@ -1,0 +1,114 @@
+// The main window's "&Compilation" commands and About: Verify, Compile, the behaviour analysis
+// (whose chosen positions select their line here), the simulation of the current program.
+
+#include "compiler/compile.h"
+#include "compiler/hex_file.h"
+#include "editor/text_edge.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
+#include "ui/desktop/ui_texts.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/preferences_dialog.h"
+#include "ui/dialogs/upload_window.h"
+#include "ui/dialogs/verification_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/simulation/simulation_window.h"
+
+#include <QFileInfo>
+
+namespace zunavrex {
+
+void TForm1::Verifier1Click() {
+    desktop_.ShowModal(*verification_);
+}
+
+void TForm1::Compiler1Click() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    const Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    const std::optional<QString> path =
+        AskOutputFile(ui_texts::HexTitle(), QStringLiteral("hex"), ui_texts::HexFilter());
+    if (!path) return;
+    const Result written =
+        WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
+                     compiled.starts, *compiled.image);
+    for (const UserMessage& error : written.errors)
+        ShowMessage(error);
+    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
+}
+
+void TForm1::ShowChosenPosition(int program, int line) {
+    ShowLine(program, line - 1);
+}
+
+SimulationWindow& TForm1::Simulation() {
+    if (!simulation_) {
+        SimulationWindow::Listing listing;
+        listing.showLine = LineShower();
+        listing.selectedLine = [this]() -> std::optional<std::pair<int, int>> {
+            const int row = SelectedProgramLine();
+            if (row < 0) return std::nullopt;
+            return std::make_pair(CurrentProgram(), row + 1);
+        };
+        listing.programs = [this]() -> const ProgramSet& { return session_.Programs(); };
+        listing.report = [this](const std::string& line) { AppendReportLine(line); };
+        listing.programFile = [this] { return session_.CurrentFile(); };
+        simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
+        connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
+        connect(&session_, &EditorSession::ProgramsChanged, simulation_,
+                &SimulationWindow::ProgramsChanged);
+    }
+    return *simulation_;
+}
+
+void TForm1::SimulateCurrentProgram() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    SimulationWindow& window = Simulation();
+    window.Start(session_.Programs(), std::move(compiled), CurrentProgram());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TForm1::ToggleBreakpointClick() {
+    ToggleBreakpointAt(SelectedProgramLine());
+}
+
+void TForm1::ToggleBreakpointAt(int row) {
+    if (row < 0 || row >= session_.Programs().Count(CurrentProgram())) {
+        desktop_.Beep();
+        return;
+    }
+    Simulation().ToggleBreakpoint(CurrentProgram(), row + 1);
+}
+
+void TForm1::UploadClick() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    const Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return;
+    }
+    if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
+    upload_->Start(compiled.starts, *compiled.image,
+                   QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
+}
+
+void TForm1::PreferencesClick() {
+    PreferencesDialog dialog(this);
+    dialog.Exec(session_.Settings());
+}
+
+void TForm1::Apropos1Click() {
+    desktop_.ShowModal(*about_);
+}
+
+} // namespace zunavrex

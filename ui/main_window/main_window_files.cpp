@@ -1,0 +1,229 @@
+// The main window's file commands: New, Open, the recent files, the import from HEX, Save and
+// Save As, the two print commands, Quit, and the recovery offered at start-up. Each reads its
+// file name from a dialog and hands the programs to the session, or takes them from it.
+
+#include "compiler/image_decoder.h"
+#include "editor/editor_texts.h"
+#include "editor/recovery_file.h"
+#include "editor/text_edge.h"
+#include "model/program_file.h"
+#include "model/text_form.h"
+#include "model/texts.h"
+#include "posix/same_file.h"
+#include "print/pdf_export.h"
+#include "print/print_texts.h"
+#include "print/printout.h"
+#include "ui/desktop/ui_texts.h"
+#include "ui/main_window/main_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <memory>
+
+namespace zunavrex {
+
+void TForm1::UseSettings(QSettings* settings) {
+    session_.UseSettings(settings);
+}
+
+void TForm1::UseRecovery(RecoveryFile* recovery) {
+    session_.UseRecovery(recovery);
+}
+
+bool TForm1::MayDiscardChanges() {
+    return !session_.Modified() ||
+           desktop_.ConfirmOkCancel(this, ui_texts::ClearQuestion(), ui_texts::ClearCaption());
+}
+
+void TForm1::Ouvrir1Click() {
+    if (!MayDiscardChanges()) return;
+    session_.TakePrograms(ProgramSet(), EditorSession::Source::New);
+}
+
+void TForm1::Ouvrir2Click() {
+    // Unsaved work is not thrown away without the question New asks.
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path = desktop_.OpenFileName(
+        this, ui_texts::OpenTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
+        session_.DialogStart(QStringLiteral("pgm")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    OpenFile(*path);
+}
+
+void TForm1::OpenFile(const QString& path) {
+    const Result loaded = session_.Open(path);
+    if (!loaded.ok)
+        ShowMessage(loaded.errors.front());
+    else
+        Say(ui_texts::Opened(QFileInfo(path).fileName()));
+}
+
+void TForm1::OpenRecentFile(const QString& path) {
+    // Asked as Open asks, before anything unsaved is thrown away.
+    if (!MayDiscardChanges()) return;
+    OpenFile(path);
+}
+
+void TForm1::ImportHexClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportHexTitle(), QStringLiteral("hex"),
+                              ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    DecodeResult imported = ImportHexFile(LocalPath(*path));
+    if (!imported.ok) {
+        ShowMessage(imported.error);
+        return;
+    }
+    // The programs were not loaded from a program file: they count as unsaved, and Save asks
+    // for a file.
+    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
+                          true, editor_texts::ImportStep());
+}
+
+void TForm1::ImportTextClick() {
+    if (!MayDiscardChanges()) return;
+    const std::optional<QString> path =
+        desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
+                              ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    ProgramSet imported;
+    const Result read = LoadTextForm(LocalPath(*path), imported);
+    if (!read.ok) {
+        ShowMessage(read.errors.front());
+        return;
+    }
+    session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
+                          editor_texts::ImportStep());
+}
+
+std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString& suffix,
+                                             const QString& filter) {
+    const std::optional<QString> path =
+        desktop_.SaveFileName(this, title, suffix, filter, session_.DialogStart(suffix));
+    if (!path) return std::nullopt;
+    session_.Recent().SetLastFolderOf(*path);
+    // Never over the program file being edited.
+    const QString& current = session_.CurrentFile();
+    if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
+        ShowMessage(OutputIsInputMessage(LocalPath(*path), InputKind::ProgramFile),
+                    LocalPath(*path));
+        return std::nullopt;
+    }
+    return path;
+}
+
+void TForm1::ExportTextClick() {
+    const std::optional<QString> path =
+        AskOutputFile(ui_texts::ExportTextTitle(), QStringLiteral("txt"), ui_texts::TextFilter());
+    if (!path) return;
+    ShowExported(SaveTextForm(session_.Programs(), LocalPath(*path)), *path);
+}
+
+void TForm1::ExportPdfClick() {
+    const std::optional<QString> path =
+        AskOutputFile(ui_texts::ExportPdfTitle(), QStringLiteral("pdf"), ui_texts::PdfFilter());
+    if (!path) return;
+    ShowExported(ExportProgramsToPdf(session_.Programs(), LocalPath(*path)), *path);
+}
+
+void TForm1::ShowExported(const Result& written, const QString& path) {
+    if (!written.ok)
+        ShowMessage(written.errors.front());
+    else
+        Say(ui_texts::Exported(QFileInfo(path).fileName()));
+}
+
+void TForm1::SaveClick() {
+    if (session_.CurrentFile().isEmpty())
+        Enregistrersous1Click();
+    else
+        SaveTo(session_.CurrentFile());
+}
+
+void TForm1::Enregistrersous1Click() {
+    const std::optional<QString> path = desktop_.SaveFileName(
+        this, ui_texts::SaveTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
+        session_.DialogStart(QStringLiteral("pgm")));
+    if (!path) return;
+    session_.Recent().SetLastFolderOf(*path);
+    SaveTo(*path);
+}
+
+void TForm1::SaveTo(const QString& path) {
+    const Result saved = session_.Save(path);
+    if (!saved.ok)
+        ShowMessage(saved.errors.front());
+    else
+        Say(ui_texts::Saved(QFileInfo(path).fileName()));
+}
+
+void TForm1::Imprimerlepgmencours1Click() {
+    const int program = ComboPgm->currentIndex();
+    if (program < 0) {
+        ShowMessage(NoProgramSelectedMessage());
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage(NoPrinterMessage());
+        return;
+    }
+    const Result printed = PrintCurrentProgram(*printer, session_.Programs(), program);
+    if (!printed.ok) ShowMessage(printed.errors.front());
+}
+
+void TForm1::Imprimertouslespgms1Click() {
+    const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
+    if (!printer) {
+        ShowMessage(NoPrinterMessage());
+        return;
+    }
+    const Result printed = PrintAllPrograms(*printer, session_.Programs());
+    if (!printed.ok) ShowMessage(printed.errors.front());
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}
+
+bool TForm1::OfferRecovery() {
+    RecoveryFile* recovery = session_.Recovery();
+    if (!recovery) return false;
+    enum Choice { Recover, Keep, Delete };
+    for (const StaleRecovery& stale : recovery->StaleRecoveries()) {
+        // Enter and Escape keep the file: it is offered again at the next start.
+        const int choice = desktop_.Choose(
+            this, ui_texts::RecoveryQuestionWithChoices(stale.origin), ui_texts::RecoveryCaption(),
+            {ui_texts::RecoverButton(), ui_texts::KeepButton(), ui_texts::DeleteButton()}, Keep,
+            Keep);
+        if (choice == Delete) {
+            RecoveryFile::Delete(stale.path);
+            continue;
+        }
+        if (choice != Recover) continue;
+        ProgramSet loaded;
+        const Result read = LoadPrograms(loaded, LocalPath(stale.path));
+        if (!read.ok) ShowMessage(read.errors.front());
+        // The work becomes this editor's: its own recovery file holds it before the stale one
+        // goes (a failure keeps the stale file, offered again at the next start), and it is
+        // still the work of the file it came from, unsaved.
+        if (!recovery->TakeOver(stale.path)) ShowRecoveryWriteFailed(recovery->Path(), 0);
+        session_.TakePrograms(std::move(loaded), EditorSession::Source::Recovery, stale.origin);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::ShowRecoveryWriteFailed(const QString& path, int error) {
+    desktop_.ShowError(this, ui_texts::RecoveryWriteFailed(path), ui_texts::RecoveryCaption(),
+                       FailureDetail(path, error));
+}
+
+} // namespace zunavrex

@@ -1,0 +1,157 @@
+// The main window's controls, placed at their given pixel positions on a fixed-size client
+// area.
+
+#include "editor/text_edge.h"
+#include "model/texts.h"
+#include "ui/desktop/static_text.h"
+#include "ui/desktop/ui_texts.h"
+#include "ui/desktop/wheel_needs_focus.h"
+#include "ui/listing/listing_box.h"
+#include "ui/main_window/main_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace zunavrex {
+
+namespace {
+
+constexpr int kClientWidth = 765;
+constexpr int kClientHeight = 422;
+
+const std::array<const char*, kActionCount> kActionCaptions = {
+    "Mise en route des moteurs DC",
+    "Mise en route du moteur pas à pas",
+    "Arret des moteurs",
+    "Mise en roue libre des moteurs",
+    "Attente d'un délais",
+    "Définir un label",
+    "Appel sous programme",
+    "Retour de sous programme",
+    "Saut inconditionnel",
+    "Passage en mode Debug",
+    "Fin du programme",
+};
+
+// The captions are written here as they read.
+QString T(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <class W> W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A captionless radio group of "Sens +" and "Sens -"; returns the "Sens +" button.
+QRadioButton* DirectionGroup(QGroupBox* group) {
+    auto* items = new QButtonGroup(group);
+    QRadioButton* plus = nullptr;
+    const std::array<const char*, 2> captions = {"Sens +", "Sens -"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QRadioButton(T(captions[i]), group);
+        button->setObjectName(group->objectName() + QLatin1String(i == 0 ? "Plus" : "Minus"));
+        button->setGeometry(8, 10 + i * 18, 53, 17);
+        items->addButton(button, i);
+        if (i == 0) plus = button;
+    }
+    return plus;
+}
+
+} // namespace
+
+void TForm1::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+
+    ComboPgm = Place(new QComboBox(client_), "ComboPgm", 24, 48, 177, 21);
+    ComboPgm->setEditable(true);
+    ComboPgm->setInsertPolicy(QComboBox::NoInsert);
+    ComboPgm->setCompleter(nullptr);
+    for (int i = 0; i < kProgramCount; ++i)
+        ComboPgm->addItem(FromCp1252(ProgramTitle(i)));
+    ComboPgm->setMaxVisibleItems(kProgramCount);
+    new WheelNeedsFocus(ComboPgm);
+
+    Label1 = StaticText(client_, "Label1", 576, 72, T("Pas de programme"));
+    GroupParam =
+        Place(new QGroupBox(T("Paramètres des actions"), client_), "GroupParam", 24, 80, 177, 329);
+    RadioAction = Place(new QGroupBox(T("Action"), client_), "RadioAction", 216, 80, 201, 329);
+    Button1 = Place(new QPushButton(T(">>"), client_), "Button1", 424, 200, 49, 25);
+    Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
+    ListBox1 = new ListingBox(client_, "ListBox1");
+    ListBox1->setGeometry(480, 88, 265, 321);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox1->ShowMarkMargin();
+    ListBox1->SetNotes([this](int row) { return FindingsNote(row); });
+    ListBox1->setAccessibleName(ui_texts::ListingName());
+    // The selector's edit field reads as the selector does.
+    ComboPgm->lineEdit()->setAccessibleName(ui_texts::ProgramSelectorName());
+
+    BuildParameterPanel();
+    BuildActionPanel();
+
+    // In the free space between the action group and the listing, below ">>" and "<<".
+    ButtonReplace = new QPushButton(ui_texts::ReplaceButton(), client_);
+    ButtonReplace->setObjectName(QStringLiteral("ButtonReplace"));
+    ButtonReplace->setGeometry(424, 296, 49, 25);
+    ButtonReplace->setToolTip(ui_texts::ReplaceButtonTip());
+}
+
+void TForm1::BuildParameterPanel() {
+    QGroupBox* g = GroupParam;
+    CheckStepper = Place(new QCheckBox(T("Moteur pas à pas"), g), "CheckStepper", 16, 24, 105, 17);
+    EditNbPas = Place(new QLineEdit(g), "EditNbPas", 16, 52, 49, 21);
+    LabelNbPas = StaticText(g, "LabelNbPas", 72, 56, T("Nb de pas (+/-127)"));
+    EditSpeed = Place(new QLineEdit(g), "EditSpeed", 16, 92, 49, 21);
+    LabelSpeed = StaticText(g, "LabelSpeed", 72, 88, T("Temps entre les pas"));
+    LabelSpeed2 = StaticText(g, "LabelSpeed2", 96, 104, T("(en ms)"));
+    CheckDC1 = Place(new QCheckBox(T("Moteur DC1"), g), "CheckDC1", 16, 144, 81, 17);
+    RadioDC1 = Place(new QGroupBox(g), "RadioDC1", 96, 128, 65, 49);
+    RadioDC1Plus = DirectionGroup(RadioDC1);
+    CheckDC2 = Place(new QCheckBox(T("Moteur DC2"), g), "CheckDC2", 16, 192, 81, 17);
+    RadioDC2 = Place(new QGroupBox(g), "RadioDC2", 96, 176, 65, 49);
+    RadioDC2Plus = DirectionGroup(RadioDC2);
+    EditDelais = Place(new QLineEdit(g), "EditDelais", 16, 232, 49, 21);
+    LabelDelais = StaticText(g, "LabelDelais", 72, 236, T("Délai (en ms)"));
+    LabelLabel = StaticText(g, "LabelLabel", 16, 256, T("Label"));
+    EditLabel = Place(new QLineEdit(g), "EditLabel", 16, 272, 145, 21);
+    LabelDebug = StaticText(g, "LabelDebug", 16, 304, T("Debug :"));
+    // Both buttons sit directly in the group box, which makes them one exclusive pair.
+    RadioON = Place(new QRadioButton(T("On"), g), "RadioON", 64, 304, 49, 17);
+    RadioOFF = Place(new QRadioButton(T("Off"), g), "RadioOFF", 120, 304, 49, 17);
+    // Each edit and direction group is named for assistive tools by the text beside it.
+    EditNbPas->setAccessibleName(LabelNbPas->text());
+    EditSpeed->setAccessibleName(LabelSpeed->text());
+    EditDelais->setAccessibleName(LabelDelais->text());
+    EditLabel->setAccessibleName(LabelLabel->text());
+    RadioDC1->setAccessibleName(T("Moteur DC1 : sens"));
+    RadioDC2->setAccessibleName(T("Moteur DC2 : sens"));
+}
+
+void TForm1::BuildActionPanel() {
+    RadioActionItems = new QButtonGroup(RadioAction);
+    RadioActionItems->setObjectName(QStringLiteral("RadioActionItems"));
+    // The eleven items share the box's height evenly, below its caption.
+    const int rowHeight = (329 - 20) / kActionCount;
+    for (int i = 0; i < kActionCount; ++i) {
+        auto* button =
+            new QRadioButton(T(kActionCaptions[static_cast<std::size_t>(i)]), RadioAction);
+        button->setObjectName(QStringLiteral("RadioAction%1").arg(i));
+        button->setGeometry(8, 18 + i * rowHeight + (rowHeight - 17) / 2, 189, 17);
+        RadioActionItems->addButton(button, i);
+    }
+}
+
+} // namespace zunavrex
