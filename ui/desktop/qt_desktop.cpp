@@ -169,6 +169,20 @@ std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& ti
     return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter, start);
 }
 
+std::optional<QString> QtDesktop::FolderName(QWidget* owner, const QString& title,
+                                             const QString& start) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FrenchFileColumns(&dialog));
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    GiveColumnsRoom(dialog);
+    if (!start.isEmpty()) dialog.setDirectory(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDesktop::Beep() {
     QApplication::beep();
 }
