@@ -178,7 +178,9 @@ std::optional<QString> QtDesktop::FolderName(QWidget* owner, const QString& titl
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     GiveColumnsRoom(dialog);
-    if (!start.isEmpty()) dialog.setDirectory(start);
+    // A file offered as the start opens its folder.
+    if (!start.isEmpty())
+        dialog.setDirectory(QFileInfo(start).isDir() ? start : QFileInfo(start).absolutePath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
