@@ -1,6 +1,6 @@
 #include "analysis/control_flow.h"
 
-#include "compiler/instruction_set.h"
+#include "model/instruction_set.h"
 
 #include <string_view>
 #include <unordered_map>

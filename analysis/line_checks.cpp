@@ -1,6 +1,7 @@
 #include "analysis/line_checks.h"
 
 #include "analysis/analysis_texts.h"
+#include "model/instruction_set.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,41 +15,9 @@ bool IsFlag(std::uint8_t v) {
     return v <= 1;
 }
 
-// The fields each code uses; a line the panel creates has every other field zero.
-enum Field : unsigned {
-    kSteps = 1,
-    kSpeed = 2,
-    kDc1 = 4,
-    kDc1Plus = 8,
-    kDc2 = 16,
-    kDc2Plus = 32,
-    kStepperFlag = 64,
-    kDelay = 128,
-    kLabel = 256,
-    kDebug = 512,
-};
-
-unsigned UsedFields(std::int32_t code) {
-    switch (code) {
-    case acStop:
-    case acFreewheel:
-        return kDc1 | kDc2 | kStepperFlag;
-    case acStepper:
-        return kSteps | kSpeed;
-    case acDcStart:
-        return kDc1 | kDc1Plus | kDc2 | kDc2Plus;
-    case acWait:
-        return kDelay;
-    case acCall:
-    case acJump:
-    case acLabel:
-        return kLabel;
-    case acDebug:
-        return kDebug;
-    default:
-        return 0;
-    }
-}
+// The fields each code uses (model/instruction_set.h); a line the panel creates has every
+// other field zero.
+using namespace uses;
 
 // The common case, checked without building any text: what OddValue finds nothing in.
 bool Ordinary(const item& it, unsigned used) {
@@ -56,7 +25,7 @@ bool Ordinary(const item& it, unsigned used) {
         return (used & bit) ? v <= 1 : v == 0;
     };
     if (!flag(kDc1, it.dc1) || !flag(kDc1Plus, it.dc1Plus) || !flag(kDc2, it.dc2) ||
-        !flag(kDc2Plus, it.dc2Plus) || !flag(kStepperFlag, it.stepper) || !flag(kDebug, it.debugOn))
+        !flag(kDc2Plus, it.dc2Plus) || !flag(kStepper, it.stepper) || !flag(kDebug, it.debugOn))
         return false;
     if ((used & kSteps) ? it.steps == -128 : it.steps != 0) return false;
     if (!(used & kSpeed) && it.speed != 0) return false;
@@ -76,11 +45,11 @@ bool Ordinary(const item& it, unsigned used) {
 // Empty when the panel could have written these fields, else the finding on what it could not
 // have.
 std::string OddValue(const item& it) {
-    const unsigned used = UsedFields(it.code);
+    const unsigned used = FieldsOf(it.code);
     const std::pair<unsigned, const char*> fields[] = {
         {kSteps, "steps"},         {kSpeed, "speed"}, {kDc1, "dc1"},
         {kDc1Plus, "dc1Plus"},     {kDc2, "dc2"},     {kDc2Plus, "dc2Plus"},
-        {kStepperFlag, "stepper"}, {kDelay, "delay"}, {kDebug, "debugOn"},
+        {kStepper, "stepper"}, {kDelay, "delay"}, {kDebug, "debugOn"},
     };
     const std::uint32_t values[] = {static_cast<std::uint8_t>(it.steps),
                                     it.speed,
@@ -129,7 +98,7 @@ void CheckLineFields(const item& it, int program, int line, std::vector<Finding>
     if (it.code == acFreewheel && noMotor && it.stepper == 0)
         warn(analysis_texts::FreewheelNoMotor());
     if (it.code == acStepper && it.steps == 0) warn(analysis_texts::ZeroSteps());
-    if (Ordinary(it, UsedFields(it.code))) return;
+    if (Ordinary(it, FieldsOf(it.code))) return;
     if (std::string odd = OddValue(it); !odd.empty()) warn(std::move(odd));
 }
 

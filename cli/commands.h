@@ -11,6 +11,9 @@
 #include "sim/run_source.h"
 #include "sim/sim_options.h"
 
+#include <optional>
+#include <string>
+
 namespace zunavrex {
 
 int RunVerify(const CommandLine& line, Terminal& terminal, const CliContext& context);
@@ -46,6 +49,12 @@ std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& termin
 unsigned GradeJobs(const CommandLine& line);
 // 0 when every file conforms, else 1.
 int GradeExitCode(const std::vector<FileGrade>& grades);
+// The program file `input` compiled where its records were read (no ProgramSet), and the HEX
+// file `output` written behind `templ` (robot.hxx beside the executable when not given), as
+// `compile` and `upload` do: 0 when written, 1 the programs do not compile (their report lines
+// said), 2 a file cannot be read or written (its message said).
+int CompileToHexFile(const std::string& input, const std::optional<std::string>& templ,
+                     const std::string& output, Terminal& terminal, const CliContext& context);
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);

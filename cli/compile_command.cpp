@@ -22,12 +22,10 @@ std::optional<std::string> NamingSentence(const UserMessage& m, const std::strin
 
 } // namespace
 
-// The program file's records are compiled where they were read, with no ProgramSet. The
-// output is neither the program file nor the template (RunCommand refused it).
-int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& context) {
-    const std::string output = *line.Text("-o");
+int CompileToHexFile(const std::string& input, const std::optional<std::string>& templ,
+                     const std::string& output, Terminal& terminal, const CliContext& context) {
     ProgramFileView programs;
-    const Result read = ReadProgramFile(line.File(), programs);
+    const Result read = ReadProgramFile(input, programs);
     if (!read.ok) {
         terminal.Error(read.errors.front());
         return 2;
@@ -38,23 +36,28 @@ int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& co
     // old content nor its new one: nothing is written from them.
     if (programs.Changed()) {
         UserMessage changed = LoadChangedMessage();
-        changed.file = line.File();
+        changed.file = input;
         terminal.Error(changed);
         return 2;
     }
     if (!compiled.ok) return 1;
-    const std::string templ = line.Text("-t").value_or(TemplatePath(context.executableDir));
-    const Result written = WriteHexFile(output, templ, compiled.starts, *compiled.image);
+    const std::string templatePath = templ.value_or(TemplatePath(context.executableDir));
+    const Result written = WriteHexFile(output, templatePath, compiled.starts, *compiled.image);
     for (const UserMessage& m : written.errors) {
         // The template's message names robot.hxx; here it is named as given.
-        if (!m.file.empty() && m.file == templ && m.caption == NoTemplateMessage().caption)
-            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templ, m.cause);
-        else if (const std::optional<std::string> sentence = NamingSentence(m, templ))
-            terminal.ErrorNaming(*sentence, templ, m.cause);
+        if (!m.file.empty() && m.file == templatePath && m.caption == NoTemplateMessage().caption)
+            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templatePath, m.cause);
+        else if (const std::optional<std::string> sentence = NamingSentence(m, templatePath))
+            terminal.ErrorNaming(*sentence, templatePath, m.cause);
         else
             terminal.Error(m);
     }
     return written.ok ? 0 : 2;
+}
+
+// The output is neither the program file nor the template (RunCommand refused it).
+int RunCompile(const CommandLine& line, Terminal& terminal, const CliContext& context) {
+    return CompileToHexFile(line.File(), line.Text("-t"), *line.Text("-o"), terminal, context);
 }
 
 } // namespace zunavrex

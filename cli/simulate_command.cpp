@@ -31,7 +31,7 @@ int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
     if (csvName) file.emplace(*csvName);
     bool written = !file || file->IsOpen();
     std::string csv;
-    if (file && written) csv = sim_texts::CsvHeader();
+    if (file && written) csv = kCsvHeader;
     // Rows go to the file a block at a time.
     constexpr std::size_t kBlock = 1 << 16;
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),

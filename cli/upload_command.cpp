@@ -2,14 +2,12 @@
 
 #include "cli/commands.h"
 #include "cli/settings_file.h"
-#include "compiler/compile.h"
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_file.h"
 #include "compiler/image_decoder.h"
-#include "model/program_file.h"
 #include "model/texts.h"
-#include "model/upload.h"
 #include "posix/replacement_file.h"
+#include "upload/upload.h"
 
 #include <atomic>
 #include <cerrno>
@@ -124,34 +122,6 @@ int CopyHexFile(const std::string& input, const std::string& target, Terminal& t
     return 0;
 }
 
-int CompileInto(const std::string& input, const std::optional<std::string>& templ,
-                const std::string& target, Terminal& terminal, const CliContext& context) {
-    ProgramFileView programs;
-    const Result read = ReadProgramFile(input, programs);
-    if (!read.ok) {
-        terminal.Error(read.errors.front());
-        return 2;
-    }
-    const Report report = [&terminal](const std::string& text) { terminal.ErrorLine(text); };
-    const Compilation compiled = CompilePrograms(programs, report);
-    if (programs.Changed()) {
-        UserMessage changed = LoadChangedMessage();
-        changed.file = input;
-        terminal.Error(changed);
-        return 2;
-    }
-    if (!compiled.ok) return 1;
-    const std::string templatePath = templ.value_or(TemplatePath(context.executableDir));
-    const Result written = WriteHexFile(target, templatePath, compiled.starts, *compiled.image);
-    for (const UserMessage& m : written.errors) {
-        if (!m.file.empty() && m.file == templatePath && m.caption == NoTemplateMessage().caption)
-            terminal.ErrorNaming(cli_texts::CannotOpenTemplate(), templatePath, m.cause);
-        else
-            terminal.Error(m);
-    }
-    return written.ok ? 0 : 2;
-}
-
 } // namespace
 
 int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const CliContext& context,
@@ -202,9 +172,9 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         }
         target = own->Path();
     }
-    const int made = IsHexFileName(line.File())
-                         ? CopyHexFile(line.File(), target, terminal)
-                         : CompileInto(line.File(), line.Text("-t"), target, terminal, context);
+    const int made = IsHexFileName(line.File()) ? CopyHexFile(line.File(), target, terminal)
+                                                : CompileToHexFile(line.File(), line.Text("-t"),
+                                                                   target, terminal, context);
     if (made != 0) return made;
 
     // A relative name the user gave could read as an option to the tool.

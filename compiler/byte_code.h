@@ -3,7 +3,7 @@
 // table lays out, a call or jump's target taken from pass 1's labels. Inline, since pass 2
 // calls it for every line.
 
-#include "compiler/instruction_set.h"
+#include "model/instruction_set.h"
 #include "compiler/label_table.h"
 #include "model/item.h"
 
@@ -14,16 +14,18 @@ namespace zunavrex {
 
 namespace byte_code {
 
-inline std::uint8_t Bit(std::uint8_t field, int bit) {
-    return static_cast<std::uint8_t>((field != 0 ? 1 : 0) << bit);
+inline std::uint8_t Bit(std::uint8_t field, std::uint8_t bit) {
+    return field != 0 ? bit : 0;
 }
 
 inline std::uint8_t MotorMask(const item& it) {
-    return Bit(it.dc1, 0) | Bit(it.dc2, 1) | Bit(it.stepper, 2);
+    return Bit(it.dc1, kMotorMaskDc1) | Bit(it.dc2, kMotorMaskDc2) |
+           Bit(it.stepper, kMotorMaskStepper);
 }
 
 inline std::uint8_t DcMask(const item& it) {
-    return Bit(it.dc1, 0) | Bit(it.dc1Plus, 1) | Bit(it.dc2, 2) | Bit(it.dc2Plus, 3);
+    return Bit(it.dc1, kDcMaskDc1) | Bit(it.dc1Plus, kDcMaskDc1Plus) | Bit(it.dc2, kDcMaskDc2) |
+           Bit(it.dc2Plus, kDcMaskDc2Plus);
 }
 
 inline std::uint8_t High(std::uint32_t value) {

@@ -2,7 +2,7 @@
 // What one compile produces: the device's 32768-byte program memory and where each program
 // starts in it.
 
-#include "compiler/instruction_set.h"
+#include "model/instruction_set.h"
 #include "compiler/memory_map.h"
 #include "model/program_set.h"
 

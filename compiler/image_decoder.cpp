@@ -2,6 +2,7 @@
 
 #include "compiler/compiler_texts.h"
 #include "compiler/hex_reader.h"
+#include "compiler/instruction_decoder.h"
 
 #include <algorithm>
 #include <bitset>

@@ -3,10 +3,7 @@
 // simulation run to the end.
 //   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png
 
-#include "ui/desktop/application_icon.h"
-#include "ui/desktop/qt_desktop.h"
-#include "ui/desktop/qt_translations.h"
-#include "ui/main_window/editor_windows.h"
+#include "ui/main_window/editor_start.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,16 +17,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setWindowIcon(zunavrex::ApplicationIcon());
-    zunavrex::InstallFrenchQtTranslation(app);
-    zunavrex::UseFrenchLocale();
-
-    zunavrex::ProgramSet programs;
-    zunavrex::EditorState state;
-    zunavrex::QtDesktop desktop;
-    zunavrex::EditorWindows windows(programs, state, desktop);
-    zunavrex::TForm1& form1 = windows.form1;
+    // Started as the editor starts, without its settings and its recovery file, which are the
+    // user's.
+    zunavrex::EditorApplication app(argc, argv);
+    zunavrex::PrepareApplication(app);
+    zunavrex::EditorProcess editor(zunavrex::EditorProcess::Recovery::None);
+    zunavrex::TForm1& form1 = editor.Form1();
     form1.show();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "editor/editor_session.h"
 
+#include "editor/editor_texts.h"
 #include "editor/recovery_file.h"
 #include "editor/text_edge.h"
 #include "editor/undo_commands.h"
@@ -166,8 +167,7 @@ void EditorSession::UseRecovery(RecoveryFile* recovery) {
 void EditorSession::TakePrograms(ProgramSet programs, Source source, const QString& file,
                                  bool whole, const QString& step) {
     if (source == Source::Import) {
-        const ShowLine show = [this](int program, int row) { emit ShowLineAsked(program, row); };
-        Push(new ImportCommand(step, programs_, std::move(programs), show, currentFile_,
+        Push(new ImportCommand(step, programs_, std::move(programs), LineShower(), currentFile_,
                                [this](const QString& f) { SetCurrentFile(f); }));
         SetModified(true);
         emit ProgramsReplaced();
@@ -227,6 +227,80 @@ Result EditorSession::Save(const QString& path) {
 
 void EditorSession::Push(QUndoCommand* command) {
     history_->push(command);
+}
+
+void EditorSession::InsertLine(int program, int position, const item& line) {
+    Push(new InsertLineCommand(editor_texts::InsertionStep(), programs_, program, position, line,
+                               LineShower()));
+    state_.NextNumber += 1;
+}
+
+void EditorSession::RemoveLines(int program, const std::vector<int>& rows, Removal removal) {
+    if (rows.empty()) return;
+    if (rows.size() == 1) {
+        Push(new DeleteLineCommand(editor_texts::DeletionStep(), programs_, program, rows.front(),
+                                   LineShower()));
+        return;
+    }
+    const int size = static_cast<int>(rows.size());
+    Push(new BlockCommand(removal == Removal::Cut ? editor_texts::CutBlockStep(size)
+                                                  : editor_texts::DeleteBlockStep(size),
+                          programs_, program, rows, 0, {}, RowsShower()));
+}
+
+void EditorSession::ReplaceLine(int program, int row, const item& line) {
+    Push(new ReplaceLineCommand(programs_, program, row, line, LineShower()));
+}
+
+void EditorSession::MoveLine(int program, int from, int to) {
+    Push(new MoveLineCommand(programs_, program, from, to, LineShower()));
+}
+
+void EditorSession::MoveLines(int program, const std::vector<int>& rows, int start) {
+    const ProgramSet::Program& lines = programs_.Items(program);
+    std::vector<item> moved;
+    moved.reserve(rows.size());
+    for (const int row : rows)
+        moved.push_back(lines[static_cast<std::size_t>(row)]);
+    Push(new BlockCommand(editor_texts::MoveBlockStep(static_cast<int>(rows.size())), programs_,
+                          program, rows, start, std::move(moved), RowsShower()));
+}
+
+int EditorSession::InsertLines(int program, int position, std::vector<item> lines,
+                               Insertion insertion) {
+    if (lines.empty()) return position;
+    for (item& line : lines)
+        line.number = state_.NextNumber++;
+    const bool paste = insertion == Insertion::Paste;
+    if (lines.size() == 1) {
+        auto* command =
+            new InsertLineCommand(paste ? editor_texts::PasteStep() : editor_texts::DuplicateStep(),
+                                  programs_, program, position, lines.front(), LineShower());
+        const int start = command->Index();
+        Push(command);
+        return start;
+    }
+    const int size = static_cast<int>(lines.size());
+    auto* command = new BlockCommand(
+        paste ? editor_texts::PasteBlockStep(size) : editor_texts::DuplicateBlockStep(size),
+        programs_, program, {}, position, std::move(lines), RowsShower());
+    const int start = command->Position();
+    Push(command);
+    return start;
+}
+
+void EditorSession::ReplacePrograms(ProgramSet after, int program, const QString& step) {
+    Push(new ReplaceProgramsCommand(step, programs_, std::move(after), program, LineShower()));
+}
+
+std::function<void(int, int)> EditorSession::LineShower() {
+    return [this](int program, int row) { emit ShowLineAsked(program, row); };
+}
+
+std::function<void(int, const std::vector<int>&, int)> EditorSession::RowsShower() {
+    return [this](int program, const std::vector<int>& rows, int current) {
+        emit ShowRowsAsked(program, rows, current);
+    };
 }
 
 void EditorSession::MarkModified() {

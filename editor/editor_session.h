@@ -17,6 +17,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QSettings;
 class QUndoCommand;
 class QUndoStack;
@@ -82,8 +85,30 @@ class EditorSession final : public QObject {
     // Saves to `path`; on success it becomes the current file and the history's saved state.
     Result Save(const QString& path);
 
-    // Pushes a change onto the history, which applies it.
-    void Push(QUndoCommand* command);
+    // The editing verbs. Each change of lines is one step of the history, named for what it
+    // did ("Couper 10 lignes"); undone or redone later, the step shows its program with the
+    // lines it touched (ShowLineAsked, ShowRowsAsked), while right after the change the window
+    // that asked for it selects what it shows. `rows` are ascending and inside the program.
+
+    // ">>": `line`, numbered NextNumber as BuildLine numbers it, inserted at `position` (past
+    // the end appends); NextNumber moves on.
+    void InsertLine(int program, int position, const item& line);
+    // "<<" (Delete) or a cut (Cut) of the lines at `rows`; nothing when there are none.
+    enum class Removal { Delete, Cut };
+    void RemoveLines(int program, const std::vector<int>& rows, Removal removal);
+    // The line at `row` takes `line`'s fields and keeps its number.
+    void ReplaceLine(int program, int row, const item& line);
+    // One line from `from` to `to`, both inside the program.
+    void MoveLine(int program, int from, int to);
+    // The lines at `rows` closed up and placed from `start` on, in what remains without them.
+    void MoveLines(int program, const std::vector<int>& rows, int start);
+    // A paste or a duplicate: `lines` numbered from NextNumber on, as ">>" numbers new lines,
+    // and inserted at `position` (past the end appends). Where they start once inserted.
+    enum class Insertion { Paste, Duplicate };
+    int InsertLines(int program, int position, std::vector<item> lines, Insertion insertion);
+    // All sixteen programs replaced by `after` as one step named `step` (a label renamed);
+    // undone or redone, it shows `program`.
+    void ReplacePrograms(ProgramSet after, int program, const QString& step);
     // The programs count as changed although no step changed them (a report line "deleted").
     void MarkModified();
 
@@ -105,8 +130,16 @@ class EditorSession final : public QObject {
     void RecoveryWriteFailed(const QString& path, int error);
     // An undo or redo of a step the session made itself shows `program` with line `row`.
     void ShowLineAsked(int program, int row);
+    // An undo or redo of a step of several lines shows `program` with the lines `rows`
+    // selected, `current` the current one.
+    void ShowRowsAsked(int program, const std::vector<int>& rows, int current);
 
   private:
+    // Pushes a change onto the history, which applies it.
+    void Push(QUndoCommand* command);
+    // What a step calls on a later undo or redo: ShowLineAsked, ShowRowsAsked.
+    std::function<void(int, int)> LineShower();
+    std::function<void(int, const std::vector<int>&, int)> RowsShower();
     void SetModified(bool modified);
     void SetCurrentFile(const QString& file);
     // A fresh history after the programs were replaced outside it; `modified` is what

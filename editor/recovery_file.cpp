@@ -184,6 +184,11 @@ void RecoveryFile::StopReading() {
     stopReading_ = false;
 }
 
+void RecoveryFile::SetPieceHook(PieceHook hook) {
+    const std::lock_guard lock(mutex_);
+    pieceHook_ = std::move(hook);
+}
+
 void RecoveryFile::Remove() {
     std::unique_lock lock(mutex_);
     waiting_.reset();
@@ -204,7 +209,14 @@ bool RecoveryFile::WriteNow(const Job& job, int& error, bool& stopped) {
     file.KeepDescriptor();
     bool written = file.IsOpen();
     if (job.programs) {
+        PieceHook hook;
+        {
+            const std::lock_guard lock(mutex_);
+            hook = pieceHook_;
+        }
+        std::size_t pieces = 0;
         written = written && EncodeProgramFile(*job.programs, [&](std::string_view piece) {
+                      if (hook) hook(pieces++, stopReading_);
                       if (stopReading_) {
                           stopped = true;
                           return false;

@@ -24,6 +24,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -68,6 +70,11 @@ class RecoveryFile final : public QObject {
     // Before a change to the programs handed to WritePrograms: a write of them not begun is
     // dropped, and one reading them is stopped and waited for (the file keeps what it held).
     void StopReading();
+    // Called on the writing thread before each piece (64 KB) of the programs handed to
+    // WritePrograms is written, with the piece's number from 0 and the flag StopReading raises:
+    // a test holds a write part-way with it until it is asked to stop. None by default.
+    using PieceHook = std::function<void(std::size_t piece, const std::atomic<bool>& stopAsked)>;
+    void SetPieceHook(PieceHook hook);
     // Drops content still waiting, waits for a write under way and removes this editor's file.
     void Remove();
     // Returns once everything handed over is written (or failed): true when the last write
@@ -120,6 +127,7 @@ class RecoveryFile final : public QObject {
     std::atomic<bool> stopReading_{false}; // StopReading waits for the thread to stop reading
     bool stopping_ = false;
     bool lastWritten_ = true;
+    PieceHook pieceHook_;
     int held_ = -1; // this editor's file, open with its lock held, while it exists
     std::thread writer_;
 };

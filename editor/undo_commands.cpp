@@ -54,8 +54,9 @@ void DeleteLineCommand::undo() {
 
 ReplaceLineCommand::ReplaceLineCommand(ProgramSet& programs, int program, int index,
                                        const item& line, ShowLine show)
-    : LineCommand(editor_texts::ReplacementStep(), programs, program, std::move(show)), index_(index),
-      before_(programs.Items(program).at(static_cast<std::size_t>(index))), after_(line) {}
+    : LineCommand(editor_texts::ReplacementStep(), programs, program, std::move(show)),
+      index_(index), before_(programs.Items(program).at(static_cast<std::size_t>(index))),
+      after_(line) {}
 
 void ReplaceLineCommand::redo() {
     programs_.ReplaceItem(program_, index_, after_);
@@ -68,7 +69,8 @@ void ReplaceLineCommand::undo() {
 }
 
 MoveLineCommand::MoveLineCommand(ProgramSet& programs, int program, int from, int to, ShowLine show)
-    : LineCommand(editor_texts::MoveStep(), programs, program, std::move(show)), from_(from), to_(to) {}
+    : LineCommand(editor_texts::MoveStep(), programs, program, std::move(show)), from_(from),
+      to_(to) {}
 
 void MoveLineCommand::redo() {
     programs_.MoveItem(program_, from_, to_);

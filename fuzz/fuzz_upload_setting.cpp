@@ -5,7 +5,7 @@
 
 #include "cli/settings_file.h"
 #include "fuzz_support.h"
-#include "model/upload.h"
+#include "upload/upload.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,14 @@
 #include "model/item.h"
 
+#include "model/instruction_set.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace zunavrex {
 
 bool IsKnownCode(std::int32_t code) {
-    return (code >= acStop && code <= acLabel) || code == acEnd;
+    return (code >= 0 && code <= instruction_set::kLastDenseCode) || code == acEnd;
 }
 
 ItemBytes EncodeItem(const item& it) {

@@ -1,6 +1,7 @@
 #include "model/line_entry.h"
 
 #include "model/cp1252.h"
+#include "model/instruction_set.h"
 #include "model/texts.h"
 
 #include <array>
@@ -76,31 +77,16 @@ std::int32_t ActionCode(int action) {
 
 PanelEnabling EnabledFor(int action) {
     PanelEnabling on;
-    switch (action) {
-    case 0:
-        on.dcChecks = on.dcDirections = true;
-        break;
-    case 1:
-        on.stepGroup = true;
-        break;
-    case 2:
-    case 3:
-        on.dcChecks = on.checkStepper = true;
-        break;
-    case 4:
-        on.delayGroup = true;
-        break;
-    case 5:
-    case 6:
-    case 8:
-        on.labelGroup = true;
-        break;
-    case 9:
-        on.debugGroup = true;
-        break;
-    default:
-        break;
-    }
+    if (action < 0 || action >= kActionCount) return on;
+    // The panel's controls for the fields the action's code uses.
+    const unsigned used = FieldsOf(ActionCode(action));
+    on.dcChecks = (used & (uses::kDc1 | uses::kDc2)) != 0;
+    on.dcDirections = (used & (uses::kDc1Plus | uses::kDc2Plus)) != 0;
+    on.checkStepper = (used & uses::kStepper) != 0;
+    on.stepGroup = (used & (uses::kSteps | uses::kSpeed)) != 0;
+    on.delayGroup = (used & uses::kDelay) != 0;
+    on.labelGroup = (used & uses::kLabel) != 0;
+    on.debugGroup = (used & uses::kDebug) != 0;
     return on;
 }
 
@@ -134,35 +120,24 @@ std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t numbe
     item it;
     it.code = ActionCode(e.action);
     it.number = number;
-    switch (it.code) {
-    case acDcStart:
-        if (!e.checkDc1 && !e.checkDc2) return NoMotorMessage();
-        it.dc1 = e.checkDc1;
-        it.dc1Plus = e.dc1Plus;
-        it.dc2 = e.checkDc2;
-        it.dc2Plus = e.dc2Plus;
-        return it;
-    case acStepper:
-        return FillStepper(it, e);
-    case acStop:
-    case acFreewheel:
-        if (!e.checkDc1 && !e.checkDc2 && !e.checkStepper) return NoMotorMessage();
-        it.dc1 = e.checkDc1;
-        it.dc2 = e.checkDc2;
-        it.stepper = e.checkStepper;
-        return it;
-    case acWait:
-        return FillWait(it, e);
-    case acLabel:
-    case acCall:
-    case acJump:
-        return FillLabel(it, e);
-    case acDebug:
-        it.debugOn = e.debugOn;
-        return it;
-    default:
-        return it; // return and end carry nothing
+    // The fields the code uses, taken from the panel; a return and the end carry nothing.
+    const unsigned used = FieldsOf(it.code);
+    if (used & uses::kMotors) {
+        const bool chosen = ((used & uses::kDc1) && e.checkDc1) ||
+                            ((used & uses::kDc2) && e.checkDc2) ||
+                            ((used & uses::kStepper) && e.checkStepper);
+        if (!chosen) return NoMotorMessage();
+        if (used & uses::kDc1) it.dc1 = e.checkDc1;
+        if (used & uses::kDc1Plus) it.dc1Plus = e.dc1Plus;
+        if (used & uses::kDc2) it.dc2 = e.checkDc2;
+        if (used & uses::kDc2Plus) it.dc2Plus = e.dc2Plus;
+        if (used & uses::kStepper) it.stepper = e.checkStepper;
     }
+    if (used & (uses::kSteps | uses::kSpeed)) return FillStepper(it, e);
+    if (used & uses::kDelay) return FillWait(it, e);
+    if (used & uses::kLabel) return FillLabel(it, e);
+    if (used & uses::kDebug) it.debugOn = e.debugOn;
+    return it;
 }
 
 } // namespace zunavrex

@@ -1,6 +1,8 @@
 #include "model/listing_text.h"
 
 #include "model/cp1252.h"
+#include "model/instruction_set.h"
+#include "model/listing_format.h"
 #include "model/texts.h"
 #include "model/visible_text.h"
 
@@ -53,20 +55,7 @@ bool EatNumber(std::string_view& s, long long low, long long high, long long& va
     return true;
 }
 
-// Descriptions in Windows-1252; "Pas à pas" holds one byte for "à".
-constexpr std::string_view kPasAPas = "Pas \xE0 pas";
-constexpr std::string_view kStop = "Arret :";
-constexpr std::string_view kStepper = "Pas \xE0 pas : ";
-constexpr std::string_view kDcStart = "Moteur :";
-constexpr std::string_view kWait = "Attente : ";
-constexpr std::string_view kCall = "Appel sous pgm :";
-constexpr std::string_view kReturn = "Retour de sous pgm";
-constexpr std::string_view kJump = "Saut en :";
-constexpr std::string_view kDebug = "Passage en mode debug = ";
-constexpr std::string_view kFreewheel = "Roue libre :";
-constexpr std::string_view kLabel = "Label: ";
-constexpr std::string_view kEnd = "Fin";
-constexpr std::string_view kUnknown = "Erreur de logique interne (Code inconnu:";
+using namespace listing_format;
 
 // The annotated fields, in the order the writer gives them.
 enum Field {
@@ -196,7 +185,7 @@ void SetField(item& it, int f, long long v) {
 }
 
 bool UsesLabel(std::int32_t code) {
-    return code == acCall || code == acJump || code == acLabel;
+    return (FieldsOf(code) & uses::kLabel) != 0;
 }
 
 std::uint8_t Flag(std::uint8_t b) {
@@ -208,38 +197,21 @@ item PlainLine(const item& it, std::int32_t number) {
     item c;
     c.code = IsKnownCode(it.code) ? it.code : kUnshownCode;
     c.number = number;
-    switch (it.code) {
-    case acStop:
-    case acFreewheel:
-        c.dc1 = Flag(it.dc1);
-        c.dc2 = Flag(it.dc2);
-        c.stepper = Flag(it.stepper);
-        break;
-    case acStepper:
-        c.steps = it.steps;
-        c.speed = it.speed;
-        break;
-    case acDcStart:
-        c.dc1 = Flag(it.dc1);
-        c.dc1Plus = it.dc1 ? Flag(it.dc1Plus) : 0;
-        c.dc2 = Flag(it.dc2);
-        c.dc2Plus = it.dc2 ? Flag(it.dc2Plus) : 0;
-        break;
-    case acWait:
-        c.delay = it.delay;
-        break;
-    case acCall:
-    case acJump:
-    case acLabel: {
+    // The text shows each field the code uses: a motor as chosen or not, a direction only
+    // with its motor, a number whole, the label up to its terminator.
+    const unsigned used = FieldsOf(it.code);
+    if (used & uses::kDc1) c.dc1 = Flag(it.dc1);
+    if (used & uses::kDc1Plus) c.dc1Plus = it.dc1 ? Flag(it.dc1Plus) : 0;
+    if (used & uses::kDc2) c.dc2 = Flag(it.dc2);
+    if (used & uses::kDc2Plus) c.dc2Plus = it.dc2 ? Flag(it.dc2Plus) : 0;
+    if (used & uses::kStepper) c.stepper = Flag(it.stepper);
+    if (used & uses::kSteps) c.steps = it.steps;
+    if (used & uses::kSpeed) c.speed = it.speed;
+    if (used & uses::kDelay) c.delay = it.delay;
+    if (used & uses::kDebug) c.debugOn = Flag(it.debugOn);
+    if (used & uses::kLabel) {
         const std::string_view label = LabelView(it);
         std::memcpy(c.labelText.data(), label.data(), label.size());
-        break;
-    }
-    case acDebug:
-        c.debugOn = Flag(it.debugOn);
-        break;
-    default:
-        break;
     }
     return c;
 }
@@ -396,24 +368,21 @@ std::optional<ListingFault> ReadLabel(std::string_view s, item& it) {
 }
 
 std::optional<ListingFault> ReadMotors(std::string_view s, item& it) {
-    if (Eat(s, " DC1")) it.dc1 = 1;
-    if (Eat(s, " DC2")) it.dc2 = 1;
-    if (s.starts_with(' ') && s.substr(1).starts_with(kPasAPas)) {
-        s.remove_prefix(1 + kPasAPas.size());
-        it.stepper = 1;
-    }
+    if (Eat(s, kDc1)) it.dc1 = 1;
+    if (Eat(s, kDc2)) it.dc2 = 1;
+    if (Eat(s, kStepperMotor)) it.stepper = 1;
     return ReadRest(s, false, it, ListingFault::Motors);
 }
 
 std::optional<ListingFault> ReadDirections(std::string_view s, item& it) {
-    if (Eat(s, " DC1(+)")) {
+    if (Eat(s, kDc1Plus)) {
         it.dc1 = it.dc1Plus = 1;
-    } else if (Eat(s, " DC1(-)")) {
+    } else if (Eat(s, kDc1Minus)) {
         it.dc1 = 1;
     }
-    if (Eat(s, " DC2(+)")) {
+    if (Eat(s, kDc2Plus)) {
         it.dc2 = it.dc2Plus = 1;
-    } else if (Eat(s, " DC2(-)")) {
+    } else if (Eat(s, kDc2Minus)) {
         it.dc2 = 1;
     }
     return ReadRest(s, false, it, ListingFault::Directions);
@@ -433,7 +402,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
         it.code = acStepper;
         if (!EatNumber(s, -128, 127, v)) return ListingFault::Steps;
         it.steps = static_cast<std::int8_t>(v);
-        if (!Eat(s, " (t=") || !EatNumber(s, 0, 255, v) || !Eat(s, " ms entre les pas)"))
+        if (!Eat(s, kSpeedOpen) || !EatNumber(s, 0, 255, v) || !Eat(s, kSpeedClose))
             return ListingFault::Speed;
         it.speed = static_cast<std::uint8_t>(v);
         return ReadRest(s, false, it, ListingFault::Speed);
@@ -444,7 +413,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     }
     if (Eat(s, kWait)) {
         it.code = acWait;
-        if (!EatNumber(s, 0, std::numeric_limits<std::uint32_t>::max(), v) || !Eat(s, " (ms)"))
+        if (!EatNumber(s, 0, std::numeric_limits<std::uint32_t>::max(), v) || !Eat(s, kDelayClose))
             return ListingFault::Delay;
         it.delay = static_cast<std::uint32_t>(v);
         return ReadRest(s, false, it, ListingFault::Delay);
@@ -467,9 +436,9 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     }
     if (Eat(s, kDebug)) {
         it.code = acDebug;
-        if (Eat(s, "On"))
+        if (Eat(s, kOn))
             it.debugOn = 1;
-        else if (!Eat(s, "Off"))
+        else if (!Eat(s, kOff))
             return ListingFault::Debug;
         return ReadRest(s, false, it, ListingFault::Debug);
     }
@@ -480,7 +449,7 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
     if (Eat(s, kUnknown)) {
         if (!EatNumber(s, std::numeric_limits<std::int32_t>::min(),
                        std::numeric_limits<std::int32_t>::max(), v) ||
-            !Eat(s, ")"))
+            !Eat(s, kUnknownEnd))
             return ListingFault::UnknownAction;
         it.code = static_cast<std::int32_t>(v);
         return ReadRest(s, false, it, ListingFault::UnknownAction);
@@ -492,13 +461,62 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
 // The text after a "ligne:N ->" prefix, or the text itself when it has none.
 std::string_view WithoutPrefix(std::string_view s) {
     std::string_view rest = s;
-    if (!Eat(rest, "ligne:")) return s;
+    if (!Eat(rest, kLinePrefix)) return s;
     std::size_t digits = 0;
     while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
         ++digits;
     if (digits == 0) return s;
     rest.remove_prefix(digits);
-    return Eat(rest, " ->") ? rest : s;
+    return Eat(rest, kLineArrow) ? rest : s;
+}
+
+// The description of a line of a known code, in the text form's words; a label, call or jump
+// line is written by its caller, which quotes its label where needed.
+void AppendDescription(std::string& out, const item& it) {
+    const auto motors = [&out, &it] {
+        if (it.dc1) out += kDc1;
+        if (it.dc2) out += kDc2;
+        if (it.stepper) out += kStepperMotor;
+    };
+    switch (it.code) {
+    case acStop:
+        out += kStop;
+        motors();
+        break;
+    case acFreewheel:
+        out += kFreewheel;
+        motors();
+        break;
+    case acStepper:
+        out += kStepper;
+        AppendNumber(out, it.steps);
+        out += kSpeedOpen;
+        AppendNumber(out, it.speed);
+        out += kSpeedClose;
+        break;
+    case acDcStart:
+        out += kDcStart;
+        if (it.dc1) out += it.dc1Plus ? kDc1Plus : kDc1Minus;
+        if (it.dc2) out += it.dc2Plus ? kDc2Plus : kDc2Minus;
+        break;
+    case acWait:
+        out += kWait;
+        AppendNumber(out, it.delay);
+        out += kDelayClose;
+        break;
+    case acReturn:
+        out += kReturn;
+        break;
+    case acDebug:
+        out += kDebug;
+        out += it.debugOn ? kOn : kOff;
+        break;
+    case acEnd:
+        out += kEnd;
+        break;
+    default:
+        break;
+    }
 }
 
 std::string Shown(std::string_view text) {
@@ -529,8 +547,8 @@ void AppendListingText(std::string& out, const item& it, std::int32_t number) {
             AppendQuoted(out, label);
         else
             out += label;
-    } else if (IsKnownCode(it.code)) {
-        out += Describe(it);
+    } else {
+        AppendDescription(out, it);
     }
     bool first = true;
     const auto open = [&out, &first, start]() {

@@ -17,9 +17,6 @@ namespace zunavrex {
 
 namespace {
 
-constexpr std::string_view kFirstLinePrefix = "# Zunavrex programmes";
-constexpr std::string_view kHeaderUtf8 = "Programme n\xC2\xB0";
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
@@ -82,7 +79,8 @@ std::string WriteTextForm(const ProgramSet& programs) {
     for (int p = 0; p < kProgramCount; ++p) {
         if (programs.Count(p) == 0) continue;
         out += '\n';
-        out += Cp1252ToUtf8(ProgramTitle(p));
+        out += kTextFormProgramHeader;
+        out += std::to_string(p);
         out += '\n';
         AppendProgramText(out, programs, p);
     }
@@ -106,12 +104,12 @@ Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
         const bool isFirst = first;
         first = false;
         if (line.front() == '#') {
-            if (isFirst && line.starts_with(kFirstLinePrefix) && line != kTextFormFirstLine)
+            if (isFirst && line.starts_with(kTextFormFirstLinePrefix) && line != kTextFormFirstLine)
                 return Failure(TextFormVersionMessage(lineNumber, Shown(line)));
             continue;
         }
-        if (line.starts_with(kHeaderUtf8)) {
-            std::string_view digits = line.substr(kHeaderUtf8.size());
+        if (line.starts_with(kTextFormProgramHeader)) {
+            std::string_view digits = line.substr(kTextFormProgramHeader.size());
             int p = -1;
             const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), p);
             if (ec != std::errc() || ptr != digits.data() + digits.size() || p < 0 ||
@@ -145,7 +143,7 @@ bool LooksLikeTextForm(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         const std::string_view line = Trim(bytes.substr(0, end));
-        if (!line.empty()) return line.front() == '#' || line.starts_with(kHeaderUtf8);
+        if (!line.empty()) return line.front() == '#' || line.starts_with(kTextFormProgramHeader);
         if (end == std::string_view::npos) break;
         bytes.remove_prefix(end + 1);
     }

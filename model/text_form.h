@@ -19,7 +19,13 @@
 
 namespace zunavrex {
 
+// The text form's own words, UTF-8: a file format, never a message, so they stay as they are
+// whatever the catalogs say. The first line, the start every version's first line shares, and
+// the header that starts a program, its number after it. A program line's words are those of
+// listing_format.h.
 inline constexpr std::string_view kTextFormFirstLine = "# Zunavrex programmes 1";
+inline constexpr std::string_view kTextFormFirstLinePrefix = "# Zunavrex programmes";
+inline constexpr std::string_view kTextFormProgramHeader = "Programme n\xC2\xB0";
 
 // The text form, UTF-8.
 std::string WriteTextForm(const ProgramSet& programs);

@@ -1,6 +1,6 @@
 #include "sim/byte_code_text.h"
 
-#include "compiler/instruction_set.h"
+#include "compiler/instruction_decoder.h"
 #include "model/texts.h"
 
 namespace zunavrex {

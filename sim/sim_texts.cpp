@@ -102,21 +102,6 @@ std::string StopLine(std::int64_t timeMs, std::string_view reason) {
     return FillText(text, {std::to_string(timeMs), reason});
 }
 
-const std::string& Freewheel() {
-    static const std::string s = CatalogText("libre");
-    return s;
-}
-
-const std::string& Stopped() {
-    static const std::string s = CatalogText("arret");
-    return s;
-}
-
-const std::string& CsvHeader() {
-    static const std::string s = CatalogText("temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n");
-    return s;
-}
-
 std::string DcStateWords(DcState state) {
     static const std::string plus = "+", minus = "-", off = CatalogText("arrêt"),
                              free = CatalogText("roue libre");

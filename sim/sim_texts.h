@@ -40,11 +40,6 @@ std::string InstructionLimit(std::int64_t count, const std::string& at);
 // The run written out.
 // The stop event's line: its time and the reason.
 std::string StopLine(std::int64_t timeMs, std::string_view reason);
-// A DC motor's state in the CSV: freewheeling, off.
-const std::string& Freewheel();
-const std::string& Stopped();
-// The CSV's header row with its LF.
-const std::string& CsvHeader();
 
 // Two runs compared: a state's words, and the first moment they differ, one sentence per kind
 // of difference.

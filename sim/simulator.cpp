@@ -1,6 +1,6 @@
 #include "sim/simulator.h"
 
-#include "compiler/instruction_set.h"
+#include "model/instruction_set.h"
 #include "model/item.h"
 #include "sim/sim_texts.h"
 
@@ -21,8 +21,8 @@ constexpr std::array<std::uint8_t, 256> kCodeSize = [] {
     return size;
 }();
 
-DcState Direction(std::uint8_t mask, int dirBit) {
-    return (mask >> dirBit) & 1 ? DcState::Plus : DcState::Minus;
+DcState Direction(std::uint8_t mask, std::uint8_t plusBit) {
+    return (mask & plusBit) != 0 ? DcState::Plus : DcState::Minus;
 }
 
 } // namespace
@@ -145,9 +145,9 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
         case acStop:
         case acFreewheel: {
             const DcState to = op == acStop ? DcState::Off : DcState::Freewheel;
-            if (a & 1) s.dc1 = to;
-            if (a & 2) s.dc2 = to;
-            if (a & 4) EndMove(op == acFreewheel);
+            if (a & kMotorMaskDc1) s.dc1 = to;
+            if (a & kMotorMaskDc2) s.dc2 = to;
+            if (a & kMotorMaskStepper) EndMove(op == acFreewheel);
             break;
         }
         case acStepper:
@@ -157,8 +157,8 @@ Simulator::Pause Simulator::Execute(std::int64_t budget, const std::vector<char>
                 passes = static_cast<std::int64_t>(s.move.stepsLeft) * s.move.pace;
             break;
         case acDcStart:
-            if (a & 1) s.dc1 = Direction(a, 1);
-            if (a & 4) s.dc2 = Direction(a, 3);
+            if (a & kDcMaskDc1) s.dc1 = Direction(a, kDcMaskDc1Plus);
+            if (a & kDcMaskDc2) s.dc2 = Direction(a, kDcMaskDc2Plus);
             break;
         case acWait:
             passes = a << 8 | b;

@@ -20,9 +20,9 @@ const char* DcStateName(DcState state) {
     case DcState::Minus:
         return "-";
     case DcState::Freewheel:
-        return sim_texts::Freewheel().c_str();
+        return kCsvFreewheel;
     default:
-        return sim_texts::Stopped().c_str();
+        return kCsvStopped;
     }
 }
 
@@ -58,7 +58,7 @@ void AppendCsvRow(std::string& csv, const SimEvent& e) {
 }
 
 std::string TimelineCsv(const std::vector<SimEvent>& events) {
-    std::string csv = sim_texts::CsvHeader();
+    std::string csv(kCsvHeader);
     csv.reserve(csv.size() + events.size() * 32);
     for (const SimEvent& e : events)
         AppendCsvRow(csv, e);

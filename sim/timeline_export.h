@@ -6,9 +6,16 @@
 #include "sim/sim_stop.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zunavrex {
+
+// The CSV's words: a file format, read by spreadsheets and scripts, so they are never
+// reworded or translated with the messages.
+inline constexpr std::string_view kCsvHeader = "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne\n";
+inline constexpr const char* kCsvFreewheel = "libre";
+inline constexpr const char* kCsvStopped = "arret";
 
 // "t=1000 ms pgm:0 ligne:3 ->Arret : DC1 DC2" for an instruction (its listing line), and
 // "t=50 ms pgm:0 ligne:1 Pas à pas : déplacement terminé" for what happens beside the lines.

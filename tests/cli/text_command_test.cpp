@@ -191,6 +191,14 @@ TEST_F(TextCommandTest, DiffShowsTheChangedLinesOfEachProgram) {
     EXPECT_EQ(Z({"diff", pa, pb, "-o", "x"}).code, 2);
 }
 
+// `text` between single quotes for the shell, which git runs a textconv command through.
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 TEST_F(TextCommandTest, GitDiffShowsProgramChangesThroughTheTextconvDriver) {
     const auto git = FindOnPath("git");
     if (!git) GTEST_SKIP() << "git is not installed";
@@ -204,7 +212,7 @@ TEST_F(TextCommandTest, GitDiffShowsProgramChangesThroughTheTextconvDriver) {
     };
     ASSERT_EQ(Git({"init", "-q"}).code, 0);
     WriteAll(repo + "/.gitattributes", "*.pgm diff=zunavrex\n");
-    ASSERT_EQ(Git({"config", "diff.zunavrex.textconv", std::string(ZUNAVREXC_PATH) + " text"}).code,
+    ASSERT_EQ(Git({"config", "diff.zunavrex.textconv", ShellQuoted(ZUNAVREXC_PATH) + " text"}).code,
               0);
     ProgramSet set = Numbered(WorkedExample());
     ASSERT_TRUE(SavePrograms(set, repo + "/robot.pgm").ok);

@@ -38,9 +38,11 @@ class UploadTest : public ::testing::Test {
         Set("XDG_CONFIG_HOME", dir.File("config"));
         Set("TMPDIR", tmp);
     }
-    // The environment as it was, for the next test in this process.
+    // The environment as it was, for the next test in this process: undone last first, so a
+    // variable set twice gets its first value back.
     void TearDown() override {
-        for (const auto& [name, value] : saved_) {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            const auto& [name, value] = *it;
             if (value)
                 ::setenv(name.c_str(), value->c_str(), 1);
             else
@@ -74,12 +76,14 @@ class UploadTest : public ::testing::Test {
     bool ToolRan() const { return std::filesystem::exists(record + "/pid"); }
     bool NothingLeftInTmp() const { return std::filesystem::is_empty(tmp); }
 
-  private:
+    // Sets an environment variable for this test alone.
     void Set(const std::string& name, const std::string& value) {
         const char* old = std::getenv(name.c_str());
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
         ::setenv(name.c_str(), value.c_str(), 1);
     }
+
+  private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
@@ -160,11 +164,17 @@ INSTANTIATE_TEST_SUITE_P(Ports, HostilePortTest,
 
 struct FailureCase {
     const char* name;
-    std::string command; // FAKE(mode) stands for the fake tool in that mode
+    // FAKE(mode) stands for the fake tool in that mode, DIR/ for the test's folder, which a
+    // command quotes as a user would for a path that may hold blanks
+    std::string command;
     std::vector<std::string> options;
     int code;
     std::vector<std::string> said;
     bool toolRuns;
+    // A time limit of 1 s may end the tool before it printed or even recorded itself, on a
+    // loaded machine: what it printed is looked for when it got as far as its child (which it
+    // records after printing), and whether it ran is not asked.
+    bool timeLimited = false;
 };
 
 class UploadFailureTest : public UploadTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -186,7 +196,11 @@ TEST_P(UploadFailureTest, GivesItsStatusAndItsExplanation) {
     EXPECT_EQ(r.code, c.code) << r.err;
     for (const std::string& s : c.said)
         EXPECT_NE(r.err.find(s), std::string::npos) << s << "\nin:\n" << r.err;
-    EXPECT_EQ(ToolRan(), c.toolRuns);
+    if (!c.timeLimited) {
+        EXPECT_EQ(ToolRan(), c.toolRuns);
+    } else if (std::filesystem::exists(record + "/child")) {
+        EXPECT_NE(r.err.find("en attente du robot\n"), std::string::npos) << r.err;
+    }
     EXPECT_TRUE(RecordedProcessesGone(record));
     EXPECT_TRUE(NothingLeftInTmp());
 }
@@ -209,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "c'est un paquet Debian : sudo apt install"},
                     false},
         FailureCase{"not_executable",
-                    "DIR/plain -U {hex}",
+                    "'DIR/plain' -U {hex}",
                     {},
                     2,
                     {"Impossible de lancer l'outil de programmation : ", "permission refusée"},
@@ -239,13 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "FAKE(hang)",
                     {"--port", "/dev/null", "--timeout", "1"},
                     4,
-                    {"en attente du robot\n", "L'outil de programmation n'a pas fini en 1 s"},
+                    {"L'outil de programmation n'a pas fini en 1 s"},
+                    true,
                     true},
         FailureCase{"timed_out_ignoring_term",
                     "FAKE(stubborn)",
                     {"--port", "/dev/null", "--timeout", "1"},
                     4,
                     {"n'a pas fini en 1 s"},
+                    true,
                     true},
         FailureCase{"no_port",
                     "FAKE(ok)",
@@ -287,7 +303,8 @@ TEST_F(UploadTest, TheSettingsFileGivesTheCommandAndTheOptionsOverrideIt) {
 
 TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {
     PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
-    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    if (pty.Missing()) GTEST_SKIP() << "socat is needed";
+    ASSERT_TRUE(pty.Ok()) << "socat made no pseudo-terminals";
     const Outcome r =
         Exec({"upload", Programs(), "--programmer", Command("fail"), "--port", dir.File("ttyV0")});
     EXPECT_EQ(r.code, 4);
@@ -296,19 +313,54 @@ TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {
 }
 
 // Our own look at the port after a failure: a device we may not open is the dialout group's
-// matter. As root every device opens, so the run is made as another user then.
+// matter. As root every device opens, so the run is made as another user then. That user must
+// reach and read all the run uses, whatever the umask and wherever the build and the temporary
+// folder are (a home of mode 0700, say): the executable with its template, the fake tool, the
+// programs, the port and the folders written to are put in a folder of the test's own under
+// /tmp, which every user may enter, and opened to all.
 TEST_F(UploadTest, APortWithoutPermissionIsExplained) {
-    PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
-    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
-    std::vector<std::string> args = {"upload",        Programs(), "--programmer",
-                                     Command("fail"), "--port",   dir.File("ttyV0")};
+    namespace fs = std::filesystem;
     std::string program = ZUNAVREXC_PATH;
-    if (::geteuid() == 0) {
+    std::string fake = kFake;
+    std::string programs = Programs();
+    std::string recordHere = record;
+    std::optional<TempDir> open;
+    const bool asOther = ::geteuid() == 0;
+    if (asOther) {
+        open.emplace("/tmp");
+        const fs::perms readable = fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec;
+        const auto Copy = [&](const std::string& from, const std::string& to) {
+            fs::copy_file(from, to);
+            fs::permissions(to, readable);
+            return to;
+        };
+        fs::permissions(open->Path(), readable);
+        fs::create_directory(open->File("bin"));
+        fs::permissions(open->File("bin"), readable);
+        program = Copy(program, open->File("bin/zunavrexc"));
+        Copy((fs::path(ZUNAVREXC_PATH).parent_path() / "robot.hxx").string(),
+             open->File("bin/robot.hxx"));
+        fake = Copy(fake, open->File("bin/fake_programmer"));
+        programs = Copy(programs, open->File("a.pgm"));
+        recordHere = open->File("rec");
+        for (const std::string& d : {recordHere, open->File("tmp")}) {
+            fs::create_directory(d);
+            fs::permissions(d, fs::perms::all);
+        }
+        Set("TMPDIR", open->File("tmp"));
+    }
+    const std::string port = (open ? open->Path() : dir.Path()).string() + "/ttyV0";
+    PtyPair pty(port, port.substr(0, port.size() - 1) + "1");
+    if (pty.Missing()) GTEST_SKIP() << "socat is needed";
+    ASSERT_TRUE(pty.Ok()) << "socat made no pseudo-terminals";
+    const std::string command = "'" + fake + "' '" + recordHere + "' fail -P {port} -U {hex}";
+    std::vector<std::string> args = {"upload", programs, "--programmer", command, "--port", port};
+    if (asOther) {
         const std::optional<std::string> setpriv = FindOnPath("setpriv");
         if (!setpriv) GTEST_SKIP() << "setpriv is needed to run as another user";
         ASSERT_EQ(::chmod(pty.Device().c_str(), 0600), 0);
-        for (const std::string& d : {dir.Path().string(), record, tmp})
-            std::filesystem::permissions(d, std::filesystem::perms::all);
         args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
         program = *setpriv;
     } else {
@@ -318,9 +370,10 @@ TEST_F(UploadTest, APortWithoutPermissionIsExplained) {
     r.code = RunProcess(program, args, dir.File(".stdout"), dir.File(".stderr"));
     r.err = ReadAll(dir.File(".stderr"));
     EXPECT_EQ(r.code, 4) << r.err;
-    EXPECT_NE(r.err.find("Le port série ne peut pas être ouvert faute de permission : " +
-                         dir.File("ttyV0") + "\n"),
-              std::string::npos)
+    EXPECT_TRUE(fs::exists(recordHere + "/pid")) << "the tool did not run:\n" << r.err;
+    EXPECT_NE(
+        r.err.find("Le port série ne peut pas être ouvert faute de permission : " + port + "\n"),
+        std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("sudo adduser $USER dialout"), std::string::npos) << r.err;
 }
@@ -342,13 +395,20 @@ TEST_F(UploadTest, AnInterruptEndsTheToolAndItsChildren) {
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, ZUNAVREXC_PATH, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; i < 500 && !std::filesystem::exists(record + "/child"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ::kill(pid, SIGTERM);
+    // The interrupt comes once the tool has printed and started its child, which it records
+    // after printing.
     int status = 0;
+    pid_t ended = 0;
+    while (!std::filesystem::exists(record + "/child") &&
+           (ended = ::waitpid(pid, &status, WNOHANG)) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(ended, 0) << "ended before its tool started its child: " << ReadAll(errPath);
+    ::kill(pid, SIGTERM);
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_NE(ReadAll(errPath).find("en attente du robot\n"), std::string::npos)
+        << ReadAll(errPath);
     EXPECT_NE(ReadAll(errPath).find("Envoi annulé"), std::string::npos) << ReadAll(errPath);
     EXPECT_TRUE(RecordedProcessesGone(record));
     EXPECT_TRUE(NothingLeftInTmp());

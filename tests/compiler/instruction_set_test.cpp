@@ -3,7 +3,7 @@
 // instruction, cut instructions and operands the compiler never writes are told apart.
 
 #include "compiler/byte_code.h"
-#include "compiler/instruction_set.h"
+#include "compiler/instruction_decoder.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>

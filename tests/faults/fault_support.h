@@ -31,8 +31,9 @@ namespace fs = std::filesystem;
 
 class TempDir {
   public:
-    TempDir() {
-        const char* base = std::getenv("TMPDIR");
+    // In TMPDIR (/tmp without it), or in `base`.
+    explicit TempDir(const char* base = nullptr) {
+        if (!base) base = std::getenv("TMPDIR");
         std::string pattern =
             std::string(base && *base ? base : "/tmp") + "/zunavrex-faults-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();

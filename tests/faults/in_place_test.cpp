@@ -161,7 +161,8 @@ TEST(FullDiskInPlaceCommands, CompileAndImportLeaveTheEarlierOutput) {
 // who may write the file gets it written in place instead of "permission refusée".
 TEST(StickyFolder, FileOfAnotherOwnerIsWrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "taking another user's identity needs root";
-    TempDir dir;
+    // Under /tmp, which every user may enter, since TMPDIR may be in a folder others cannot.
+    TempDir dir("/tmp");
     ::chmod(dir.Path().c_str(), 0755);
     const std::string folder = dir.File("shared");
     ::mkdir(folder.c_str(), 0755);

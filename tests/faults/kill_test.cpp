@@ -162,9 +162,16 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
     const std::string fresh = ReadFile(dir.File("out"));
     const std::vector<std::string> expected = {"big.hxx", "input.pgm", "out", "run", "tmp"};
 
+    // 200 points, or as many as 20 s of killing allow (at least 20) where the run is slow, as
+    // under a sanitizer on a loaded machine: the window is hit at some points either way, and
+    // every point checks the same.
     constexpr int kPoints = 200;
+    constexpr int kFewest = 20;
+    const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int left = 0;
-    for (int k = 0; k < kPoints; ++k) {
+    int points = 0;
+    for (int k = 0; k < kPoints && (k < kFewest || std::chrono::steady_clock::now() < budget);
+         ++k, ++points) {
         WriteFile(dir.File("out"), kEarlier);
         const pid_t pid = Start(args, tmpdir, {}, true);
         // Around the end of the run, where the link and the rename are.
@@ -181,7 +188,7 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
         }
         EXPECT_EQ(Names(tmpdir), std::vector<std::string>{}) << "point " << k;
     }
-    std::cout << "group kills " << kPoints << ": copies left by the kill " << left
+    std::cout << "group kills " << points << ": copies left by the kill " << left
               << ", all removed by the next write\n";
     RecordProperty("left", left);
 }

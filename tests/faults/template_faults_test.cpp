@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace zunavrex::faults {
 namespace {
@@ -106,19 +108,28 @@ INSTANTIATE_TEST_SUITE_P(Templates, TemplateRefused, ::testing::ValuesIn(Cases()
 
 // A large template goes through in pieces: the compile's peak memory does not grow with it.
 TEST(LargeTemplate, CopiedInConstantMemory) {
-    // In memory where there is a memory file system, so that the test does not write 256 MB
-    // to a disk.
-    const bool shm = ::access("/dev/shm", W_OK) == 0;
+    constexpr std::size_t kSize = 128u << 20;
+    // The template, the HEX file that holds it and a margin.
+    constexpr std::uintmax_t kRoom = 2 * kSize + (16u << 20);
+    // In memory where a memory file system has the room, so that the test does not write
+    // 256 MB to a disk; a container's /dev/shm is often 64 MB.
+    struct statvfs shm {};
+    const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::statvfs("/dev/shm", &shm) == 0 &&
+                          std::uintmax_t{shm.f_bavail} * shm.f_frsize >= kRoom;
     const char* tmp = std::getenv("TMPDIR");
-    if (shm) ::setenv("TMPDIR", "/dev/shm", 1);
+    const std::string previous = tmp ? tmp : "";
+    if (inMemory) ::setenv("TMPDIR", "/dev/shm", 1);
     TempDir dir;
-    if (shm) {
+    if (inMemory) {
         if (tmp)
-            ::setenv("TMPDIR", tmp, 1);
+            ::setenv("TMPDIR", previous.c_str(), 1);
         else
             ::unsetenv("TMPDIR");
     }
-    constexpr std::size_t kSize = 128u << 20;
+    const std::uintmax_t available = fs::space(dir.Path()).available;
+    if (available < kRoom)
+        GTEST_SKIP() << "only " << (available >> 20) << " MB free in " << dir.Path()
+                     << ", where 272 MB are needed";
     {
         std::ofstream big(dir.File("big.hxx"), std::ios::binary);
         std::string block;
@@ -126,7 +137,10 @@ TEST(LargeTemplate, CopiedInConstantMemory) {
             block += kData;
         for (std::size_t written = 0; written < kSize; written += block.size())
             big << block;
+        big.close();
+        ASSERT_TRUE(big) << "the template could not be written whole in " << dir.Path();
     }
+    ASSERT_GE(fs::file_size(dir.File("big.hxx")), kSize);
     WriteFile(dir.File("input.pgm"), EncodeProgramFile(WaitLines(40)));
 
     const pid_t pid = ::fork();

@@ -10,7 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/program_file.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zunavrex-deb-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# xdg-mime splits its data folders at blanks: the desktop's folders are made in a temporary
+# folder of their own whose path has none, /tmp when TMPDIR's has.
+plain=${TMPDIR:-/tmp}
+[[ $plain =~ ^[A-Za-z0-9/._-]+$ ]] || plain=/tmp
+desk=$(mktemp -d "$plain/zunavrex-desktop-XXXXXX")
+trap 'rm -rf "$work" "$desk"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
@@ -51,11 +56,13 @@ grep -q '^:10800000' "$work/out.hex" || fail "no image record at 0x8000"
 
 # What the triggers of shared-mime-info and desktop-file-utils do on a real system, done on a
 # copy: then the desktop opens a program file with the editor.
-cp -r "$root/usr/share" "$work/share"
-desktop=(env XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/share:/usr/share" XDG_CURRENT_DESKTOP=)
-"${desktop[@]}" update-mime-database "$work/share/mime"
-"${desktop[@]}" update-desktop-database "$work/share/applications"
-type=$("${desktop[@]}" xdg-mime query filetype "$work/prog.pgm")
+cp -r "$root/usr/share" "$desk/share"
+cp "$work/prog.pgm" "$desk/prog.pgm"
+desktop=(env XDG_DATA_HOME="$desk/home" XDG_DATA_DIRS="$desk/share:/usr/share"
+         XDG_CONFIG_HOME="$desk/config" XDG_CURRENT_DESKTOP=)
+"${desktop[@]}" update-mime-database "$desk/share/mime"
+"${desktop[@]}" update-desktop-database "$desk/share/applications"
+type=$("${desktop[@]}" xdg-mime query filetype "$desk/prog.pgm")
 default=$("${desktop[@]}" xdg-mime query default "$type")
 [ "$default" = zunavrex.desktop ] || fail "a program file opens with '$default'"
 

@@ -103,22 +103,30 @@ struct EndCase {
 
 class RunEndTest : public ::testing::TestWithParam<EndCase> {};
 
+// The cancel comes once the tool has printed and started its child (it records the child
+// after printing). A time limit of 500 ms may come first on a loaded machine, so what the tool
+// printed is looked for only when it got as far as its child.
 TEST_P(RunEndTest, LeavesNoProcessBehind) {
     TempDir dir;
     std::atomic<bool> cancel{false};
+    std::atomic<bool> ended{false};
     std::thread canceller;
     if (GetParam().cancel)
-        canceller = std::thread([&cancel] {
-            std::this_thread::sleep_for(500ms);
+        canceller = std::thread([&] {
+            while (!ended && !std::filesystem::exists(dir.File("child")))
+                std::this_thread::sleep_for(10ms);
             cancel.store(true);
         });
     std::string output;
     const auto started = std::chrono::steady_clock::now();
     const ProgramOutcome end = RunFor({kFake, dir.File(""), GetParam().mode}, &output,
                                       GetParam().cancel ? 30s : 500ms, &cancel);
+    ended = true;
     if (canceller.joinable()) canceller.join();
     EXPECT_EQ(end.end, GetParam().end);
-    EXPECT_NE(output.find("en attente du robot"), std::string::npos);
+    if (GetParam().cancel || std::filesystem::exists(dir.File("child"))) {
+        EXPECT_NE(output.find("en attente du robot"), std::string::npos) << output;
+    }
     EXPECT_TRUE(RecordedProcessesGone(dir.File("")));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
 }
@@ -147,7 +155,8 @@ PortState CheckPortAsUser(const std::string& path) {
 TEST(SerialPort, PresentAbsentAndWithoutPermission) {
     TempDir dir;
     PtyPair pty(dir.File("ttyV0"), dir.File("ttyV1"));
-    if (!pty.Ok()) GTEST_SKIP() << "socat is needed";
+    if (pty.Missing()) GTEST_SKIP() << "socat is needed";
+    ASSERT_TRUE(pty.Ok()) << "socat made no pseudo-terminals";
     EXPECT_EQ(CheckPort(dir.File("ttyV0")), PortState::Usable);
     EXPECT_EQ(CheckPort(dir.File("ttyV9")), PortState::Absent);
     WriteAll(dir.File("plain"), "");

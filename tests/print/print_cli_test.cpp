@@ -187,11 +187,13 @@ TEST_F(PrintCommand, ErrorsExitTwoWithAFrenchMessageAndKeepTheEarlierPdf) {
 }
 
 // The same programs give the same bytes, whatever the order of Qt's hash tables in each run;
-// with SOURCE_DATE_EPOCH the date is its date, so that the files are equal whole.
+// with SOURCE_DATE_EPOCH the date is its date, in UTC, so that the files are equal whole;
+// without it the date is the local time with its zone's offset, of any sign and size.
 TEST_F(PrintCommand, SameProgramsGiveTheSamePdfBytes) {
     const QStringList args = {QStringLiteral("print"), Path("robot.pgm"), QStringLiteral("--pdf"),
                               Path("out.pdf")};
-    const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]{14}Z\\)"));
+    const QRegularExpression date(
+        QStringLiteral("/CreationDate \\(D:[0-9]{14}(Z|[+-][0-9]{2}'[0-9]{2}')\\)"));
     for (const bool epoch : {true, false}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (epoch)
@@ -202,12 +204,13 @@ TEST_F(PrintCommand, SameProgramsGiveTheSamePdfBytes) {
         for (int run = 0; run < 12; ++run) {
             ASSERT_EQ(RunProcess(kZunavrexc, args, env).exitCode, 0);
             QByteArray pdf = Contents(Path("out.pdf"));
-            ASSERT_TRUE(QString::fromLatin1(pdf).contains(date));
+            const QRegularExpressionMatch found = date.match(QString::fromLatin1(pdf));
+            ASSERT_TRUE(found.hasMatch());
             if (epoch) {
-                EXPECT_TRUE(pdf.contains("/CreationDate (D:20231114221320Z)"));
+                EXPECT_EQ(found.captured(), QStringLiteral("/CreationDate (D:20231114221320Z)"));
             } else {
-                const qsizetype at = pdf.indexOf("/CreationDate (D:");
-                pdf.replace(at, 33, QByteArray(33, 'x'));
+                pdf.replace(found.capturedStart(), found.capturedLength(),
+                            QByteArray(found.capturedLength(), 'x'));
             }
             seen.insert(pdf);
         }

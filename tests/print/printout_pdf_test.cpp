@@ -142,10 +142,21 @@ TEST_F(PdfPrintout, HeaderIsBoldArialCompatibleAndLargerThanLines) {
 
     const QStringList fonts = ReadPdfFonts(printer->outputFileName());
     ASSERT_EQ(fonts.size(), 2) << fonts.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(
-        fonts.filter(QRegularExpression(QStringLiteral("^\\S*LiberationSans-Bold "))).size() == 1);
-    EXPECT_TRUE(fonts.filter(QRegularExpression(QStringLiteral("^\\S*LiberationSans "))).size() ==
-                1);
+    // "Arial" is whichever font with Arial's metrics the system has (fontconfig's metric
+    // aliases): Arial itself, Liberation Sans, Arimo, Albany, or Helvetica's own equals. Both
+    // fonts are of one family, the bold one and the regular one, by their PostScript names as
+    // pdffonts gives them after the subset's tag.
+    const QString family = QStringLiteral(
+        "(Arial|LiberationSans|Arimo|AlbanyAMT|Albany|Helvetica|NimbusSansL|NimbusSans|"
+        "TeXGyreHeros)");
+    const QRegularExpression bold(QStringLiteral("^(\\w+\\+)?%1-Bold(MT)? ").arg(family));
+    const QRegularExpression regular(QStringLiteral("^(\\w+\\+)?%1(-Regular|MT)? ").arg(family));
+    const QStringList bolds = fonts.filter(bold);
+    const QStringList regulars = fonts.filter(regular);
+    ASSERT_EQ(bolds.size(), 1) << fonts.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(regulars.size(), 1) << fonts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bold.match(bolds[0]).captured(2), regular.match(regulars[0]).captured(2))
+        << fonts.join(QLatin1Char('\n')).toStdString();
     const PdfText text = Read(*printer);
     ASSERT_EQ(text.words.size(), 2u);
     const double header = text.words[0].yMax - text.words[0].yMin;

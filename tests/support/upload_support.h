@@ -50,23 +50,28 @@ inline bool ProcessGone(pid_t pid) {
     return paren == std::string::npos || stat.substr(paren + 2, 1) == "Z";
 }
 
-// The fake tool and the child it left, once the run is over, given a moment to be reaped.
+// The fake tool and the child it left, once the run is over: waits for them to end, since a
+// killed process may take a while to go on a loaded machine; false only when one still runs
+// after a minute.
 inline bool RecordedProcessesGone(const std::string& record) {
     const pid_t tool = RecordedPid(record + "/pid");
     const pid_t child = RecordedPid(record + "/child");
-    for (int i = 0; i < 50; ++i) {
-        if (ProcessGone(tool) && ProcessGone(child)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!(ProcessGone(tool) && ProcessGone(child))) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return true;
 }
 
 // Two linked pseudo-terminals, `first` and `second` (symbolic links to /dev/pts/N), for as
-// long as the object lives; Ok() is false when socat is missing.
+// long as the object lives; Missing() when socat is not installed, Ok() once both links are
+// there (false when socat ended without making them, or had not after a minute).
 class PtyPair {
   public:
     PtyPair(const std::string& first, const std::string& second) : first_(first) {
         const std::optional<std::string> socat = FindOnPath("socat");
+        missing_ = !socat;
         if (!socat) return;
         const std::string a = "pty,raw,echo=0,link=" + first;
         const std::string b = "pty,raw,echo=0,link=" + second;
@@ -76,10 +81,16 @@ class PtyPair {
             pid_ = 0;
             return;
         }
-        for (int i = 0; i < 200; ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < giveUp) {
             struct stat st {};
             if (::stat(first.c_str(), &st) == 0 && ::stat(second.c_str(), &st) == 0) {
                 ok_ = true;
+                return;
+            }
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = 0; // ended without the links
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -94,6 +105,7 @@ class PtyPair {
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
 
+    bool Missing() const { return missing_; }
     bool Ok() const { return ok_; }
     // The device the first link names.
     std::string Device() const {
@@ -105,6 +117,7 @@ class PtyPair {
   private:
     std::string first_;
     pid_t pid_ = 0;
+    bool missing_ = false;
     bool ok_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -108,10 +109,13 @@ class QtDesktopTest : public QObject {
         QVERIFY(QDir(dir.path()).mkdir("sous-dossier"));
         QFile file(dir.filePath("a.pgm"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(2048, '\0'));
-        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 30), QTime(10, 0)),
-                                 QFileDevice::FileModificationTime));
+        QCOMPARE(file.write(QByteArray(2048, '\0')), 2048);
+        // The time is set once the bytes are written out: a later write would make it today's.
+        QVERIFY(file.flush());
+        const QDateTime modified(QDate(2026, 12, 30), QTime(10, 0));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         file.close();
+        QCOMPARE(QFileInfo(file.fileName()).lastModified(), modified);
         QFileDialog dialog;
         SetUpFileDialog(dialog, QFileDialog::AcceptOpen, QStringLiteral("Ouvrir"),
                         QStringLiteral("pgm"), QStringLiteral("Tous (*.*)|*.*"));

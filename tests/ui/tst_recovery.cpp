@@ -14,11 +14,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
+#include <QSemaphore>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <unistd.h>
 
 using namespace zunavrex;
@@ -418,15 +421,32 @@ class RecoveryTest : public QObject {
         QVERIFY(first.startsWith(Encoded(programs)));
         QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), QStringLiteral("/d/origine.pgm"));
 
-        // Stopped at once (most likely before the write begins), then later and later into it.
-        for (const int wait : {0, 1, 2, 4, 8}) {
+        // The write is held before one of its pieces until it is asked to stop: before the
+        // first, after one, in the middle (of about 200); and, held before the first, a write
+        // handed over meanwhile waits and is dropped without beginning.
+        std::atomic<std::size_t> holdAt{0};
+        QSemaphore reached;
+        recovery.SetPieceHook([&](std::size_t piece, const std::atomic<bool>& stopAsked) {
+            if (piece != holdAt) return;
+            reached.release();
+            while (!stopAsked)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        const struct {
+            std::size_t piece;
+            bool another;
+        } holds[] = {{0, false}, {1, false}, {100, false}, {0, true}};
+        for (const auto& hold : holds) {
+            holdAt = hold.piece;
             recovery.WritePrograms(programs);
-            QThread::msleep(static_cast<unsigned long>(wait));
+            QVERIFY(reached.tryAcquire(1, 60000));
+            if (hold.another) recovery.WritePrograms(programs);
             recovery.StopReading();
             programs.Append(2, end); // the change it was stopped for
             QVERIFY(recovery.Flush());
             QCOMPARE(ReadAll(recovery.Path()), first);
         }
+        recovery.SetPieceHook({});
         recovery.WritePrograms(programs);
         QVERIFY(recovery.Flush());
         QCOMPARE(ReadAll(recovery.Path()), Encoded(programs));

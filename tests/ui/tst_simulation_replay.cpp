@@ -457,7 +457,7 @@ class SimulationReplayTest : public QObject {
         QVERIFY(!second->isVisible());
     }
 
-    // With ZUNAVREX_SIM_SHOTS set to a folder, the README's pictures of the window are saved
+    // With ZUNAVREX_SIM_SHOTS set to a folder, docs/robot.md's pictures of the window are saved
     // there as the offscreen platform draws them: a replay paused at a breakpoint, a
     // comparison, and the first printed page.
     void screenshotsWhenAsked() {

@@ -5,10 +5,10 @@
 #include "cli/settings_file.h"
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
-#include "model/upload.h"
 #include "test_lines.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/dialogs/upload_window.h"
+#include "upload/upload.h"
 #include "upload_support.h"
 
 #include <QComboBox>

@@ -2,9 +2,10 @@
 // second, and a block cut in the second is pasted back in the first, record bytes intact.
 //
 // The executable plays three parts, chosen by ZUNAVREX_XCLIP_ROLE: without it, it starts
-// itself again under xvfb-run on the xcb platform (or reports a skip when there is no X server
-// to start); "parent" runs the test proper and starts a copy of itself as "child" on the same
-// display. The two meet through files in a directory the parent names.
+// itself again on a virtual X display of its own (tests/support/with_xvfb) on the xcb platform
+// (or reports a skip when there is no X server to start); "parent" runs the test proper and starts
+// a copy of itself as "child" on the same display. The two meet through files in a directory the
+// parent names.
 
 #include "editor_fixture.h"
 
@@ -41,7 +42,7 @@ const QString kChildReady = QStringLiteral("child-ready");       // written last
 const QString kParentDone = QStringLiteral("parent-done");
 
 // Ends a process that hangs (a lost clipboard answer, a window that never shows), so that
-// xvfb-run still stops its server and the test fails instead of blocking the suite.
+// the X server is still stopped and the test fails instead of blocking the suite.
 void Watchdog(int seconds, const char* who) {
     std::thread([seconds, who] {
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
@@ -250,7 +251,7 @@ namespace {
 // Starts this executable again on a display of its own, where the clipboard is X's own.
 int RunUnderXvfb(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    for (const char* tool : {"xvfb-run", "Xvfb", "xauth"}) {
+    for (const char* tool : {"Xvfb", "xauth"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
             std::printf("SKIP: %s is not installed\n", tool);
             return 77;
@@ -262,14 +263,12 @@ int RunUnderXvfb(int argc, char** argv) {
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"),
-                          QStringLiteral("-screen 0 1280x800x24 -nolisten tcp"),
-                          QCoreApplication::applicationFilePath()};
+    QStringList arguments{QStringLiteral("1280x800x24"), QCoreApplication::applicationFilePath()};
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    run.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")), arguments);
+    run.start(QStringLiteral(WITH_XVFB), arguments);
     if (!run.waitForStarted(10000)) {
-        std::fprintf(stderr, "xvfb-run: %s\n", qPrintable(run.errorString()));
+        std::fprintf(stderr, "with_xvfb: %s\n", qPrintable(run.errorString()));
         return 1;
     }
     // The parent's own watchdog ends it first; this wait outlasts it.

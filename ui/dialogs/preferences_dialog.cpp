@@ -1,7 +1,7 @@
 #include "ui/dialogs/preferences_dialog.h"
 
-#include "model/upload.h"
 #include "ui/desktop/ui_texts.h"
+#include "upload/upload.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 // children, and the result with its French explanation.
 
 #include "compiler/image.h"
-#include "model/upload.h"
+#include "upload/upload.h"
 
 #include <QWidget>
 

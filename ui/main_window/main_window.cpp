@@ -4,7 +4,6 @@
 
 #include "editor/recovery_file.h"
 #include "editor/text_edge.h"
-#include "editor/undo_commands.h"
 #include "model/texts.h"
 #include "ui/desktop/ui_texts.h"
 #include "ui/desktop/window_font.h"
@@ -107,6 +106,7 @@ void TForm1::FollowTheWayALineIsMade() {
 void TForm1::ConnectSession() {
     connect(&session_, &EditorSession::ProgramsReplaced, this, &TForm1::ShowProgramZero);
     connect(&session_, &EditorSession::ShowLineAsked, this, &TForm1::ShowLine);
+    connect(&session_, &EditorSession::ShowRowsAsked, this, &TForm1::ShowRows);
     connect(&session_, &EditorSession::RecentFilesChanged, this, &TForm1::RefreshRecentMenu);
     connect(&session_, &EditorSession::RecoveryWriteFailed, this, &TForm1::ShowRecoveryWriteFailed);
     connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);

@@ -77,6 +77,7 @@ class QToolButton;
 namespace zunavrex {
 
 class ClassWindow;
+struct Compilation;
 class ListingBox;
 class RecoveryFile;
 class FindingsWindow;
@@ -119,8 +120,8 @@ class TForm1 : public QMainWindow {
     void RadioActionClick();
     void Button1Click();
     void Button2Click();
-    void Ouvrir1Click();
-    void Ouvrir2Click();
+    void Ouvrir1Click(); // New, as the written names have it
+    void Ouvrir2Click(); // Open
     void Enregistrersous1Click();
     void Imprimerlepgmencours1Click();
     void Imprimertouslespgms1Click();
@@ -204,6 +205,9 @@ class TForm1 : public QMainWindow {
     void GoToFinding(bool forward);
     // After a failed compile: the first report line in view, the line that stops it said.
     void ShowCompileFailure();
+    // The programs compiled, their report lines in the listing, as Compile, Simulate and
+    // Upload begin; nothing, with the failure shown, when they do not compile.
+    std::optional<Compilation> CompileOrShowFailure();
     // The last command's result, in the status bar.
     void Say(const QString& result);
 
@@ -232,10 +236,9 @@ class TForm1 : public QMainWindow {
     // The selected lines of the program, ascending; report lines take part in no command.
     std::vector<int> SelectedProgramRows() const;
     std::vector<item> LinesAt(const std::vector<int>& rows) const;
-    // Inserts `lines` at `position`, renumbered as ">>" numbers, as one step: `oneStep` for one
-    // line, `blockStep(n)` for several; the inserted lines are selected afterwards.
-    void InsertLines(std::vector<item> lines, int position, const QString& oneStep,
-                     QString (*blockStep)(int));
+    // Inserts `lines` at `position` through the session, which numbers them as ">>" numbers;
+    // the inserted lines are selected afterwards.
+    void InsertLines(std::vector<item> lines, int position, EditorSession::Insertion insertion);
     void ShowRows(int program, const std::vector<int>& rows, int current);
     // Commands that work on one line only follow the selection's size.
     void FollowSelection();
@@ -245,7 +248,6 @@ class TForm1 : public QMainWindow {
     // The text "Rechercher ..." last looked for, which its action keeps.
     QString SearchedText() const;
     std::function<void(int, int)> LineShower();
-    std::function<void(int, const std::vector<int>&, int)> RowsShower();
     int CurrentProgram() const { return session_.State().CurrentProgram; }
 
     EditorSession session_;

@@ -73,9 +73,12 @@ void TForm1::BuildActions() {
     };
     const QKeySequence none;
     const ActionRow rows[] = {
+        // New: its handler is Ouvrir1Click, as the written names have it (sixteen empty
+        // programs).
         {&TForm1::Nouveau1, "Nouveau1", "&Nouveau", "Nouveau", QKeySequence(Qt::CTRL | Qt::Key_N),
          none, "document-new", "new", Menu::Fichier, 0, &TForm1::Ouvrir1Click, Make::Plain,
          nullptr},
+        // Open: the action Ouvrir1, its handler Ouvrir2Click (a program file chosen and read).
         {&TForm1::Ouvrir1, "Ouvrir1", "&Ouvrir", "Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), none,
          "document-open", "open", Menu::Fichier, 0, &TForm1::Ouvrir2Click, Make::Plain, nullptr},
         {&TForm1::Ouvrirclasse1, "Ouvrirclasse1", "Ouvrir une &classe ...",

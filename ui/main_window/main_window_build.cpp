@@ -18,23 +18,29 @@
 
 namespace zunavrex {
 
+std::optional<Compilation> TForm1::CompileOrShowFailure() {
+    const Report report = [this](const std::string& line) { AppendReportLine(line); };
+    Compilation compiled = CompilePrograms(session_.Programs(), report);
+    if (!compiled.ok) {
+        ShowCompileFailure();
+        return std::nullopt;
+    }
+    return compiled;
+}
+
 void TForm1::Verifier1Click() {
     desktop_.ShowModal(*verification_);
 }
 
 void TForm1::Compiler1Click() {
-    const Report report = [this](const std::string& line) { AppendReportLine(line); };
-    const Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) {
-        ShowCompileFailure();
-        return;
-    }
+    const std::optional<Compilation> compiled = CompileOrShowFailure();
+    if (!compiled) return;
     const std::optional<QString> path =
         AskOutputFile(ui_texts::HexTitle(), QStringLiteral("hex"), ui_texts::HexFilter());
     if (!path) return;
     const Result written =
         WriteHexFile(LocalPath(*path), TemplatePath(LocalPath(desktop_.ExecutableDir())),
-                     compiled.starts, *compiled.image);
+                     compiled->starts, *compiled->image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
     if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
@@ -65,14 +71,10 @@ SimulationWindow& TForm1::Simulation() {
 }
 
 void TForm1::SimulateCurrentProgram() {
-    const Report report = [this](const std::string& line) { AppendReportLine(line); };
-    Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) {
-        ShowCompileFailure();
-        return;
-    }
+    std::optional<Compilation> compiled = CompileOrShowFailure();
+    if (!compiled) return;
     SimulationWindow& window = Simulation();
-    window.Start(session_.Programs(), std::move(compiled), CurrentProgram());
+    window.Start(session_.Programs(), std::move(*compiled), CurrentProgram());
     window.show();
     window.raise();
     window.activateWindow();
@@ -91,14 +93,10 @@ void TForm1::ToggleBreakpointAt(int row) {
 }
 
 void TForm1::UploadClick() {
-    const Report report = [this](const std::string& line) { AppendReportLine(line); };
-    const Compilation compiled = CompilePrograms(session_.Programs(), report);
-    if (!compiled.ok) {
-        ShowCompileFailure();
-        return;
-    }
+    const std::optional<Compilation> compiled = CompileOrShowFailure();
+    if (!compiled) return;
     if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
-    upload_->Start(compiled.starts, *compiled.image,
+    upload_->Start(compiled->starts, *compiled->image,
                    QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
 }
 

@@ -3,10 +3,8 @@
 // change is one step of the session's history; with one line selected each command does what
 // it has always done with that line.
 
-#include "editor/editor_texts.h"
 #include "editor/line_clipboard.h"
 #include "editor/text_edge.h"
-#include "editor/undo_commands.h"
 #include "model/line_panel.h"
 #include "model/listing_text.h"
 #include "model/texts.h"
@@ -36,10 +34,7 @@ void TForm1::Button1Click() {
     }
     // After the current line.
     const int position = ListBox1->CurrentRow() + 1;
-    session_.Push(new InsertLineCommand(editor_texts::InsertionStep(), session_.Programs(),
-                                        CurrentProgram(), position, std::get<item>(line),
-                                        LineShower()));
-    session_.State().NextNumber += 1;
+    session_.InsertLine(CurrentProgram(), position, std::get<item>(line));
     RefreshListing();
     // The new line, so that a further insertion follows it.
     ListBox1->SelectRow(position);
@@ -52,13 +47,8 @@ void TForm1::Button2Click() {
         return;
     }
     const std::vector<int> rows = SelectedProgramRows();
-    if (rows.size() == 1) {
-        session_.Push(new DeleteLineCommand(editor_texts::DeletionStep(), session_.Programs(),
-                                            CurrentProgram(), rows.front(), LineShower()));
-    } else if (!rows.empty()) {
-        session_.Push(new BlockCommand(editor_texts::DeleteBlockStep(static_cast<int>(rows.size())),
-                                       session_.Programs(), CurrentProgram(), rows, 0, {},
-                                       RowsShower()));
+    if (!rows.empty()) {
+        session_.RemoveLines(CurrentProgram(), rows, EditorSession::Removal::Delete);
     } else {
         // Only report lines of the compiler were selected: nothing is removed, and yet
         // Modified.
@@ -93,12 +83,6 @@ std::function<void(int, int)> TForm1::LineShower() {
     return [this](int program, int row) { ShowLine(program, row); };
 }
 
-std::function<void(int, const std::vector<int>&, int)> TForm1::RowsShower() {
-    return [this](int program, const std::vector<int>& rows, int current) {
-        ShowRows(program, rows, current);
-    };
-}
-
 void TForm1::ShowRows(int program, const std::vector<int>& rows, int current) {
     ShowLine(program, current);
     if (rows.size() < 2) return;
@@ -131,8 +115,7 @@ void TForm1::ReplaceLineClick() {
         ShowMessage(NoLineToReplaceMessage());
         return;
     }
-    session_.Push(new ReplaceLineCommand(session_.Programs(), CurrentProgram(), row,
-                                         std::get<item>(line), LineShower()));
+    session_.ReplaceLine(CurrentProgram(), row, std::get<item>(line));
     RefreshListing();
     ListBox1->SelectRow(row);
     Say(ui_texts::LineReplaced());
@@ -159,8 +142,7 @@ void TForm1::MoveSelectedLines(int delta) {
         const int row = rows.front();
         const int to = row + delta;
         if (to < 0 || to >= count) return;
-        session_.Push(
-            new MoveLineCommand(session_.Programs(), CurrentProgram(), row, to, LineShower()));
+        session_.MoveLine(CurrentProgram(), row, to);
         RefreshListing();
         ListBox1->SelectRow(to);
         Say(ui_texts::LinesMoved(1));
@@ -172,9 +154,7 @@ void TForm1::MoveSelectedLines(int delta) {
     const int start = rows.front() + delta;
     const bool contiguous = rows.back() - rows.front() + 1 == size;
     if (start < 0 || start > count - size || (contiguous && delta == 0)) return;
-    auto* command = new BlockCommand(editor_texts::MoveBlockStep(size), session_.Programs(),
-                                     CurrentProgram(), rows, start, LinesAt(rows), RowsShower());
-    session_.Push(command);
+    session_.MoveLines(CurrentProgram(), rows, start);
     RefreshListing();
     ListBox1->SelectRange(start, start + size - 1, start);
     Say(ui_texts::LinesMoved(size));
@@ -191,13 +171,7 @@ void TForm1::CutLineClick() {
     const std::vector<int> rows = SelectedProgramRows();
     if (rows.empty()) return;
     CopyLineClick();
-    if (rows.size() == 1)
-        session_.Push(new DeleteLineCommand(editor_texts::DeletionStep(), session_.Programs(),
-                                            CurrentProgram(), rows.front(), LineShower()));
-    else
-        session_.Push(new BlockCommand(editor_texts::CutBlockStep(static_cast<int>(rows.size())),
-                                       session_.Programs(), CurrentProgram(), rows, 0, {},
-                                       RowsShower()));
+    session_.RemoveLines(CurrentProgram(), rows, EditorSession::Removal::Cut);
     // As "<<" leaves it: the last line selected.
     RefreshListing();
     Say(ui_texts::LinesCut(static_cast<int>(rows.size())));
@@ -218,39 +192,22 @@ void TForm1::PasteLineClick() {
     }
     if (!lines || lines->empty()) return;
     const int count = static_cast<int>(lines->size());
-    InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, editor_texts::PasteStep(),
-                &editor_texts::PasteBlockStep);
+    InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, EditorSession::Insertion::Paste);
     Say(ui_texts::LinesPasted(count));
 }
 
 void TForm1::DuplicateLinesClick() {
     const std::vector<int> rows = SelectedProgramRows();
     if (rows.empty()) return;
-    InsertLines(LinesAt(rows), rows.back() + 1, editor_texts::DuplicateStep(),
-                &editor_texts::DuplicateBlockStep);
+    InsertLines(LinesAt(rows), rows.back() + 1, EditorSession::Insertion::Duplicate);
     Say(ui_texts::LinesDuplicated(static_cast<int>(rows.size())));
 }
 
-void TForm1::InsertLines(std::vector<item> lines, int position, const QString& oneStep,
-                         QString (*blockStep)(int)) {
+void TForm1::InsertLines(std::vector<item> lines, int position,
+                         EditorSession::Insertion insertion) {
     if (lines.empty()) return;
-    // Numbered as ">>" numbers new lines.
-    EditorState& state = session_.State();
-    for (item& line : lines)
-        line.number = state.NextNumber++;
     const int size = static_cast<int>(lines.size());
-    int start = position;
-    if (size == 1) {
-        auto* command = new InsertLineCommand(oneStep, session_.Programs(), CurrentProgram(),
-                                              position, lines.front(), LineShower());
-        start = command->Index();
-        session_.Push(command);
-    } else {
-        auto* command = new BlockCommand(blockStep(size), session_.Programs(), CurrentProgram(), {},
-                                         position, std::move(lines), RowsShower());
-        start = command->Position();
-        session_.Push(command);
-    }
+    const int start = session_.InsertLines(CurrentProgram(), position, std::move(lines), insertion);
     RefreshListing();
     if (size == 1)
         ListBox1->SelectRow(position);

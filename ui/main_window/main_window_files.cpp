@@ -40,11 +40,13 @@ bool TForm1::MayDiscardChanges() {
            desktop_.ConfirmOkCancel(this, ui_texts::ClearQuestion(), ui_texts::ClearCaption());
 }
 
+// "Nouveau" (the names are swapped, and kept): sixteen empty programs.
 void TForm1::Ouvrir1Click() {
     if (!MayDiscardChanges()) return;
     session_.TakePrograms(ProgramSet(), EditorSession::Source::New);
 }
 
+// "Ouvrir" (the names are swapped, and kept): a program file chosen and opened.
 void TForm1::Ouvrir2Click() {
     // Unsaved work is not thrown away without the question New asks.
     if (!MayDiscardChanges()) return;

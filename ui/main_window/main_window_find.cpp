@@ -4,7 +4,6 @@
 
 #include "editor/editor_texts.h"
 #include "editor/text_edge.h"
-#include "editor/undo_commands.h"
 #include "model/label_rename.h"
 #include "model/line_panel.h"
 #include "model/texts.h"
@@ -109,9 +108,8 @@ void TForm1::RenameLabelClick() {
     ProgramSet renamed = programs;
     const int changed = RenameLabel(renamed, from, to);
     const int shownRow = std::max(row, 0);
-    session_.Push(new ReplaceProgramsCommand(editor_texts::RenameStep(FromCp1252(from), *answer),
-                                             programs, std::move(renamed), CurrentProgram(),
-                                             LineShower()));
+    session_.ReplacePrograms(std::move(renamed), CurrentProgram(),
+                             editor_texts::RenameStep(FromCp1252(from), *answer));
     RefreshListing();
     if (row >= 0) ListBox1->SelectRow(shownRow);
     Say(ui_texts::LabelRenamed(changed));

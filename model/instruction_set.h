@@ -1,28 +1,55 @@
 #pragma once
-// The robot's byte code, one row per instruction: its code, the bytes it takes in the image,
-// how its operand bytes are made from the line's fields and where the robot goes after it.
-// The compiler's sizes and encodings, the decoder from bytes back to a line, the simulator's
-// sizes and the analysis's control flow are all read from this one table.
+// The robot's byte code, one row per instruction: its code, the fields of the record it uses,
+// the bytes it takes in the image, how its operand bytes are made from those fields, where the
+// robot goes after it, and what it does. The record's known codes, the line entry, the listing
+// text's plain line, the verifier's unused fields, the compiler's sizes and encodings, the
+// decoder from bytes back to a line, the simulator and the analysis's control flow are all read
+// from this one table, which lies beside the record it describes.
 
 #include "model/item.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace zunavrex {
+
+// The record's fields a line of a code uses; a line the panel makes has every other field zero.
+namespace uses {
+inline constexpr unsigned kSteps = 1;     // steps, the stepper's move
+inline constexpr unsigned kSpeed = 2;     // speed, the time between steps
+inline constexpr unsigned kDc1 = 4;       // dc1, the first DC motor chosen
+inline constexpr unsigned kDc1Plus = 8;   // dc1Plus, its direction
+inline constexpr unsigned kDc2 = 16;      // dc2, the second DC motor chosen
+inline constexpr unsigned kDc2Plus = 32;  // dc2Plus, its direction
+inline constexpr unsigned kStepper = 64;  // stepper, the stepper chosen
+inline constexpr unsigned kDelay = 128;   // delay, a wait's milliseconds
+inline constexpr unsigned kLabel = 256;   // labelText, the label named or set
+inline constexpr unsigned kDebug = 512;   // debugOn
+// The motors a line may choose; a stop, freewheel or start line chooses one at least.
+inline constexpr unsigned kMotors = kDc1 | kDc2 | kStepper;
+} // namespace uses
 
 // The operand bytes that follow an instruction's code byte, and the fields they come from.
 enum class Operands : std::uint8_t {
     None,       // the code byte alone (a return, the end), or no byte at all (a label)
-    MotorMask,  // one byte: dc1 bit 0, dc2 bit 1, stepper bit 2
-    DcMask,     // one byte: dc1 bit 0, dc1Plus bit 1, dc2 bit 2, dc2Plus bit 3
+    MotorMask,  // one byte: the kMotorMask bits below
+    DcMask,     // one byte: the kDcMask bits below
     StepsSpeed, // the steps' low byte, then the speed
     Delay,      // the delay's low 16 bits, high byte first
     Target,     // the offset of the line's label in the image, high byte first
     DebugFlag,  // 1 when debugOn is set, else 0
 };
+
+// The bits of a MotorMask operand: the motors a stop or freewheel line names.
+inline constexpr std::uint8_t kMotorMaskDc1 = 0x01;
+inline constexpr std::uint8_t kMotorMaskDc2 = 0x02;
+inline constexpr std::uint8_t kMotorMaskStepper = 0x04;
+// The bits of a DcMask operand: the DC motors a start line names, each with its direction.
+inline constexpr std::uint8_t kDcMaskDc1 = 0x01;
+inline constexpr std::uint8_t kDcMaskDc1Plus = 0x02;
+inline constexpr std::uint8_t kDcMaskDc2 = 0x04;
+inline constexpr std::uint8_t kDcMaskDc2Plus = 0x08;
 
 // Where the robot goes after an instruction.
 enum class Flow : std::uint8_t {
@@ -36,25 +63,40 @@ enum class Flow : std::uint8_t {
 
 struct Instruction {
     std::int32_t code; // the line's code; the image holds its low byte
+    unsigned fields;   // the record's fields it uses (uses::)
     std::uint8_t size; // bytes in the image, the code byte included
     Operands operands;
     Flow flow;
-    const char* name; // the code's name in the source
+    const char* name;    // the code's name in the source
+    const char* meaning; // what the robot does
 };
 
+// clang-format off
 inline constexpr Instruction kInstructions[] = {
-    {acStop, 2, Operands::MotorMask, Flow::Next, "acStop"},
-    {acStepper, 3, Operands::StepsSpeed, Flow::Next, "acStepper"},
-    {acDcStart, 2, Operands::DcMask, Flow::Next, "acDcStart"},
-    {acWait, 3, Operands::Delay, Flow::Next, "acWait"},
-    {acCall, 3, Operands::Target, Flow::Call, "acCall"},
-    {acReturn, 1, Operands::None, Flow::Return, "acReturn"},
-    {acJump, 3, Operands::Target, Flow::Jump, "acJump"},
-    {acDebug, 2, Operands::DebugFlag, Flow::Next, "acDebug"},
-    {acFreewheel, 2, Operands::MotorMask, Flow::Next, "acFreewheel"},
-    {acLabel, 0, Operands::None, Flow::Label, "acLabel"},
-    {acEnd, 1, Operands::None, Flow::End, "acEnd"},
+    {acStop, uses::kMotors, 2, Operands::MotorMask, Flow::Next, "acStop",
+     "stops the motors named"},
+    {acStepper, uses::kSteps | uses::kSpeed, 3, Operands::StepsSpeed, Flow::Next, "acStepper",
+     "starts the stepper on a move of steps, speed ms between steps"},
+    {acDcStart, uses::kDc1 | uses::kDc1Plus | uses::kDc2 | uses::kDc2Plus, 2, Operands::DcMask,
+     Flow::Next, "acDcStart", "starts the DC motors named, each in its direction"},
+    {acWait, uses::kDelay, 3, Operands::Delay, Flow::Next, "acWait",
+     "lets delay ms pass"},
+    {acCall, uses::kLabel, 3, Operands::Target, Flow::Call, "acCall",
+     "runs the lines from the label, back here at the next return"},
+    {acReturn, 0, 1, Operands::None, Flow::Return, "acReturn",
+     "goes back after the last call"},
+    {acJump, uses::kLabel, 3, Operands::Target, Flow::Jump, "acJump",
+     "goes on at the label"},
+    {acDebug, uses::kDebug, 2, Operands::DebugFlag, Flow::Next, "acDebug",
+     "turns the debug mode on or off"},
+    {acFreewheel, uses::kMotors, 2, Operands::MotorMask, Flow::Next, "acFreewheel",
+     "lets the motors named turn freely"},
+    {acLabel, uses::kLabel, 0, Operands::None, Flow::Label, "acLabel",
+     "names this place for calls and jumps; takes no byte"},
+    {acEnd, 0, 1, Operands::None, Flow::End, "acEnd",
+     "ends the program"},
 };
+// clang-format on
 
 namespace instruction_set {
 
@@ -128,23 +170,10 @@ inline Flow FlowOf(std::int32_t code) {
     return instruction ? instruction->flow : Flow::Next;
 }
 
-// A line read back from the bytes of one instruction.
-struct DecodedInstruction {
-    const Instruction* instruction = nullptr; // nullptr when the bytes start no instruction
-    item line;                                // its code and the fields its operands give
-    int target = -1;                          // a call's or jump's target offset
-    // The operand byte that holds a value the compiler never writes there (a mask bit it
-    // has no field for, a debug flag above 1), else -1.
-    int oddOperand = -1;
-};
-
-// The instruction whose code byte is bytes[0], when all its bytes lie within the `available`
-// ones; a call or jump names its target by OffsetLabel. The line's number and the fields its
-// operands do not give stay 0.
-DecodedInstruction DecodeInstruction(const std::uint8_t* bytes, std::size_t available);
-
-// "L" and the offset as four upper-case hexadecimal digits: the label a decoded call or jump
-// names.
-std::string OffsetLabel(int offset);
+// The fields a line of the code uses (uses::); none for an unknown code.
+inline unsigned FieldsOf(std::int32_t code) {
+    const Instruction* instruction = FindInstruction(code);
+    return instruction ? instruction->fields : 0;
+}
 
 } // namespace zunavrex

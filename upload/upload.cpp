@@ -1,6 +1,7 @@
-#include "model/upload.h"
+#include "upload/upload.h"
 
 #include "model/texts.h"
+#include "upload/upload_texts.h"
 
 #include <algorithm>
 #include <cctype>

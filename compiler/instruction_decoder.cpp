@@ -1,4 +1,4 @@
-#include "compiler/instruction_set.h"
+#include "compiler/instruction_decoder.h"
 
 namespace zunavrex {
 
@@ -6,6 +6,10 @@ namespace {
 
 int Word(const std::uint8_t* b) {
     return b[0] << 8 | b[1];
+}
+
+std::uint8_t Bit(std::uint8_t operand, std::uint8_t bit) {
+    return (operand & bit) != 0 ? 1 : 0;
 }
 
 } // namespace
@@ -24,17 +28,17 @@ DecodedInstruction DecodeInstruction(const std::uint8_t* bytes, std::size_t avai
     };
     switch (instruction->operands) {
     case Operands::MotorMask:
-        allow(0x07);
-        it.dc1 = operand & 1;
-        it.dc2 = (operand >> 1) & 1;
-        it.stepper = (operand >> 2) & 1;
+        allow(kMotorMaskDc1 | kMotorMaskDc2 | kMotorMaskStepper);
+        it.dc1 = Bit(operand, kMotorMaskDc1);
+        it.dc2 = Bit(operand, kMotorMaskDc2);
+        it.stepper = Bit(operand, kMotorMaskStepper);
         break;
     case Operands::DcMask:
-        allow(0x0F);
-        it.dc1 = operand & 1;
-        it.dc1Plus = (operand >> 1) & 1;
-        it.dc2 = (operand >> 2) & 1;
-        it.dc2Plus = (operand >> 3) & 1;
+        allow(kDcMaskDc1 | kDcMaskDc1Plus | kDcMaskDc2 | kDcMaskDc2Plus);
+        it.dc1 = Bit(operand, kDcMaskDc1);
+        it.dc1Plus = Bit(operand, kDcMaskDc1Plus);
+        it.dc2 = Bit(operand, kDcMaskDc2);
+        it.dc2Plus = Bit(operand, kDcMaskDc2Plus);
         break;
     case Operands::StepsSpeed:
         it.steps = static_cast<std::int8_t>(operand);

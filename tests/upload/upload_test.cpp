@@ -3,7 +3,8 @@
 
 #include "model/cp1252.h"
 #include "model/texts.h"
-#include "model/upload.h"
+#include "upload/upload_texts.h"
+#include "upload/upload.h"
 
 #include <gtest/gtest.h>
 

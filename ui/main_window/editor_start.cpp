@@ -1,0 +1,50 @@
+#include "ui/main_window/editor_start.h"
+
+#include "ui/desktop/application_icon.h"
+#include "ui/desktop/qt_translations.h"
+#include "ui/desktop/ui_texts.h"
+
+#include <QMessageBox>
+
+#include <csignal>
+#include <exception>
+
+namespace zunavrex {
+
+namespace {
+
+void ShowFailure(const QString& what) {
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Zunavrex"),
+                          ui_texts::UnexpectedFailure(what));
+}
+
+} // namespace
+
+bool EditorApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowFailure(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowFailure(QString());
+    }
+    return false;
+}
+
+void PrepareApplication(EditorApplication& app) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCoreApplication::setOrganizationName(QStringLiteral("zunavrex"));
+    QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zunavrex"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    InstallFrenchQtTranslation(app);
+    UseFrenchLocale();
+}
+
+EditorProcess::EditorProcess(Recovery recovery)
+    : recovery_(recovery == Recovery::DefaultFolder
+                    ? std::make_unique<RecoveryFile>(RecoveryFile::DefaultFolder())
+                    : nullptr),
+      windows_(programs_, state_, desktop_) {}
+
+} // namespace zunavrex
