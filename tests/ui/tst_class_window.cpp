@@ -15,9 +15,16 @@
 #include <QSettings>
 #include <QTableView>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace zunavrex {
 
 namespace {
+
+// How long a test waits for a grading that the folder's change starts, on a loaded machine.
+constexpr int kPatience = 60000;
 
 ProgramSet Set(std::vector<item> lines) {
     ProgramSet set;
@@ -88,7 +95,7 @@ class ClassWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("Classe - ") + QDir::toNativeSeparators(folder));
         QCOMPARE(editor.desktop.Of(ScriptedDesktop::Kind::FolderDialog).size(), 1u);
         // Without a reference or expectations the files are listed with their counts only.
-        QTRY_COMPARE(w->Gradings(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Gradings(), 1, kPatience);
         QCOMPARE(Rows(Table(w)), QStringList({QStringLiteral("alice.pgm|*|0|0|0|0/0"),
                                               QStringLiteral("bruno.pgm|*|0|0|0|0/0"),
                                               QStringLiteral("chloé.pgm|*||||0/0")}));
@@ -96,8 +103,8 @@ class ClassWindowTest : public QObject {
         w->findChild<QPushButton*>(QStringLiteral("ReferenceBrowse"))->click();
         editor.desktop.fileNames.push_back(editor.Path(QStringLiteral("attendus.txt")));
         w->findChild<QPushButton*>(QStringLiteral("ExpectationsBrowse"))->click();
-        QTRY_COMPARE(w->Model().Graded(), std::vector<int>{0});
-        QTRY_VERIFY(!w->Busy());
+        QTRY_COMPARE_WITH_TIMEOUT(w->Model().Graded(), std::vector<int>{0}, kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Busy(), kPatience);
         QCOMPARE(Rows(Table(w)), QStringList({QStringLiteral("alice.pgm|*|0|0|0|✔|1/1"),
                                               QStringLiteral("bruno.pgm|*|0|0|0|✘|0/1"),
                                               QStringLiteral("chloé.pgm|*||||✘|0/1")}));
@@ -124,17 +131,17 @@ class ClassWindowTest : public QObject {
         // Alice saves again with a longer wait, Bruno's file goes, David's comes.
         int before = w->Gradings();
         Save(folder + QStringLiteral("/alice.pgm"), Moving(2500));
-        QTRY_VERIFY(w->Gradings() > before && !w->Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > before && !w->Busy(), kPatience);
         QCOMPARE(Rows(Table(w)).first(), QStringLiteral("alice.pgm|*|0|0|0|✘|0/1"));
         QVERIFY(Table(w)->model()->index(0, 5).data(Qt::ToolTipRole).toString().contains(
             QStringLiteral("durée 2500 ms, attendu au plus 2000 ms")));
         before = w->Gradings();
         QVERIFY(QFile::remove(folder + QStringLiteral("/bruno.pgm")));
         Save(folder + QStringLiteral("/david.pgm"), Moving(2000));
-        QTRY_VERIFY(w->Gradings() > before && !w->Busy() &&
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > before && !w->Busy() &&
                     Rows(Table(w)) == QStringList({QStringLiteral("alice.pgm|*|0|0|0|✘|0/1"),
                                                    QStringLiteral("chloé.pgm|*||||✘|0/1"),
-                                                   QStringLiteral("david.pgm|*|0|0|0|✔|1/1")}));
+                                                   QStringLiteral("david.pgm|*|0|0|0|✔|1/1")}), kPatience);
         QVERIFY(!w->findChild<QProgressBar*>(QStringLiteral("Progress"))->isVisible());
 
         // The choices are kept for the folder: a window opened on it again finds them.
@@ -144,12 +151,12 @@ class ClassWindowTest : public QObject {
                  editor.Path(QStringLiteral("référence.pgm")));
         QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("Expectations"))->text(),
                  editor.Path(QStringLiteral("attendus.txt")));
-        QTRY_COMPARE(again.Gradings(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again.Gradings(), 1, kPatience);
     }
 
     void enterOpensTheFileAsOpenDoes() {
         ClassWindow* w = Open();
-        QTRY_VERIFY(w->Gradings() > 0 && !w->Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > 0 && !w->Busy(), kPatience);
         QTableView* table = Table(w);
         // Unsaved work in the editor: the question first, and Cancel keeps it.
         editor.ChooseAction(10);
@@ -167,9 +174,42 @@ class ClassWindowTest : public QObject {
         QCOMPARE(editor.ListingLines().size(), 4);
     }
 
+    void aLongGradingShowsItsProgressAndCanBeCancelled() {
+        ClassWindow* w = Open();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > 0 && !w->Busy(), kPatience);
+        const int before = w->Gradings();
+        // The next grading is held until it is cancelled.
+        const auto held = std::make_shared<std::atomic<bool>>(false);
+        w->HoldGradingWith([held](const StopFlag& stop) {
+            *held = true;
+            while (!stop.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        Save(folder + QStringLiteral("/david.pgm"), Moving(2100));
+        QTRY_VERIFY_WITH_TIMEOUT(held->load(), kPatience);
+        auto* progress = w->findChild<QProgressBar*>(QStringLiteral("Progress"));
+        auto* cancel = w->findChild<QPushButton*>(QStringLiteral("Cancel"));
+        QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible() && cancel->isVisible(), kPatience);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Summary"))->text(),
+                 QStringLiteral("Notation en cours ..."));
+        // The window answers meanwhile: it is not the worker's thread.
+        QVERIFY(w->Busy());
+        cancel->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Busy(), kPatience);
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Summary"))->text(),
+                 QStringLiteral("Notation annulée"));
+        QCOMPARE(w->Gradings(), before);
+        // Let go, the next change is graded again.
+        w->HoldGradingWith({});
+        Save(folder + QStringLiteral("/david.pgm"), Moving(2000));
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > before && !w->Busy(), kPatience);
+        QCOMPARE(Rows(Table(w)).last(), QStringLiteral("david.pgm|*|0|0|0|✔|1/1"));
+    }
+
     void exportsAndPrintsTheReport() {
         ClassWindow* w = Open();
-        QTRY_VERIFY(w->Gradings() > 0 && !w->Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(w->Gradings() > 0 && !w->Busy(), kPatience);
         const QString csv = editor.Path(QStringLiteral("bilan.csv"));
         editor.desktop.fileNames.push_back(csv);
         w->findChild<QPushButton*>(QStringLiteral("Export"))->click();

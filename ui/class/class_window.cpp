@@ -191,7 +191,7 @@ void ClassWindow::OpenFolder(const QString& folder, QSettings* settings) {
 }
 
 bool ClassWindow::Busy() const {
-    return settle_.isActive() || future_.isRunning() || again_;
+    return settle_.isActive() || running_ || again_;
 }
 
 void ClassWindow::BrowseReference() {
@@ -229,19 +229,22 @@ void ClassWindow::ScheduleGrading() {
 
 void ClassWindow::StartGrading() {
     if (folder_.isEmpty()) return;
-    if (future_.isRunning()) {
+    if (running_) {
         // The one running stops; the folder is graded again once it has.
         job_->stop = true;
         again_ = true;
         return;
     }
+    running_ = true;
     job_ = std::make_shared<Job>();
     const std::shared_ptr<Job> job = job_;
     const std::string folder = LocalPath(folder_);
     const std::optional<std::string> reference = Given(reference_->text());
     const std::optional<std::string> expectations = Given(expectations_->text());
-    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations] {
+    const std::function<void(const StopFlag&)> hold = hold_;
+    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations, hold] {
         auto outcome = std::make_shared<Outcome>();
+        if (hold) hold(job->stop);
         if (reference || expectations)
             outcome->error = PrepareGrading(outcome->setup, reference, expectations, {});
         if (outcome->error || (!reference && !expectations)) {
@@ -263,6 +266,7 @@ void ClassWindow::StartGrading() {
 }
 
 void ClassWindow::GradingFinished() {
+    running_ = false;
     progressDelay_.stop();
     progressPoll_.stop();
     progress_->hide();
@@ -302,7 +306,7 @@ void ClassWindow::CancelGrading() {
 }
 
 void ClassWindow::ShowProgress() {
-    if (!future_.isRunning()) return;
+    if (!running_) return;
     summary_->setText(class_texts::Grading());
     progress_->show();
     cancel_->show();

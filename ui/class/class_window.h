@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -46,6 +47,9 @@ class ClassWindow final : public QWidget {
     bool Busy() const;
     // How many gradings have finished (for tests, which wait on it).
     int Gradings() const { return gradings_; }
+    // Tests hold each grading's worker in `hold` before it grades anything; it is handed the
+    // grading's stop flag ("Annuler" sets it).
+    void HoldGradingWith(std::function<void(const StopFlag&)> hold) { hold_ = std::move(hold); }
 
   signals:
     // Enter or a double-click on the row of `path`.
@@ -93,6 +97,8 @@ class ClassWindow final : public QWidget {
     QFutureWatcher<std::shared_ptr<Outcome>> future_;
     std::shared_ptr<Job> job_;
     std::shared_ptr<Outcome> shown_; // what the table shows: for export and print
+    std::function<void(const StopFlag&)> hold_;
+    bool running_ = false; // a grading was started and has not finished
     bool again_ = false;
     int gradings_ = 0;
 };
