@@ -10,7 +10,7 @@
 namespace zunavrex {
 
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal) {
-    const Result loaded = LoadPrograms(programs, path);
+    const Result loaded = LoadWholePrograms(programs, path);
     if (!loaded.ok) terminal.Error(loaded.errors.front());
     return loaded.ok;
 }

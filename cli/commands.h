@@ -8,7 +8,7 @@
 #include "cli/cli.h"
 #include "grade/grading.h"
 #include "model/program_set.h"
-#include "sim/run_source.h"
+#include "load/run_source.h"
 #include "sim/sim_options.h"
 
 #include <optional>

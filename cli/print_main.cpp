@@ -11,6 +11,7 @@
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/private_folder.h"
+#include "posix/this_process.h"
 #include "print/pdf_export.h"
 #include "print/pdf_output.h"
 #include "print/printout.h"
@@ -18,12 +19,10 @@
 #include <QGuiApplication>
 #include <QPrinter>
 
-#include <csignal>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,14 +62,14 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     // A PDF needs no window: without a chosen platform, run headless rather than depend on a
     // display that may be missing or unreachable.
     qInstallMessageHandler(QtMessages);
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) SetEnvironment("QT_QPA_PLATFORM", "offscreen");
     // Without a session's runtime folder, Qt would make one in the temporary folder and leave
     // it there; it only looks into it while it starts, so a private one is lent for that time.
     std::optional<PrivateFolder> runtime;
     const char* session = std::getenv("XDG_RUNTIME_DIR");
     if (session == nullptr || *session == '\0') {
         runtime.emplace("zunavrex-runtime-");
-        if (runtime->Made()) ::setenv("XDG_RUNTIME_DIR", runtime->Path().c_str(), 1);
+        if (runtime->Made()) SetEnvironment("XDG_RUNTIME_DIR", runtime->Path());
     }
     QGuiApplication app(argc, argv);
     if (runtime) runtime->Remove();
@@ -88,11 +87,11 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
 int main(int argc, char** argv) {
     UseReproduciblePdfOutput();
-    std::signal(SIGXFSZ, SIG_IGN);
+    FailWritesPastTheFileSizeLimit();
     UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    FdChannel out(STDOUT_FILENO);
-    FdChannel err(STDERR_FILENO);
+    FdChannel out(kStandardOutput);
+    FdChannel err(kStandardError);
     Terminal terminal(out, err);
     messages = &terminal;
     int code = 2;

@@ -1,8 +1,8 @@
 #include "cli/settings_file.h"
 
+#include "posix/input_file.h"
+
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
@@ -144,16 +144,16 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 
 std::optional<std::string> ReadSettingsFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    InputFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
     std::string text;
-    char buffer[4096];
-    ssize_t n;
     // A settings file is small; anything past a megabyte is not ours.
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < (1u << 20))
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fd);
-    if (n < 0) return std::nullopt;
+    constexpr std::size_t kLimit = 1u << 20;
+    const bool read = file.ReadPieces([&text](std::string_view piece) {
+        text.append(piece.substr(0, kLimit - text.size()));
+        return text.size() < kLimit;
+    });
+    if (!read) return std::nullopt;
     return text;
 }
 

@@ -6,113 +6,43 @@
 #include "compiler/hex_file.h"
 #include "compiler/image_decoder.h"
 #include "model/texts.h"
+#include "posix/input_file.h"
+#include "posix/interruption.h"
+#include "posix/own_folder.h"
 #include "posix/replacement_file.h"
 #include "upload/upload.h"
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
+#include <optional>
 
 namespace zunavrex {
 
 namespace {
 
-// Set by SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
-// so the terminal's Ctrl+C reaches only us, and we end it.
-std::atomic<bool> interrupted{false};
-
-extern "C" void Interrupt(int) {
-    interrupted.store(true);
-}
-
-class InterruptWhileRunning {
-  public:
-    InterruptWhileRunning() {
-        interrupted.store(false);
-        struct sigaction action {};
-        action.sa_handler = Interrupt;
-        sigemptyset(&action.sa_mask);
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &action, &saved_[i]);
-    }
-    ~InterruptWhileRunning() {
-        for (int i = 0; i < 3; ++i)
-            ::sigaction(kSignals[i], &saved_[i], nullptr);
-    }
-    InterruptWhileRunning(const InterruptWhileRunning&) = delete;
-    InterruptWhileRunning& operator=(const InterruptWhileRunning&) = delete;
-
-  private:
-    static constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction saved_[3]{};
-};
-
-// A folder of our own for the HEX file, removed with it.
-class OwnHexFile {
-  public:
-    OwnHexFile() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/zunavrex-upload-XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            dir_ = pattern;
-        else
-            error_ = errno;
-    }
-    ~OwnHexFile() {
-        if (dir_.empty()) return;
-        ::unlink(Path().c_str());
-        ::rmdir(dir_.c_str());
-    }
-    OwnHexFile(const OwnHexFile&) = delete;
-    OwnHexFile& operator=(const OwnHexFile&) = delete;
-
-    bool Ok() const { return !dir_.empty(); }
-    int Error() const { return error_; }
-    std::string Path() const { return dir_ + "/programmes.hex"; }
-
-  private:
-    std::string dir_;
-    int error_ = 0;
-};
-
-bool ReadWhole(const std::string& path, std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    char buffer[65536];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    error = n < 0 ? errno : 0;
-    ::close(fd);
-    return n == 0;
-}
-
-// The HEX file as given, copied to `target` once it decodes as programs.
+// The HEX file as given, copied to `target` once it decodes as programs. It is opened once and
+// read a piece at a time, each piece decoded and copied, so that the copy holds the very bytes
+// decoded and a file of any size takes the same memory.
 int CopyHexFile(const std::string& input, const std::string& target, Terminal& terminal) {
-    const DecodeResult decoded = ImportHexFile(input);
-    if (!decoded.ok) {
-        terminal.Error(decoded.error);
-        return 2;
-    }
-    std::string bytes;
-    int error = 0;
-    if (!ReadWhole(input, bytes, error)) {
-        UserMessage m = LoadCannotOpenMessage();
+    InputFile in(input);
+    if (!in.IsOpen()) {
+        UserMessage m = HexCannotOpenMessage();
         m.file = input;
-        m.cause = FileCause(error);
+        m.cause = FileCause(in.Error());
         terminal.Error(m);
         return 2;
     }
     ReplacementFile file(target);
     const bool opened = file.IsOpen();
-    if (!opened || !file.Commit(bytes)) {
+    // A failed write stops the copy, not the decoding: a file that is no HEX is said first.
+    bool writing = opened;
+    const DecodeResult decoded = ImportHexFile(in, input, [&](std::string_view piece) {
+        if (writing && !file.Write(piece)) writing = false;
+        return true;
+    });
+    if (!decoded.ok) {
+        terminal.Error(decoded.error);
+        return 2;
+    }
+    if (!writing || !file.Commit()) {
         UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
         m.file = target;
         if (file.Error() != 0) m.cause = FileCause(file.Error());
@@ -156,13 +86,14 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
         return kUploadCannotRun;
     }
 
-    std::optional<OwnHexFile> own;
+    // A folder of our own for the HEX file, removed with it.
+    std::optional<OwnFolder> own;
     std::string target;
     // --keep-hex naming the input is refused before the command runs, as every output is.
     if (const auto keep = line.Text("--keep-hex")) {
         target = *keep;
     } else {
-        own.emplace();
+        own.emplace("zunavrex-upload-", "programmes.hex");
         if (!own->Ok()) {
             UserMessage m = HexCannotCreateMessage();
             m.file = own->Path();
@@ -194,8 +125,11 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     };
     UploadResult result;
     {
-        InterruptWhileRunning interrupts;
-        result = RunUpload(request, lines, &interrupted, [] { return SerialPortsPresent(); });
+        // SIGINT, SIGTERM and SIGHUP while the tool runs: the tool is in a group of its own,
+        // so the terminal's Ctrl+C reaches only us, and we end it.
+        const InterruptionWhileAlive interruption;
+        result =
+            RunUpload(request, lines, interruption.Flag(), [] { return SerialPortsPresent(); });
     }
     if (!partial.empty()) terminal.ErrorUtf8Line(partial);
     for (const UserMessage& m : result.messages)

@@ -5,17 +5,15 @@
 #include "compiler/template_copy.h"
 #include "model/cp1252.h"
 #include "model/texts.h"
+#include "posix/file_names.h"
+#include "posix/input_file.h"
 #include "posix/replacement_file.h"
 #include "posix/same_file.h"
 #include "zunavrex_version.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
@@ -55,25 +53,6 @@ char* PutHexRecords(char* p, const StartTable& starts, const Image& image) {
 
 namespace {
 
-// Only a regular file is read: a FIFO would block the compile, a directory has no content.
-// Opening does not wait for a FIFO's writer, so that it can be refused. -1 with `error` set
-// when it cannot be read.
-int OpenTemplate(const std::string& path, int& error, std::size_t& size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
-        ::close(fd);
-        return -1;
-    }
-    size = static_cast<std::size_t>(st.st_size);
-    return fd;
-}
-
 // A failure with the file it is about, as given, and the cause of an errno value.
 UserMessage WithFile(UserMessage message, const std::string& path, int error) {
     message.file = path;
@@ -105,8 +84,7 @@ std::string TemplatePath(const std::string& executableDir) {
     const std::string installed = executableDir + "/" + kDataDirFromExecutableDir + "/robot.hxx";
     // Whatever stands next to the executable is the template meant, even one that cannot be
     // read, so that its error is the one shown.
-    struct stat st {};
-    if (::lstat(beside.c_str(), &st) == 0 || ::stat(installed.c_str(), &st) != 0) return beside;
+    if (NameIsTaken(beside) || !NameLeadsToAFile(installed)) return beside;
     return installed;
 }
 
@@ -131,49 +109,39 @@ Result WriteHexFile(const std::string& outputPath, const std::string& templatePa
         result.errors.push_back(OutputIsInputMessage(outputPath, InputKind::Template));
         return result;
     }
-    int templateError = 0;
-    std::size_t templateSize = 0;
-    const int templ = OpenTemplate(templatePath, templateError, templateSize);
+    // Only a regular file is read: a FIFO would block the compile, a directory has no
+    // content. Opening does not wait for a FIFO's writer, so that it can be refused.
+    InputFile templ(templatePath);
     ReplacementFile output(outputPath);
-    if (templ < 0) result.errors.push_back(NoTemplate(templatePath, templateError));
+    if (!templ.IsOpen()) result.errors.push_back(NoTemplate(templatePath, templ.Error()));
     if (!output.IsOpen())
         result.errors.push_back(WithFile(HexCannotCreateMessage(), outputPath, output.Error()));
-    if (!result.errors.empty()) {
-        if (templ >= 0) ::close(templ);
-        return result;
-    }
+    if (!result.errors.empty()) return result;
+    const std::size_t templateSize = static_cast<std::size_t>(templ.Size());
 
     // The template is copied a piece at a time, so a template of any size takes the same
     // memory; a fault in it is found before anything takes the output's place. Its copy is
     // written out only once it outgrows a piece, so a template of usual size goes out with the
     // records in one write.
-    constexpr std::size_t kPiece = 1 << 16;
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    constexpr std::size_t kPiece = InputFile::kPiece;
     std::string text;
     text.reserve(2 * std::min(templateSize, kPiece) + 2);
     TemplateCopy copy;
-    int readError = 0;
     bool writeFailed = false;
-    for (;;) {
-        const ssize_t n = ::read(templ, piece.get(), kPiece);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n < 0) readError = errno;
-            break;
-        }
-        copy.Copy(std::string_view(piece.get(), static_cast<std::size_t>(n)), text);
-        if (copy.FirstFault() != TemplateCopy::Fault::None) break;
+    const bool read = templ.ReadPieces([&](std::string_view piece) {
+        copy.Copy(piece, text);
+        if (copy.FirstFault() != TemplateCopy::Fault::None) return false;
         if (text.size() >= kPiece) {
             if (!output.Write(text)) {
                 writeFailed = true;
-                break;
+                return false;
             }
             text.clear();
         }
-    }
-    ::close(templ);
-    if (readError != 0) {
-        result.errors.push_back(NoTemplate(templatePath, readError));
+        return true;
+    });
+    if (!read) {
+        result.errors.push_back(NoTemplate(templatePath, templ.Error()));
         return result;
     }
     if (!writeFailed) copy.Finish(text);

@@ -3,15 +3,11 @@
 #include "compiler/compiler_texts.h"
 #include "compiler/intel_hex.h"
 #include "model/texts.h"
-#include "posix/replacement_file.h"
+#include "posix/input_file.h"
 
 #include <bitset>
-#include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
@@ -178,28 +174,23 @@ HexReadResult ReadHex(std::string_view text) {
 HexReadResult ReadHexFile(const std::string& path) {
     // Only a regular file is read: opening does not wait for a FIFO's writer, so that it can
     // be refused, and a directory has no content.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return FileFailure(HexCannotOpenMessage(), path, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return FileFailure(HexCannotOpenMessage(), path, errno);
-    if (!S_ISREG(st.st_mode)) {
-        const int cause = S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
-        return FileFailure(HexCannotOpenMessage(), path, cause);
-    }
-    constexpr std::size_t kPiece = 1 << 16;
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    InputFile file(path);
+    if (!file.IsOpen()) return FileFailure(HexCannotOpenMessage(), path, file.Error());
+    return ReadHexFile(file, path);
+}
+
+HexReadResult ReadHexFile(InputFile& file, const std::string& path,
+                          const std::function<bool(std::string_view)>& eachPiece) {
     const auto reader = std::make_unique<HexReader>();
-    for (;;) {
-        const ssize_t n = ::read(fd, piece.get(), kPiece);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return FileFailure(HexCannotOpenMessage(), path, errno);
-        if (n == 0) break;
-        if (!reader->Feed(std::string_view(piece.get(), static_cast<std::size_t>(n)))) break;
-    }
+    // The reader is done at the first end-of-file record; the rest is read only for
+    // `eachPiece`.
+    bool feeding = true;
+    const bool read = file.ReadPieces([&](std::string_view piece) {
+        if (eachPiece && !eachPiece(piece)) return false;
+        if (feeding) feeding = reader->Feed(piece);
+        return feeding || static_cast<bool>(eachPiece);
+    });
+    if (!read) return FileFailure(HexCannotOpenMessage(), path, file.Error());
     HexReadResult result = reader->Finish();
     if (!result.ok) result.error.file = path;
     return result;

@@ -8,10 +8,13 @@
 #include "compiler/image.h"
 #include "model/user_message.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zunavrex {
+
+class InputFile;
 
 struct HexReadResult {
     bool ok = false;
@@ -32,5 +35,11 @@ HexReadResult ReadHex(std::string_view text);
 // the same memory. A failure names the file as given and, when the file cannot be read, the
 // cause.
 HexReadResult ReadHexFile(const std::string& path);
+// The same from a file already open, `path` naming it in a message. Each piece read is handed
+// to `eachPiece` too, before the reader sees it, so that a caller can copy the very bytes
+// read, all of them, the end-of-file record's and any after it; when it gives false, the
+// reading stops there and the result is of no use (the caller knows why it stopped).
+HexReadResult ReadHexFile(InputFile& file, const std::string& path,
+                          const std::function<bool(std::string_view)>& eachPiece = {});
 
 } // namespace zunavrex

@@ -211,8 +211,9 @@ DecodeResult ImportHex(std::string_view text) {
     return DecodeImage(hex.starts, hex.image);
 }
 
-DecodeResult ImportHexFile(const std::string& path) {
-    const auto hex = std::make_unique<HexReadResult>(ReadHexFile(path));
+namespace {
+
+DecodeResult DecodedHex(const std::unique_ptr<HexReadResult>& hex, const std::string& path) {
     if (!hex->ok) {
         DecodeResult r;
         r.error = hex->error;
@@ -221,6 +222,17 @@ DecodeResult ImportHexFile(const std::string& path) {
     DecodeResult decoded = DecodeImage(hex->starts, hex->image);
     if (!decoded.ok) decoded.error.file = path;
     return decoded;
+}
+
+} // namespace
+
+DecodeResult ImportHexFile(const std::string& path) {
+    return DecodedHex(std::make_unique<HexReadResult>(ReadHexFile(path)), path);
+}
+
+DecodeResult ImportHexFile(InputFile& file, const std::string& path,
+                           const std::function<bool(std::string_view)>& eachPiece) {
+    return DecodedHex(std::make_unique<HexReadResult>(ReadHexFile(file, path, eachPiece)), path);
 }
 
 } // namespace zunavrex

@@ -8,10 +8,13 @@
 #include "model/program_set.h"
 #include "model/user_message.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zunavrex {
+
+class InputFile;
 
 struct DecodeResult {
     bool ok = false;
@@ -32,5 +35,9 @@ DecodeResult DecodeImage(const StartTable& starts, const Image& image);
 DecodeResult ImportHex(std::string_view text);
 // ReadHexFile then DecodeImage; every failure names the file as given.
 DecodeResult ImportHexFile(const std::string& path);
+// The same from a file already open, each piece read handed to `eachPiece` too (see
+// ReadHexFile).
+DecodeResult ImportHexFile(InputFile& file, const std::string& path,
+                           const std::function<bool(std::string_view)>& eachPiece = {});
 
 } // namespace zunavrex

@@ -12,7 +12,7 @@
 #include "model/stop_request.h"
 #include "model/user_message.h"
 #include "sim/run_compare.h"
-#include "sim/run_source.h"
+#include "load/run_source.h"
 #include "sim/sim_options.h"
 
 #include <array>

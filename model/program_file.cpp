@@ -1,17 +1,14 @@
 #include "model/program_file.h"
 
 #include "model/texts.h"
+#include "posix/input_file.h"
 #include "posix/mapped_file.h"
 #include "posix/replacement_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace zunavrex {
@@ -26,15 +23,21 @@ void Append32(std::string& out, std::int32_t value) {
     out += static_cast<char>((v >> 24) & 0xFF);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// Exactly `n` bytes from the file's position, fewer only at its end or on a failed read.
+std::size_t ReadUpTo(InputFile& file, std::uint8_t* to, std::size_t n) {
+    std::size_t got = 0;
+    while (got < n) {
+        const std::ptrdiff_t r = file.Read(to + got, n - got);
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
 
-bool Read32(std::FILE* f, std::int32_t& value) {
-    unsigned char b[4];
-    if (std::fread(b, 1, 4, f) != 4) return false;
-    value = static_cast<std::int32_t>(std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 |
-                                      std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
+bool Read32(InputFile& file, std::int32_t& value) {
+    std::uint8_t b[4];
+    if (ReadUpTo(file, b, 4) != 4) return false;
+    value = static_cast<std::int32_t>(Get32(b));
     return true;
 }
 
@@ -45,30 +48,19 @@ Result Failure(UserMessage error, const std::string& file = {}, int cause = 0) {
     return Result::Failure(std::move(error));
 }
 
-// Only a regular file is read: a directory or a device has its own cause.
-int NotRegular(const struct stat& st) {
-    return S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile;
-}
-
-struct Descriptor {
-    int fd;
-    ~Descriptor() { ::close(fd); }
-};
-
 // The start of an open file, read into one buffer as far as a reader asks. The first read asks
 // for the whole file (up to a bound), so a file is usually read with one call; a file that is
 // longer than its blocks need is read no further than the bound, and a count larger than the
 // file makes the buffer grow only as far as the file's bytes go.
 class FileStart {
   public:
-    FileStart(int fd, std::size_t sizeHint) : fd_(fd), hint_(sizeHint) {}
+    FileStart(InputFile& file, std::size_t sizeHint) : file_(file), hint_(sizeHint) {}
 
     // True once the first `n` bytes are in the buffer; false when the file ends before.
     bool Holds(std::uint64_t n) {
         while (filled_ < n) {
             if (filled_ == capacity_ && !Grow()) return false;
-            const ssize_t got = ::read(fd_, buffer_.get() + filled_, capacity_ - filled_);
-            if (got < 0 && errno == EINTR) continue;
+            const std::ptrdiff_t got = file_.Read(buffer_.get() + filled_, capacity_ - filled_);
             if (got <= 0) return false;
             filled_ += static_cast<std::size_t>(got);
         }
@@ -92,7 +84,7 @@ class FileStart {
         return true;
     }
 
-    int fd_;
+    InputFile& file_;
     std::size_t hint_;
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t capacity_ = 0;
@@ -131,6 +123,25 @@ bool FindBlocks(Bytes& file, std::array<ProgramFileView::Block, kProgramCount>& 
 std::size_t UsedBytes(const std::array<ProgramFileView::Block, kProgramCount>& blocks) {
     const ProgramFileView::Block& last = blocks.back();
     return last.offset + last.count * kItemBytes;
+}
+
+// The sixteen block headers, each read where the counts before it put it, so that no record
+// is read: false when they are not in order or a block's records would end past `size`.
+bool BlocksFit(InputFile& file, std::uint64_t size) {
+    std::uint64_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        std::uint8_t header[8];
+        if (at + 8 > size || !file.ReadAt(at, header, 8) || Get32(header) != std::uint32_t(i))
+            return false;
+        const auto count = static_cast<std::int32_t>(Get32(header + 4));
+        at += 8 + static_cast<std::uint64_t>(std::max(count, 0)) * kItemBytes;
+        if (at > size) return false;
+    }
+    return true;
+}
+
+Result CannotOpen(const InputFile& file, const std::string& path) {
+    return Failure(LoadCannotOpenMessage(), path, file.Error());
 }
 
 } // namespace
@@ -175,22 +186,22 @@ Result SavePrograms(const ProgramSet& programs, const std::string& path) {
 }
 
 Result LoadPrograms(ProgramSet& programs, const std::string& path) {
-    // Only a regular file is opened: a FIFO would block the editor and a directory has no
+    // Only a regular file is read: a FIFO would block the editor and a directory has no
     // content to read.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
-    if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return Failure(LoadCannotOpenMessage(), path, errno);
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(file, path);
+    return LoadPrograms(programs, file, path);
+}
 
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+Result LoadPrograms(ProgramSet& programs, InputFile& file, const std::string& path) {
+    const std::uint64_t size = file.Size();
     std::uint64_t consumed = 0;
     constexpr std::size_t kChunkRecords = 512;
     std::vector<std::uint8_t> chunk(kChunkRecords * kItemBytes);
     for (int i = 0; i < kProgramCount; ++i) {
         std::int32_t index = 0;
         std::int32_t count = 0;
-        if (!Read32(f.get(), index) || index != i || !Read32(f.get(), count))
+        if (!Read32(file, index) || index != i || !Read32(file, count))
             return Failure(LoadIncoherentMessage(), path);
         // Room for the lines the rest of the file can hold at most, so that a program does not
         // grow by copies and a count larger than the file reserves nothing it cannot fill; and
@@ -210,7 +221,7 @@ Result LoadPrograms(ProgramSet& programs, const std::string& path) {
         for (std::int32_t left = count; left > 0;) {
             const std::size_t wanted =
                 std::min<std::size_t>(static_cast<std::size_t>(left), kChunkRecords);
-            const std::size_t got = std::fread(chunk.data(), kItemBytes, wanted, f.get());
+            const std::size_t got = ReadUpTo(file, chunk.data(), wanted * kItemBytes) / kItemBytes;
             for (std::size_t k = 0; k < got; ++k)
                 programs.Append(i, DecodeItem(chunk.data() + k * kItemBytes));
             if (got != wanted) return Failure(LoadIncoherentMessage(), path);
@@ -220,15 +231,28 @@ Result LoadPrograms(ProgramSet& programs, const std::string& path) {
     return {true, {}};
 }
 
+Result LoadWholePrograms(ProgramSet& programs, const std::string& path) {
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(file, path);
+    return LoadWholePrograms(programs, file, path);
+}
+
+Result LoadWholePrograms(ProgramSet& programs, InputFile& file, const std::string& path) {
+    if (!BlocksFit(file, file.Size())) {
+        if (file.Error() != 0) return CannotOpen(file, path);
+        return Failure(LoadIncoherentMessage(), path);
+    }
+    ProgramSet read;
+    Result loaded = LoadPrograms(read, file, path);
+    if (loaded.ok) programs = std::move(read);
+    return loaded;
+}
+
 Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     view = ProgramFileView{};
-    // Not blocking, so that a FIFO is found out by its type rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Failure(LoadCannotOpenMessage(), path, errno);
-    const Descriptor closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return Failure(LoadCannotOpenMessage(), path, errno);
-    if (!S_ISREG(st.st_mode)) return Failure(LoadCannotOpenMessage(), path, NotRegular(st));
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(file, path);
+    const int fd = file.Descriptor();
 
     ProgramFileView read;
     MappedFile mapped;
@@ -242,10 +266,10 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
     } else {
         // The size and times before the bytes, so that a write begun after them moves them.
         if (!read.check_.Start(fd)) return Failure(LoadCannotOpenMessage(), path, errno);
-        FileStart file(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-        if (!FindBlocks(file, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
+        FileStart start(file, static_cast<std::size_t>(file.Size()));
+        if (!FindBlocks(start, read.blocks_)) return Failure(LoadIncoherentMessage(), path);
         read.used_ = UsedBytes(read.blocks_);
-        read.buffer_ = file.Take();
+        read.buffer_ = start.Take();
         read.bytes_ = read.buffer_.get();
     }
     view = std::move(read);

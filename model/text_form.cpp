@@ -3,15 +3,13 @@
 #include "model/cp1252.h"
 #include "model/listing_text.h"
 #include "model/texts.h"
+#include "model/program_file.h"
 #include "model/visible_text.h"
+#include "posix/input_file.h"
 #include "posix/replacement_file.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
@@ -57,12 +55,15 @@ std::string Shown(std::string_view utf8) {
 
 } // namespace
 
-void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program) {
+void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program,
+                       LineNumbers numbers) {
     std::string line;
     std::int32_t n = 0;
     for (const item& it : programs.Items(program)) {
         line.clear();
-        AppendListingText(line, it, ++n);
+        ++n;
+        // The number expected is the line's own when it is not to be shown.
+        AppendListingText(line, it, numbers == LineNumbers::Kept ? n : it.number);
         if (IsAscii(line))
             utf8 += line;
         else
@@ -71,7 +72,7 @@ void AppendProgramText(std::string& utf8, const ProgramSet& programs, int progra
     }
 }
 
-std::string WriteTextForm(const ProgramSet& programs) {
+std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers) {
     std::string out;
     out.reserve(64 + 32 * programs.TotalLines());
     out += kTextFormFirstLine;
@@ -82,7 +83,7 @@ std::string WriteTextForm(const ProgramSet& programs) {
         out += kTextFormProgramHeader;
         out += std::to_string(p);
         out += '\n';
-        AppendProgramText(out, programs, p);
+        AppendProgramText(out, programs, p, numbers);
     }
     return out;
 }
@@ -150,7 +151,7 @@ bool LooksLikeTextForm(std::string_view bytes) {
     return false;
 }
 
-Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
+Result SaveTextForm(const ProgramSet& programs, const std::string& path, LineNumbers numbers) {
     ReplacementFile file(path);
     const auto failure = [&path, &file](UserMessage m) {
         m.file = path;
@@ -158,47 +159,80 @@ Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
         return Result::Failure(std::move(m));
     };
     if (!file.IsOpen()) return failure(SaveCannotCreateMessage());
-    if (!file.Commit(WriteTextForm(programs))) return failure(SaveWriteFailedMessage());
+    if (!file.Commit(WriteTextForm(programs, numbers))) return failure(SaveWriteFailedMessage());
     return {true, {}};
+}
+
+namespace {
+
+Result CannotOpen(const std::string& path, int cause) {
+    UserMessage m = LoadCannotOpenMessage();
+    m.file = path;
+    m.cause = FileCause(cause);
+    return Result::Failure(std::move(m));
+}
+
+} // namespace
+
+bool StartsAsTextForm(InputFile& file) {
+    // The bytes from the first one that is not blank, as many as the longest start that
+    // decides needs; a byte order mark at the file's start is passed over.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    const std::size_t decides = kTextFormProgramHeader.size();
+    std::string head;
+    std::uint64_t position = 0;
+    bool headAtStart = false;
+    file.ReadPieces([&](std::string_view piece) {
+        for (const char c : piece) {
+            const std::uint64_t at = position++;
+            if (head.empty() && (IsBlank(c) || c == '\n')) continue;
+            if (head.empty()) headAtStart = at == 0;
+            head += c;
+            if (headAtStart && head == kBom) {
+                head.clear();
+                headAtStart = false;
+                continue;
+            }
+            if (head.front() == '#' || head.size() >= decides) {
+                return false;
+            }
+        }
+        return true;
+    });
+    const bool text = LooksLikeTextForm(head);
+    file.Rewind();
+    return text;
 }
 
 Result ReadWholeFile(const std::string& path, std::string& bytes) {
-    const auto failure = [&path](int cause) {
-        UserMessage m = LoadCannotOpenMessage();
-        m.file = path;
-        m.cause = FileCause(cause);
-        return Result::Failure(std::move(m));
-    };
     // Not blocking, so that a FIFO is found out by its type rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return failure(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return failure(errno);
-    if (!S_ISREG(st.st_mode))
-        return failure(S_ISDIR(st.st_mode) ? EISDIR : ReplacementFile::kNotRegularFile);
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
     bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return failure(errno);
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    if (!file.ReadAll(bytes)) return CannotOpen(path, file.Error());
     return {true, {}};
 }
 
-Result LoadTextForm(const std::string& path, ProgramSet& programs) {
+Result ReadTextFormFile(InputFile& file, const std::string& path, ProgramSet& programs) {
     std::string bytes;
-    if (Result r = ReadWholeFile(path, bytes); !r.ok) return r;
+    if (!file.ReadAll(bytes)) return CannotOpen(path, file.Error());
     Result read = ReadTextForm(bytes, programs);
     if (!read.ok) read.errors.front().file = path;
     return read;
+}
+
+Result LoadTextForm(const std::string& path, ProgramSet& programs) {
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
+    return ReadTextFormFile(file, path, programs);
+}
+
+Result LoadProgramsOrTextForm(const std::string& path, ProgramSet& programs) {
+    InputFile file(path);
+    if (!file.IsOpen()) return CannotOpen(path, file.Error());
+    if (StartsAsTextForm(file)) return ReadTextFormFile(file, path, programs);
+    if (file.Error() != 0) return CannotOpen(path, file.Error());
+    return LoadWholePrograms(programs, file, path);
 }
 
 } // namespace zunavrex

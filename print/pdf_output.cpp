@@ -2,20 +2,19 @@
 
 #include <QHashSeed>
 
-#include <cerrno>
+#include "posix/in_place_file.h"
+#include "posix/time_zone.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace zunavrex {
 
 void UseReproduciblePdfOutput() {
     QHashSeed::setDeterministicGlobalSeed();
     if (SourceDateEpoch()) {
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
+        UseUtcTimeZone();
     }
 }
 
@@ -30,9 +29,7 @@ std::optional<long long> SourceDateEpoch() {
 }
 
 std::string PdfDate(long long seconds) {
-    const auto t = static_cast<std::time_t>(seconds);
-    std::tm utc{};
-    ::gmtime_r(&t, &utc);
+    const std::tm utc = UtcCalendar(static_cast<std::time_t>(seconds));
     char text[32];
     const std::size_t n = std::strftime(text, sizeof text, "D:%Y%m%d%H%M%SZ", &utc);
     return std::string(text, n);
@@ -41,12 +38,10 @@ std::string PdfDate(long long seconds) {
 bool StampCreationDate(const std::string& path) {
     const std::optional<long long> epoch = SourceDateEpoch();
     if (!epoch) return true;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    InPlaceFile file(path);
+    if (!file.IsOpen()) return false;
     // The information dictionary comes first in the file.
-    std::string head(4096, '\0');
-    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
-    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    const std::string head = file.ReadAt(0, 4096);
     static constexpr std::string_view kKey = "/CreationDate (";
     const std::size_t key = head.find(kKey);
     const std::size_t from = key == std::string::npos ? key : key + kKey.size();
@@ -56,9 +51,8 @@ bool StampCreationDate(const std::string& path) {
     // offsets the file's table gives.
     bool done = true;
     if (to != std::string::npos && to - from == date.size())
-        done = ::pwrite(fd, date.data(), date.size(), static_cast<off_t>(from)) ==
-               static_cast<ssize_t>(date.size());
-    return ::close(fd) == 0 && done;
+        done = file.WriteAt(from, date);
+    return file.Close() && done;
 }
 
 } // namespace zunavrex

@@ -9,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zunavrex {
 namespace {
@@ -110,6 +117,57 @@ TEST_F(UploadTest, TheToolReceivesTheCompiledHex) {
             0)
             << ReadAll(dir.File(".srec_err"));
     }
+}
+
+// A HEX file far larger than the memory it may take is decoded and copied a piece at a time:
+// the tool receives every byte of it.
+TEST_F(UploadTest, AHugeHexFileIsSentInConstantMemory) {
+    const std::string compiled = CompiledHex();
+    constexpr std::size_t kSize = 128u << 20;
+    {
+        std::ofstream big(dir.File("big.hex"), std::ios::binary);
+        std::string block;
+        for (int i = 0; i < 1 << 14; ++i)
+            block += ":10000000000102030405060708090A0B0C0D0E0F78\r\n";
+        for (std::size_t written = 0; written < kSize; written += block.size())
+            big << block;
+        big << compiled;
+    }
+    const std::vector<std::string> args = {"upload", dir.File("big.hex"), "--programmer",
+                                           Command("ok"), "--port", "/dev/null"};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int devnull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devnull, 1);
+        ::dup2(devnull, 2);
+        std::vector<char*> argv{const_cast<char*>(ZUNAVREXC_PATH)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(ZUNAVREXC_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const long peakMb = usage.ru_maxrss / 1024;
+    std::cout << "peak memory of upload of a 128 MB HEX file: " << peakMb << " MB\n";
+    EXPECT_LT(peakMb, 48);
+    // Compared a piece at a time, so that the test holds neither file whole.
+    std::ifstream sent(dir.File("big.hex"), std::ios::binary);
+    std::ifstream received(record + "/received.hex", std::ios::binary);
+    std::string a(1 << 20, '\0'), b(1 << 20, '\0');
+    std::size_t total = 0;
+    while (sent && received) {
+        sent.read(a.data(), static_cast<std::streamsize>(a.size()));
+        received.read(b.data(), static_cast<std::streamsize>(b.size()));
+        ASSERT_EQ(sent.gcount(), received.gcount());
+        ASSERT_TRUE(std::equal(a.begin(), a.begin() + sent.gcount(), b.begin())) << total;
+        total += static_cast<std::size_t>(sent.gcount());
+    }
+    EXPECT_EQ(total, std::filesystem::file_size(dir.File("big.hex")));
+    EXPECT_TRUE(NothingLeftInTmp());
 }
 
 TEST_F(UploadTest, AHexFileIsSentAsItIs) {

@@ -2,10 +2,13 @@
 # Builds the Debian package from this build tree, installs it with dpkg into a throw-away root,
 # runs the installed executables from there (the version, a compile with the installed
 # template, the manual pages, the bash completion), then removes the package and checks that
-# nothing is left behind.
-#   deb_test.sh BUILD_DIR CPACK VERSION
+# nothing is left behind. lintian has nothing to say of the package, error or warning.
+#   deb_test.sh BUILD_DIR CPACK VERSION [EMULATOR]
+# EMULATOR runs the package's programs when they are for another processor (a cross build).
 set -euo pipefail
 build=$1 cpack=$2 version=$3
+run=()
+[ -z "${4:-}" ] || run=("$4")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/program_file.sh"
 
@@ -26,6 +29,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# Its overrides, each with its reason, are in the package (packaging/lintian-overrides).
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian"; }
 
 # A root of its own with an empty package database; the host's packages are not in it, hence
 # --force-depends. The package has no maintainer scripts, so nothing runs inside the root.
@@ -34,12 +40,15 @@ mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/d
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 export PATH=$PATH:/usr/sbin:/sbin
 dpkg=(dpkg --root="$root" --log=/dev/null --force-depends --force-not-root)
+# A package for another processor goes into the root as it would on a multiarch system.
+arch=$(dpkg-deb -f "$deb" Architecture)
+[ "$arch" = "$(dpkg --print-architecture)" ] || "${dpkg[@]}" --add-architecture "$arch"
 "${dpkg[@]}" -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
 "${dpkg[@]}" -s zunavrex | grep -q '^Status: install ok installed' || fail "not installed"
 
 bin=$root/usr/bin
-[ "$("$bin/zunavrexc" --version)" = "zunavrexc $version" ] || fail "zunavrexc --version"
-[ "$("$bin/zunavrex" --version)" = "zunavrex $version" ] || fail "zunavrex --version"
+[ "$("${run[@]}" "$bin/zunavrexc" --version)" = "zunavrexc $version" ] || fail "zunavrexc --version"
+[ "$("${run[@]}" "$bin/zunavrex" --version)" = "zunavrex $version" ] || fail "zunavrex --version"
 [ -x "$bin/zunavrexc-print" ] || fail "zunavrexc-print not installed"
 # The software-centre entry, its desktop entry and its icon, as installed, fit together.
 appstreamcli validate-tree --no-net --pedantic "$root" >"$work/tree.log" 2>&1 ||
@@ -48,7 +57,7 @@ appstreamcli validate-tree --no-net --pedantic "$root" >"$work/tree.log" 2>&1 ||
 # A compile with the installed template: the HEX file starts with the template's lines.
 template=$root/usr/share/zunavrex/robot.hxx
 write_program_file "$work/prog.pgm"
-"$bin/zunavrexc" compile "$work/prog.pgm" -o "$work/out.hex" || fail "compile with the installed template"
+"${run[@]}" "$bin/zunavrexc" compile "$work/prog.pgm" -o "$work/out.hex" || fail "compile with the installed template"
 lines=$(wc -l <"$template")
 cmp <(head -n "$lines" "$work/out.hex") <(head -n "$lines" "$template") || fail "template not copied"
 grep -q '^:10800000' "$work/out.hex" || fail "no image record at 0x8000"
@@ -69,7 +78,7 @@ default=$("${desktop[@]}" xdg-mime query default "$type")
 # The examples and the guide where the editor looks for them once installed.
 for example in "$root"/usr/share/zunavrex/examples/*.txt; do
   [ -f "${example%.txt}.pgm" ] || fail "example without its program file: $example"
-  "$bin/zunavrexc" verify "${example%.txt}.pgm" >/dev/null || fail "example $example"
+  "${run[@]}" "$bin/zunavrexc" verify "${example%.txt}.pgm" >/dev/null || fail "example $example"
 done
 [ -f "$root/usr/share/zunavrex/examples/01-premier-programme.pgm" ] || fail "no first example"
 for file in guide.html main-window.png simulation-window.png; do
@@ -91,10 +100,18 @@ page=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -M "$root/usr/share/man" zunavrexc
 grep -q '^ZUNAVREXC(1)' <<<"$page" || fail "man zunavrexc-print: $page"
 
 # The bash completion offers the commands, a command's options and the program numbers.
+# The completion asks the program itself, through a script when it runs under the emulator.
+completed=$bin/zunavrexc
+if [ ${#run[@]} -gt 0 ]; then
+  completed=$work/emulated/zunavrexc
+  mkdir -p "$work/emulated"
+  printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "${run[0]}" "$bin/zunavrexc" >"$completed"
+  chmod +x "$completed"
+fi
 complete_line() {
   (
     . "$root/usr/share/bash-completion/completions/zunavrexc"
-    COMP_WORDS=("$bin/zunavrexc" "$@")
+    COMP_WORDS=("$completed" "$@")
     COMP_CWORD=$#
     _zunavrexc
     echo "${COMPREPLY[*]}"

@@ -1,12 +1,12 @@
 #include "ui/main_window/editor_start.h"
 
+#include "posix/this_process.h"
 #include "ui/desktop/application_icon.h"
 #include "ui/desktop/qt_translations.h"
 #include "ui/desktop/ui_texts.h"
 
 #include <QMessageBox>
 
-#include <csignal>
 #include <exception>
 
 namespace zunavrex {
@@ -32,7 +32,8 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void PrepareApplication(EditorApplication& app) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file size limit makes a write fail with an error box, instead of killing the editor.
+    FailWritesPastTheFileSizeLimit();
     QCoreApplication::setOrganizationName(QStringLiteral("zunavrex"));
     QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zunavrex"));

@@ -5,7 +5,7 @@
 
 #include "model/user_message.h"
 #include "sim/run_compare.h"
-#include "sim/run_source.h"
+#include "load/run_source.h"
 #include "sim/simulator.h"
 
 #include <memory>

@@ -1,6 +1,5 @@
-#include "sim/run_source.h"
+#include "load/run_source.h"
 
-#include "model/program_file.h"
 #include "model/text_form.h"
 
 namespace zunavrex {
@@ -32,15 +31,9 @@ RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, const Report&
         return RunSourceLoad::Loaded;
     }
     s.hex.reset();
-    // A program file or, recognised by its content, a text form.
-    std::string bytes;
-    Result read = ReadWholeFile(path, bytes);
-    if (read.ok && LooksLikeTextForm(bytes)) {
-        read = ReadTextForm(bytes, s.programs);
-        if (!read.ok) read.errors.front().file = path;
-    } else if (read.ok) {
-        read = LoadPrograms(s.programs, path);
-    }
+    // A program file or, recognised by its content, a text form: one open, each judged whole
+    // before it is compiled.
+    const Result read = LoadProgramsOrTextForm(path, s.programs);
     if (!read.ok) {
         error = read.errors.front();
         return RunSourceLoad::Unreadable;

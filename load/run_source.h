@@ -1,6 +1,6 @@
 #pragma once
-// A file the virtual robot runs: a program file or a text form (recognised by its content),
-// compiled as compile does, or a HEX file (by its name), whose start table and image are read
+// A file the virtual robot runs: a program file or a text form (recognised by its first line
+// that is not blank, and read whole or refused), compiled as compile does, or a HEX file (by its name), whose start table and image are read
 // back from its records. `zunavrexc simulate` and `compare` and the Simulation window's
 // comparison load their files this way.
 
