@@ -9,6 +9,7 @@
 #include "grade/grading.h"
 #include "model/program_set.h"
 #include "load/run_source.h"
+#include "sim/floor_path.h"
 #include "sim/sim_options.h"
 
 #include <optional>
@@ -49,6 +50,14 @@ std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& termin
 unsigned GradeJobs(const CommandLine& line);
 // 0 when every file conforms, else 1.
 int GradeExitCode(const std::vector<FileGrade>& grades);
+// The robot on the floor for `simulate`: the editor's settings (from `settingsPath`, the
+// editor's settings file when empty), then `--robot` over them. Nothing, with the refusal said,
+// when `--robot` names a key or a value it does not take.
+std::optional<RobotGeometry> SimulationRobot(const CommandLine& line, Terminal& terminal,
+                                             const std::string& settingsPath = {});
+// simulate draws the floor (--floor-svg, --floor-pdf): the printing companion's part.
+bool DrawsFloor(const CommandLine& line);
+
 // The program file `input` compiled where its records were read (no ProgramSet), and the HEX
 // file `output` written behind `templ` (robot.hxx beside the executable when not given), as
 // `compile` and `upload` do: 0 when written, 1 the programs do not compile (their report lines

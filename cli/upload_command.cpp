@@ -39,7 +39,7 @@ int CopyHexFile(const std::string& input, const std::string& target, Terminal& t
         return true;
     });
     if (!decoded.ok) {
-        terminal.Error(decoded.error);
+        terminal.Error(decoded.Error());
         return 2;
     }
     if (!writing || !file.Commit()) {

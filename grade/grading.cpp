@@ -45,6 +45,17 @@ bool IsFault(StopKind kind) {
     }
 }
 
+// LoadRunSource, with the message of a file that cannot be read in `error`.
+RunSourceLoad Load(const std::string& path, RunSource& source, const Report& report,
+                   UserMessage& error) {
+    const ResultOf<RunSourceLoad> loaded = LoadRunSource(path, source, report);
+    if (!loaded.ok) {
+        error = loaded.Error();
+        return RunSourceLoad::Unreadable;
+    }
+    return loaded.value;
+}
+
 // What the file gives the expectations beyond its run: its lines and findings.
 struct FileFacts {
     const ProgramSet* programs = nullptr; // nothing for a HEX file
@@ -169,7 +180,7 @@ std::optional<UserMessage> PrepareGrading(GradeSetup& setup,
         auto source = std::make_unique<RunSource>();
         UserMessage error;
         std::string firstError;
-        const RunSourceLoad load = LoadRunSource(
+        const RunSourceLoad load = Load(
             *reference, *source,
             [&firstError](const std::string& line) {
                 if (firstError.empty()) firstError = line;
@@ -213,7 +224,7 @@ FileGrade GradeFile(const GradeSetup& setup, const std::string& file) {
     RunSource source;
     UserMessage error;
     std::string firstError;
-    const RunSourceLoad load = LoadRunSource(
+    const RunSourceLoad load = Load(
         file, source,
         [&firstError](const std::string& line) {
             if (firstError.empty()) firstError = line;

@@ -199,7 +199,9 @@ bool StartsAsTextForm(InputFile& file) {
         }
         return true;
     });
-    const bool text = LooksLikeTextForm(head);
+    // As LooksLikeTextForm decides on that line; the mark is already passed over.
+    const bool text =
+        !head.empty() && (head.front() == '#' || head.starts_with(kTextFormProgramHeader));
     file.Rewind();
     return text;
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace zunavrex::faults {
@@ -45,6 +47,25 @@ pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir,
 int Wait(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// Makes this process the reaper of the orphans of its children for as long as it lives: a
+// child killed alone may leave one of its own (the one that finishes a rename) still at work.
+class OrphansComeHere {
+  public:
+    OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    OrphansComeHere(const OrphansComeHere&) = delete;
+    OrphansComeHere& operator=(const OrphansComeHere&) = delete;
+};
+
+// Waits for `pid`, then for every other child left (the orphans of its run), so that the files
+// are looked at once nothing of the run is at work any more.
+int WaitForAll(pid_t pid) {
+    const int status = Wait(pid);
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
     return status;
 }
 
@@ -105,12 +126,13 @@ TEST_P(Killed, LeavesTheEarlierOrTheNewFileWholeAndNothingElse) {
     const int points = command == Command::Compile ? 40 : 20;
     int earlier = 0;
     int replaced = 0;
+    const OrphansComeHere reaper;
     for (int k = 0; k < points; ++k) {
         WriteFile(dir.File("out"), kEarlier);
         const pid_t pid = Start(args, tmpdir);
         std::this_thread::sleep_for(duration * k / (points - 1));
         ::kill(pid, sig);
-        Wait(pid);
+        WaitForAll(pid);
         const std::string now = ReadFile(dir.File("out"));
         if (now == kEarlier)
             ++earlier;

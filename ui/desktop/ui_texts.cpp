@@ -601,4 +601,56 @@ QString ComparedTimelineName() {
     return QStringLiteral("Chronologie comparée");
 }
 
+QString FloorLabel() {
+    return QStringLiteral("&Sol");
+}
+
+QString FloorViewName() {
+    return QStringLiteral("Sol : le chemin du robot");
+}
+
+QString FitFloorButton() {
+    return QStringLiteral("&Ajuster");
+}
+
+QString FitFloorName() {
+    return QStringLiteral("Ajuster : tout le chemin dans la vue");
+}
+
+QString FloorViewDescription(qint64 ms, long x, long y, long cap) {
+    return QStringLiteral("Robot à t = %1 ms : x = %2 mm, y = %3 mm, cap = %4°")
+        .arg(ms)
+        .arg(x)
+        .arg(y)
+        .arg(cap);
+}
+
+QString RobotGroup() {
+    return QStringLiteral("Robot");
+}
+
+QString WheelSpeedLabel() {
+    return QStringLiteral("&Vitesse des roues :");
+}
+
+QString WheelSpeedSuffix() {
+    return QStringLiteral(" mm/s");
+}
+
+QString TrackLabel() {
+    return QStringLiteral("Écarte&ment des roues :");
+}
+
+QString TrackSuffix() {
+    return QStringLiteral(" mm");
+}
+
+QString LeftWheelLabel() {
+    return QStringLiteral("&Roue gauche :");
+}
+
+QString PlusForwardCheck(int motor) {
+    return QStringLiteral("DC&%1 : « + » fait avancer le robot").arg(motor);
+}
+
 } // namespace zunavrex::ui_texts

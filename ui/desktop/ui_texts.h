@@ -179,4 +179,21 @@ QString EventListName();
 QString TimelineName();
 QString ComparedTimelineName();
 
+// The robot on the floor: the "Sol" view and its button, the robot's part of the preferences.
+QString FloorLabel();
+QString FloorViewName();
+QString FitFloorButton();
+QString FitFloorName();
+// What the "Sol" view shows, for assistive tools: "Robot à t = 500 ms : x = 50 mm, y = 0 mm,
+// cap = 0°"
+QString FloorViewDescription(qint64 ms, long x, long y, long cap);
+QString RobotGroup();
+QString WheelSpeedLabel();
+QString WheelSpeedSuffix();
+QString TrackLabel();
+QString TrackSuffix();
+QString LeftWheelLabel();
+// "« + » fait avancer DC1"
+QString PlusForwardCheck(int motor);
+
 } // namespace zunavrex::ui_texts

@@ -63,6 +63,7 @@ SimulationWindow& TForm1::Simulation() {
         listing.report = [this](const std::string& line) { AppendReportLine(line); };
         listing.programFile = [this] { return session_.CurrentFile(); };
         simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
+        simulation_->SetRobot(RobotSettings(session_.Settings()));
         connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
         connect(&session_, &EditorSession::ProgramsChanged, simulation_,
                 &SimulationWindow::ProgramsChanged);
@@ -102,7 +103,9 @@ void TForm1::UploadClick() {
 
 void TForm1::PreferencesClick() {
     PreferencesDialog dialog(this);
-    dialog.Exec(session_.Settings());
+    // The robot's path on the floor is drawn again with its new build.
+    if (dialog.Exec(session_.Settings()) == QDialog::Accepted && simulation_)
+        simulation_->SetRobot(RobotSettings(session_.Settings()));
 }
 
 void TForm1::Apropos1Click() {

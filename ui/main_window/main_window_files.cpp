@@ -101,12 +101,12 @@ void TForm1::ImportHexClick() {
     session_.Recent().SetLastFolderOf(*path);
     DecodeResult imported = ImportHexFile(LocalPath(*path));
     if (!imported.ok) {
-        ShowMessage(imported.error);
+        ShowMessage(imported.Error());
         return;
     }
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
-    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
+    session_.TakePrograms(std::move(imported.value), EditorSession::Source::Import, QString(),
                           true, editor_texts::ImportStep());
 }
 
