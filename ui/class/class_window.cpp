@@ -190,6 +190,12 @@ void ClassWindow::OpenFolder(const QString& folder, QSettings* settings) {
     StartGrading();
 }
 
+void ClassWindow::SetRobot(const RobotGeometry& robot) {
+    if (robot == robot_) return;
+    robot_ = robot;
+    ScheduleGrading();
+}
+
 bool ClassWindow::Busy() const {
     return settle_.isActive() || running_ || again_;
 }
@@ -242,11 +248,13 @@ void ClassWindow::StartGrading() {
     const std::optional<std::string> reference = Given(reference_->text());
     const std::optional<std::string> expectations = Given(expectations_->text());
     const std::function<void(const StopFlag&)> hold = hold_;
-    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations, hold] {
+    GradeOptions options;
+    options.robot = robot_;
+    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations, hold, options] {
         auto outcome = std::make_shared<Outcome>();
         if (hold) hold(job->stop);
         if (reference || expectations)
-            outcome->error = PrepareGrading(outcome->setup, reference, expectations, {});
+            outcome->error = PrepareGrading(outcome->setup, reference, expectations, options);
         if (outcome->error || (!reference && !expectations)) {
             // The files are still listed with their counts, nothing graded.
             const std::optional<UserMessage> error = outcome->error;
