@@ -17,6 +17,15 @@ bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal
     return loaded.ok;
 }
 
+bool ChangedWhileRead(const ProgramFileView& programs, const std::string& path,
+                      Terminal& terminal) {
+    if (!programs.Changed()) return false;
+    UserMessage changed = LoadChangedMessage();
+    changed.file = path;
+    terminal.Error(changed);
+    return true;
+}
+
 RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal) {
     const ResultOf<RunSourceLoad> load = LoadRunSource(
         path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); });

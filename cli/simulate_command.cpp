@@ -80,8 +80,11 @@ int RunLoaded(const RunSource& l, const CommandLine& line, const RobotGeometry& 
         });
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
                   SimulationOptions(line));
+    std::string shown;
     sim.SetSink([&](const SimEvent& e) {
-        terminal.Line(EventLine(e));
+        shown.clear();
+        AppendEventLine(shown, e);
+        terminal.Line(shown);
         if (floor) path.Add(e);
         if (!csv.On()) return;
         AppendCsvRow(csv.Text(), e);

@@ -17,8 +17,20 @@ namespace {
 // Output is written in pieces of this size, so a long listing costs few system calls.
 constexpr std::size_t kFlushAt = 1 << 16;
 
-std::string Utf8Line(const std::string& cp1252) {
-    return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
+std::string Utf8Line(std::string_view cp1252) {
+    std::string line;
+    line.reserve(cp1252.size() + 1);
+    AppendEscapedUtf8(line, cp1252);
+    line += '\n';
+    return line;
+}
+
+// A Windows-1252 text in UTF-8 with its control bytes escaped.
+std::string Utf8Escaped(std::string_view cp1252) {
+    std::string text;
+    text.reserve(cp1252.size());
+    AppendEscapedUtf8(text, cp1252);
+    return text;
 }
 
 // UTF-8 text with its control characters written as escapes: C0, DEL, the C1 controls as UTF-8
@@ -98,6 +110,12 @@ bool StreamChannel::Close() {
 }
 
 void Terminal::Out(std::string_view utf8) {
+    if (utf8.size() >= kFlushAt) {
+        // A long text (a whole text form) is written as it lies, without a copy.
+        Flush();
+        if (!outFailed_ && !out_.Write(utf8)) outFailed_ = true;
+        return;
+    }
     pending_.append(utf8);
     if (pending_.size() >= kFlushAt) Flush();
 }
@@ -114,8 +132,11 @@ void Terminal::Flush() {
     pending_.clear();
 }
 
-void Terminal::Line(const std::string& cp1252) {
-    Out(Utf8Line(cp1252));
+void Terminal::Line(std::string_view cp1252) {
+    // Straight into the buffer: most lines are printable ASCII, copied in one piece.
+    AppendEscapedUtf8(pending_, cp1252);
+    pending_ += '\n';
+    if (pending_.size() >= kFlushAt) Flush();
 }
 
 void Terminal::Text(const std::string& cp1252) {
@@ -132,12 +153,12 @@ void Terminal::Error(const UserMessage& message) {
 
 void Terminal::ErrorNaming(const std::string& cp1252, const std::string& file,
                            const std::string& cause) {
-    std::string line = FillText(Cp1252ToUtf8(EscapedControls(cp1252)), {ShownFileName(file)});
-    if (!cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(cause));
+    std::string line = FillText(Utf8Escaped(cp1252), {ShownFileName(file)});
+    if (!cause.empty()) line += " : " + Utf8Escaped(cause);
     Err(line + '\n');
 }
 
-void Terminal::ErrorLine(const std::string& cp1252) {
+void Terminal::ErrorLine(std::string_view cp1252) {
     Err(Utf8Line(cp1252));
 }
 
@@ -229,9 +250,9 @@ std::string GccFileName(const std::string& name) {
 }
 
 std::string MessageLine(const UserMessage& m) {
-    std::string line = Cp1252ToUtf8(EscapedControls(m.text));
+    std::string line = Utf8Escaped(m.text);
     if (!m.file.empty()) line += " : " + SeparatedFileName(m.file);
-    if (!m.cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(m.cause));
+    if (!m.cause.empty()) line += " : " + Utf8Escaped(m.cause);
     return line;
 }
 

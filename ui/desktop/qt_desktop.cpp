@@ -211,6 +211,22 @@ std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& ti
     return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter, start);
 }
 
+std::optional<QString> QtDesktop::FolderName(QWidget* owner, const QString& title,
+                                             const QString& start) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FrenchFileColumns(&dialog));
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    GiveColumnsRoom(dialog);
+    // A file offered as the start opens its folder.
+    if (!start.isEmpty())
+        dialog.setDirectory(QFileInfo(start).isDir() ? start : QFileInfo(start).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDesktop::Beep() {
     QApplication::beep();
 }

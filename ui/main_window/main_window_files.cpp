@@ -13,6 +13,8 @@
 #include "print/pdf_export.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
+#include "ui/class/class_texts.h"
+#include "ui/class/class_window.h"
 #include "ui/desktop/ui_texts.h"
 #include "ui/main_window/main_window.h"
 
@@ -62,6 +64,26 @@ void TForm1::OpenFile(const QString& path) {
         ShowMessage(loaded.errors.front());
     else
         Say(ui_texts::Opened(QFileInfo(path).fileName()));
+}
+
+void TForm1::OpenClassClick() {
+    const std::optional<QString> folder = desktop_.FolderName(
+        this, class_texts::ChooseFolderTitle(),
+        class_ ? class_->Folder() : session_.DialogStart(QStringLiteral("pgm")));
+    if (!folder) return;
+    if (!class_) {
+        class_ = new ClassWindow(desktop_, this);
+        // A pupil's file opens as Open opens one, after the same question.
+        connect(class_, &ClassWindow::OpenRequested, this, [this](const QString& path) {
+            if (!MayDiscardChanges()) return;
+            OpenFile(path);
+            raise();
+            activateWindow();
+        });
+    }
+    class_->OpenFolder(*folder, session_.Settings());
+    class_->show();
+    class_->raise();
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
