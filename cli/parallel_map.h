@@ -44,19 +44,25 @@ void ParallelInOrder(std::size_t count, unsigned jobs,
     const std::size_t window = std::size_t{4} * jobs;
     std::vector<Slot> slots(count);
     std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t claimed = 0; // inputs handed to a thread
-    std::size_t taken = 0;   // results taken, in order
-    bool stopping = false;   // a failure was met: no input is handed out any more
+    // Two conditions, so that a result done wakes only the taker, and only when it is the one
+    // it waits for, and a result taken wakes only the threads waiting for room.
+    std::condition_variable ready; // slots[taken] is done
+    std::condition_variable room;  // a thread may claim another input
+    std::size_t claimed = 0;       // inputs handed to a thread
+    std::size_t taken = 0;         // results taken, in order
+    int waitingForRoom = 0;
+    bool stopping = false; // a failure was met: no input is handed out any more
 
     const auto worker = [&]() {
         for (;;) {
             std::size_t i = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
+                ++waitingForRoom;
+                room.wait(lock, [&] {
                     return stopping || claimed >= count || claimed < taken + window;
                 });
+                --waitingForRoom;
                 if (stopping || claimed >= count) return;
                 i = claimed++;
             }
@@ -66,12 +72,14 @@ void ParallelInOrder(std::size_t count, unsigned jobs,
             } catch (...) {
                 done.failure = std::current_exception();
             }
+            bool wake = false;
             {
                 std::lock_guard lock(mutex);
                 if (done.failure) stopping = true;
                 slots[i] = std::move(done);
+                wake = i == taken;
             }
-            changed.notify_all();
+            if (wake) ready.notify_one();
         }
     };
     std::vector<std::thread> threads;
@@ -82,9 +90,10 @@ void ParallelInOrder(std::size_t count, unsigned jobs,
     std::exception_ptr failure;
     while (taken < count && !failure) {
         Slot slot;
+        bool wakeWorkers = false;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return slots[taken].result || slots[taken].failure; });
+            ready.wait(lock, [&] { return slots[taken].result || slots[taken].failure; });
             slot = std::move(slots[taken]);
             slots[taken] = Slot{};
             if (slot.failure) {
@@ -93,17 +102,20 @@ void ParallelInOrder(std::size_t count, unsigned jobs,
             } else {
                 ++taken;
             }
+            wakeWorkers = waitingForRoom > 0 || stopping;
         }
-        changed.notify_all();
+        if (wakeWorkers) room.notify_all();
         if (failure) break;
         try {
             take(taken - 1, *slot.result);
         } catch (...) {
             failure = std::current_exception();
-            std::lock_guard lock(mutex);
-            stopping = true;
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            room.notify_all();
         }
-        changed.notify_all();
     }
     for (std::thread& t : threads)
         t.join();
