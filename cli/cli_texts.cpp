@@ -29,9 +29,13 @@ const std::string& Usage() {
         "                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]\n"
         "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
         "                    [--stack N] [--blocking-stepper]\n"
+        "  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]\n"
+        "                  [-p N] [--until MS] [--stack N] [--blocking-stepper]\n"
+        "                  [--format=text|--format=csv|--format=json] [-o BILAN]\n"
+        "                  [--pdf BILAN.pdf] [-j TACHES]\n"
         "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
         "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
-        "                   [-t MODELE.hxx]\n"
+        "                   [-t MODELE.hxx] [--force]\n"
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n"
@@ -46,6 +50,19 @@ const std::string& Usage() {
 
 const std::string& PrintUnavailable() {
     static const std::string text = CatalogText("Impression indisponible");
+    return text;
+}
+
+const std::string& UploadRefused() {
+    static const std::string text = CatalogText(
+        "Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie "
+        "quand même)");
+    return text;
+}
+
+const std::string& SettingUnreadable() {
+    static const std::string text =
+        CatalogText("Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l'éditeur le lit");
     return text;
 }
 

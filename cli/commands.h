@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "model/program_file_view.h"
+#include "grade/grading.h"
 #include "model/program_set.h"
 #include "load/run_source.h"
 #include "sim/floor_path.h"
@@ -25,6 +26,8 @@ int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// A whole class graded against a reference and expectations (grade_command.cpp).
+int RunGrade(const CommandLine& line, Terminal& terminal, const CliContext& context);
 // Sends the programs to the robot through the programming tool (upload_command.cpp).
 int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);
@@ -40,6 +43,14 @@ int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& term
 // --until, --stack and --blocking-stepper, as `simulate` and `compare` take them.
 SimOptions SimulationOptions(const CommandLine& line);
 
+// grade's reference, expectations and files (its folders opened), as zunavrexc and its printing
+// companion read them: nothing when ready, else the exit status, the message said.
+std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& terminal,
+                                       GradeSetup& setup, std::vector<std::string>& files);
+// -j, else the number of cores.
+unsigned GradeJobs(const CommandLine& line);
+// 0 when every file conforms, else 1.
+int GradeExitCode(const std::vector<FileGrade>& grades);
 // The robot on the floor for `simulate`: the editor's settings (from `settingsPath`, the
 // editor's settings file when empty), then `--robot` over them. Nothing, with the refusal said,
 // when `--robot` names a key or a value it does not take.

@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/grade_pdf.h"
 #include "cli/pdf_messages.h"
 #include "cli/simulate_floor.h"
 #include "cli/simulate_pdf.h"
@@ -55,7 +56,8 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
     const bool simulation = line && line->command->run == RunSimulate &&
                             (line->Has("--pdf") || DrawsFloor(*line));
-    if (!line || (line->command->run != RunPrint && !simulation)) {
+    const bool grading = line && line->command->run == RunGrade && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation && !grading)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -85,6 +87,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
         if (DrawsFloor(*line)) code = DrawSimulationFloor(*line, terminal);
         return code;
     }
+    if (grading) return PrintGradePdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

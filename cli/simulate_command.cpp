@@ -120,6 +120,8 @@ int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& c
         terminal.ErrorLine(cli_texts::PrintUnavailable());
         return 2;
     }
+    if (line.Has("--pdf") && context.printReady)
+        if (const int missing = context.printReady(terminal)) return missing;
     RunSource source;
     if (const int failed = LoadSimulatedFile(line.File(), source, terminal)) return failed;
     const int code = RunLoaded(source, line, *robot, terminal);

@@ -33,27 +33,44 @@ std::string Utf8Escaped(std::string_view cp1252) {
     return text;
 }
 
-// UTF-8 text with its control characters (C0, DEL, and the C1 controls as UTF-8 spells them)
-// written as escapes, every other byte as it is.
+// UTF-8 text with its control characters written as escapes: C0, DEL, the C1 controls as UTF-8
+// spells them (\xC2\x9B), and a byte 0x80 to 0x9F outside any UTF-8 character (\x9B), which an
+// 8-bit terminal takes for a C1 control such as CSI. Every other byte as it is.
 std::string EscapedUtf8Controls(const std::string& utf8) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    };
     std::string shown;
     shown.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        const bool c0 = b < 0x20 || b == 0x7F;
-        const bool c1 = b == 0xC2 && i + 1 < utf8.size() &&
-                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
-        if (c0) {
+        if (b < 0x20 || b == 0x7F) {
             shown += EscapedControls(std::string(1, utf8[i]));
-        } else if (c1) {
-            static constexpr char kDigits[] = "0123456789ABCDEF";
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            shown += "\\xC2\\x";
-            shown += kDigits[next >> 4];
-            shown += kDigits[next & 0x0F];
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            shown += utf8[i++];
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(utf8, i, code);
+        if (n == 0) {
+            if (b <= 0x9F)
+                escape(shown, b);
+            else
+                shown += utf8[i];
+            ++i;
+        } else if (code <= 0x9F) {
+            escape(shown, b);
+            escape(shown, static_cast<unsigned char>(utf8[i + 1]));
+            i += n;
         } else {
-            shown += utf8[i];
+            shown.append(utf8, i, n);
+            i += n;
         }
     }
     return shown;
@@ -147,6 +164,10 @@ void Terminal::ErrorLine(std::string_view cp1252) {
 
 void Terminal::ErrorUtf8Line(const std::string& utf8) {
     Err(EscapedUtf8Controls(utf8) + '\n');
+}
+
+void Terminal::ErrorUtf8Text(std::string_view utf8) {
+    Err(EscapedUtf8Controls(std::string(utf8)));
 }
 
 void Terminal::ErrorText(const std::string& cp1252) {

@@ -87,8 +87,11 @@ class Terminal {
     // One Windows-1252 line on the standard error, its control bytes escaped.
     void ErrorLine(std::string_view cp1252);
     // One UTF-8 line on the standard error (another library's report, a tool's output), its
-    // control characters (C0, DEL, C1) escaped, every other byte as it is.
+    // control characters (C0, DEL, C1, and a byte 0x80 to 0x9F outside any UTF-8 character)
+    // escaped, every other byte as it is.
     void ErrorUtf8Line(const std::string& utf8);
+    // Part of such a line, without its line end.
+    void ErrorUtf8Text(std::string_view utf8);
     // Windows-1252 text on the standard error as it is written.
     void ErrorText(const std::string& cp1252);
 

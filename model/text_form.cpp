@@ -242,9 +242,7 @@ bool StartsAsTextForm(InputFile& file) {
                 headAtStart = false;
                 continue;
             }
-            if (head.front() == '#' || head.size() >= decides) {
-                return false;
-            }
+            if (head.front() == '#' || head.size() >= decides) return false;
         }
         return true;
     });

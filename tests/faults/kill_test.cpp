@@ -187,6 +187,7 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
     // 200 points, or as many as 20 s of killing allow (at least 20) where the run is slow, as
     // under a sanitizer on a loaded machine: the window is hit at some points either way, and
     // every point checks the same.
+    const OrphansComeHere reaper;
     constexpr int kPoints = 200;
     constexpr int kFewest = 20;
     const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -199,7 +200,9 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
         // Around the end of the run, where the link and the rename are.
         std::this_thread::sleep_for(duration * (50 + k % 60) / 100);
         ::kill(-pid, SIGKILL);
-        Wait(pid);
+        // The group's other member, the child that finishes the rename, may end after its
+        // parent; the next write below takes the copy only from a writer that is gone.
+        WaitForAll(pid);
         const std::string now = ReadFile(dir.File("out"));
         EXPECT_TRUE(now == kEarlier || now == fresh) << "point " << k;
         if (Names(dir.Path()) != expected) {

@@ -2,6 +2,8 @@
 
 #include "model/fill_text.h"
 
+#include <QLocale>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,12 @@ QString WelcomeDontShow() {
 QString RecoveryQuestion() {
     return QStringLiteral(
         "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
+}
+
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size) {
+    return Fill("Le fichier « %1 » (%2 octets), parmi les fichiers de récupération, n'en est pas "
+                "un : il ne peut pas être lu. Voulez-vous le supprimer ?\n« Annuler » le garde.",
+                {path, QLocale(QLocale::French).toString(size)});
 }
 
 QString RecoveryCaption() {
@@ -448,6 +456,29 @@ QString TimeLimitSecondsName() {
 
 QString SecondsSuffix() {
     return QStringLiteral(" s");
+}
+
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first,
+                                 const QString& place) {
+    return Fill("Les programmes contiennent des erreurs (%1). La première :\n%2%3\n\n"
+                "Les envoyer quand même au robot ?",
+                {counts, first, place});
+}
+
+QString UploadErrorPlace(int program, int line) {
+    return Fill(" (programme n°%1, ligne %2)", {QString::number(program), QString::number(line)});
+}
+
+QString UploadWithErrorsCaption() {
+    return QStringLiteral("Envoyer au robot");
+}
+
+QString UploadAnywayButton() {
+    return QStringLiteral("Envoyer quand même");
+}
+
+QString UploadNotNowButton() {
+    return QStringLiteral("Annuler");
 }
 
 QString UploadTitle() {

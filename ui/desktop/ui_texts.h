@@ -44,6 +44,8 @@ QString WelcomeDontShow();
 // The recovery file: the question at start-up and a write that failed.
 QString RecoveryQuestion();
 QString RecoveryCaption();
+// A file among the recovery files that cannot be one, offered for deletion.
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size);
 QString RecoveryWriteFailed(const QString& path);
 
 // The replace button beside ">>" and "<<".
@@ -148,6 +150,12 @@ QString SecondsSuffix();
 
 // The upload window.
 QString UploadTitle();
+// Ctrl+U with errors in the programs: the counts, the first error's text and place.
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first, const QString& place);
+QString UploadErrorPlace(int program, int line);
+QString UploadWithErrorsCaption();
+QString UploadAnywayButton();
+QString UploadNotNowButton();
 QString UploadOutputName();
 QString UploadProgressName();
 QString UploadResultName();

@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zunavrex {
 
 std::optional<Compilation> TForm1::CompileOrShowFailure() {
@@ -43,7 +45,9 @@ void TForm1::Compiler1Click() {
                      compiled->starts, *compiled->image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
-    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
+    if (!written.ok) return;
+    session_.Recent().SetLastFolderOf(*path);
+    Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
 }
 
 void TForm1::ShowChosenPosition(int program, int line) {
@@ -96,9 +100,36 @@ void TForm1::ToggleBreakpointAt(int row) {
 void TForm1::UploadClick() {
     const std::optional<Compilation> compiled = CompileOrShowFailure();
     if (!compiled) return;
+    if (!ConfirmUploadWithErrors()) return;
     if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
     upload_->Start(compiled->starts, *compiled->image,
                    QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
+}
+
+bool TForm1::ConfirmUploadWithErrors() {
+    session_.WaitForFindings();
+    const Diagnostics& findings = session_.Findings();
+    if (findings.Errors() == 0) return true;
+    const auto first =
+        std::find_if(findings.All().begin(), findings.All().end(), [](const Diagnostic& d) {
+            return d.counted && d.severity == Severity::Error;
+        });
+    QString text;
+    QString place;
+    if (first != findings.All().end()) {
+        text = FromCp1252(first->text);
+        // The verifier's lines name their place themselves.
+        if (!first->fromVerifier && first->program >= 0)
+            place = ui_texts::UploadErrorPlace(first->program, first->line);
+    }
+    enum Choice { Send, NotNow };
+    // Enter and Escape both keep the programs here.
+    return desktop_.Choose(
+               this,
+               ui_texts::UploadWithErrorsQuestion(FromCp1252(findings.CountsText()), text, place),
+               ui_texts::UploadWithErrorsCaption(),
+               {ui_texts::UploadAnywayButton(), ui_texts::UploadNotNowButton()}, NotNow,
+               NotNow) == Send;
 }
 
 void TForm1::PreferencesClick() {
