@@ -19,6 +19,7 @@ class=$inputs/class1000
 mkdir -p "$class"
 for n in $(seq -w 1 1000); do ln -f "$inputs/full.pgm" "$class/eleve$n.pgm"; done
 # Status 1 (findings that are errors) counts as a run here.
+# shellcheck disable=SC2016 # expanded by the inner shell
 for command in check verify; do
   echo "$command of 1,000 full-size files, 1 job against 15:"
   "$bin/zunavrex_bench_alternate" "$runs" \
