@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -252,6 +253,8 @@ void UploadWindow::AppendOutput(const QString& text) {
     end.movePosition(QTextCursor::End);
     end.insertText(shown);
     output_->moveCursor(QTextCursor::End);
+    // The last line in view, also once a long line has brought the horizontal scroll bar.
+    output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
     // A percentage may come cut in two pieces: the end of the previous one is looked at too.
     pending_ = (pending_ + text.right(256)).right(64);
     const int percent = LastPercentage(pending_);
