@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -224,6 +226,24 @@ class FirstHourTest : public QObject {
         guide.SearchField()->setText(QStringLiteral("introuvable-ici"));
         QVERIFY(!guide.FindNext());
         QCOMPARE(guide.Browser()->textCursor().position(), next);
+    }
+
+    // The guide's tables are tables in the window, its placeholders shown; Escape closes it.
+    void guideShowsItsTablesAndClosesOnEscape() {
+        GuideWindow guide(BuiltGuide());
+        int tables = 0;
+        for (QTextFrame* frame : guide.Browser()->document()->rootFrame()->childFrames())
+            if (qobject_cast<QTextTable*>(frame)) ++tables;
+        QVERIFY(tables >= 3);
+        const QString text = guide.Browser()->toPlainText();
+        QVERIFY(!text.contains(QStringLiteral("|---|")));
+        QVERIFY(text.contains(QStringLiteral("Appel de <X>, défini dans le programme Q")));
+        QVERIFY(text.contains(QStringLiteral("Le sous-programme <S> ne revient jamais")));
+        guide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guide));
+        guide.SearchField()->setFocus();
+        QTest::keyClick(guide.SearchField(), Qt::Key_Escape);
+        QTRY_VERIFY(!guide.isVisible());
     }
 
     void guideDoesNotKeepTheEditorRunning() {
