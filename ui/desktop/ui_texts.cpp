@@ -374,6 +374,25 @@ QString LinesPasted(int lines) {
                       : Fill("%1 lignes collées", {QString::number(lines)});
 }
 
+QString LinesPastedSkipping(int lines, const QStringList& skipped) {
+    constexpr int kNamed = 3;
+    constexpr int kShownLength = 40;
+    QStringList named;
+    for (int i = 0; i < skipped.size() && i < kNamed; ++i) {
+        QString text = skipped[i];
+        if (text.size() > kShownLength) text = text.left(kShownLength) + QStringLiteral("...");
+        named << QStringLiteral("« %1 »").arg(text);
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (skipped.size() > kNamed) list += QStringLiteral(" ...");
+    const QString pasted = lines == 1 ? QStringLiteral("1 ligne collée")
+                                      : Fill("%1 lignes collées", {QString::number(lines)});
+    const QString ignored =
+        skipped.size() == 1 ? QStringLiteral("1 ligne ignorée")
+                            : Fill("%1 lignes ignorées", {QString::number(skipped.size())});
+    return Fill("%1, %2 : %3", {pasted, ignored, list});
+}
+
 QString LinesMoved(int lines) {
     return lines == 1 ? QStringLiteral("Ligne déplacée")
                       : Fill("%1 lignes déplacées", {QString::number(lines)});

@@ -6,6 +6,7 @@
 // and the actions' captions in the table of actions.
 
 #include <QString>
+#include <QStringList>
 
 namespace zunavrex::ui_texts {
 
@@ -111,6 +112,9 @@ QString LinesDeleted(int lines);
 QString LinesCut(int lines);
 QString LinesCopied(int lines);
 QString LinesPasted(int lines);
+// "8 lignes collées, 2 lignes ignorées : « Bonjour Monsieur, », « Cordialement »": the pasted
+// text's lines that did not read, the first three named.
+QString LinesPastedSkipping(int lines, const QStringList& skipped);
 QString LinesMoved(int lines);
 QString LinesDuplicated(int lines);
 QString LabelRenamed(int lines);
