@@ -20,8 +20,8 @@ const std::string& Usage() {
         "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
         "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
         "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
-        "  zunavrexc text FICHIER.pgm [-o SORTIE.txt]\n"
-        "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N]\n"
+        "  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]\n"
+        "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n"
         "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
         "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
         "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
@@ -75,6 +75,11 @@ const std::string& CommandFailed() {
 
 const std::string& OutOfMemory() {
     static const std::string text = CatalogText("mémoire insuffisante");
+    return text;
+}
+
+const std::string& Unreadable() {
+    static const std::string text = CatalogText("fichier illisible : %1");
     return text;
 }
 

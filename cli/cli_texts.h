@@ -21,6 +21,8 @@ const std::string& CannotOpenTemplate(); // %1: the template given with -t
 const std::string& OutputFailed();       // the standard output could not be written
 const std::string& CommandFailed();      // the command could not be carried out
 const std::string& OutOfMemory();        // the cause of CommandFailed when memory ran out
+// The one line `text --sans-numeros` gives for a file it cannot read; %1: why.
+const std::string& Unreadable();
 
 } // namespace cli_texts
 

@@ -49,7 +49,7 @@ class Checker {
             // terminal even when the JSON goes to another program.
             terminal_.Error(loaded.errors.front());
             if (format_ != Format::Json) return;
-            terminal_.Utf8Text("{\"file\":" + JsonString(file) +
+            terminal_.Utf8Text("{" + JsonFileMembers(file) +
                                ",\"error\":" + JsonString(MessageLine(loaded.errors.front())) +
                                (verify_ ? ",\"errors\":null" : "") + ",\"findings\":[]}");
             return;
@@ -62,7 +62,7 @@ class Checker {
 
     // With several files in text, each line starts with its file's name.
     std::string Prefix(const std::string& file) const {
-        return line_.files.size() > 1 ? ShownFileName(file) + " : " : std::string();
+        return line_.files.size() > 1 ? SeparatedFileName(file) + " : " : std::string();
     }
 
     void Checked(const std::string& file, const ProgramSet& programs) {
@@ -78,14 +78,14 @@ class Checker {
             break;
         }
         case Format::Gcc: {
-            const std::string name = ShownFileName(file);
+            const std::string name = GccFileName(file);
             for (const Finding& f : findings)
                 out += name + ':' + std::to_string(f.program) + ':' + std::to_string(f.line) +
                        ": " + Shown(SeverityWord(f.severity)) + ": " + Shown(f.text) + '\n';
             break;
         }
         case Format::Json:
-            out = "{\"file\":" + JsonString(file) + ",\"error\":null,\"findings\":[";
+            out = "{" + JsonFileMembers(file) + ",\"error\":null,\"findings\":[";
             for (std::size_t k = 0; k < findings.size(); ++k) {
                 const Finding& f = findings[k];
                 out += std::string(k ? "," : "") + "{\"program\":" + std::to_string(f.program) +
@@ -110,7 +110,7 @@ class Checker {
             terminal_.Utf8Text(out);
             return;
         }
-        out = "{\"file\":" + JsonString(file) +
+        out = "{" + JsonFileMembers(file) +
               ",\"error\":null,\"errors\":" + std::to_string(result.ErrorCount) + ",\"findings\":[";
         for (std::size_t k = 0; k < result.lines.size(); ++k) {
             const VerifyPlace& place = result.places[k];

@@ -4,10 +4,7 @@
 
 namespace zunavrex {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at text[i], 0 when there is none there.
-std::size_t SequenceLength(std::string_view text, std::size_t i, char32_t& code) {
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i, char32_t& code) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char b = byte(i);
     std::size_t n = 0;
@@ -40,6 +37,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t i, char32_t& code)
     return n;
 }
 
+namespace {
+
 void Escape(std::string& out, char32_t code) {
     static const char kHex[] = "0123456789abcdef";
     out += "\\u00";
@@ -55,7 +54,7 @@ std::string JsonString(std::string_view text) {
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;
-        const std::size_t n = SequenceLength(text, i, code);
+        const std::size_t n = Utf8SequenceAt(text, i, code);
         if (n == 0) {
             out += "\xEF\xBF\xBD"; // U+FFFD
             ++i;
@@ -90,6 +89,27 @@ std::string JsonString(std::string_view text) {
                 out.append(text.substr(i, n));
         }
         i += n;
+    }
+    out += '"';
+    return out;
+}
+
+std::string JsonFileMembers(std::string_view name) {
+    std::string out = "\"file\":" + JsonString(name);
+    bool valid = true;
+    for (std::size_t i = 0; i < name.size() && valid;) {
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(name, i, code);
+        valid = n > 0;
+        i += n;
+    }
+    if (valid) return out;
+    static const char kHex[] = "0123456789abcdef";
+    out += ",\"file_hex\":\"";
+    for (const char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
     }
     out += '"';
     return out;

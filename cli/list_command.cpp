@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "model/listing_text.h"
 #include "model/texts.h"
 
 namespace zunavrex {
@@ -8,7 +9,7 @@ namespace {
 void ListProgram(const ProgramSet& programs, int p, Terminal& terminal) {
     int n = 0;
     for (const item& it : programs.Items(p))
-        terminal.Line(ListingLine(++n, it));
+        terminal.Line(ListedLine(++n, it));
 }
 
 } // namespace

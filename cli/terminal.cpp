@@ -1,6 +1,7 @@
 #include "cli/terminal.h"
 
 #include "cli/cli_texts.h"
+#include "cli/json_text.h"
 #include "model/cp1252.h"
 #include "model/fill_text.h"
 #include "model/texts.h"
@@ -18,6 +19,32 @@ constexpr std::size_t kFlushAt = 1 << 16;
 
 std::string Utf8Line(const std::string& cp1252) {
     return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
+}
+
+// UTF-8 text with its control characters (C0, DEL, and the C1 controls as UTF-8 spells them)
+// written as escapes, every other byte as it is.
+std::string EscapedUtf8Controls(const std::string& utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const bool c0 = b < 0x20 || b == 0x7F;
+        const bool c1 = b == 0xC2 && i + 1 < utf8.size() &&
+                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
+        if (c0) {
+            shown += EscapedControls(std::string(1, utf8[i]));
+        } else if (c1) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto next = static_cast<unsigned char>(utf8[++i]);
+            shown += "\\xC2\\x";
+            shown += kDigits[next >> 4];
+            shown += kDigits[next & 0x0F];
+        } else {
+            shown += utf8[i];
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -98,7 +125,7 @@ void Terminal::ErrorLine(const std::string& cp1252) {
 }
 
 void Terminal::ErrorUtf8Line(const std::string& utf8) {
-    Err(ShownFileName(utf8) + '\n');
+    Err(EscapedUtf8Controls(utf8) + '\n');
 }
 
 void Terminal::ErrorText(const std::string& cp1252) {
@@ -118,34 +145,71 @@ int Terminal::Finish(int code) {
 }
 
 std::string ShownFileName(const std::string& name) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    };
     std::string shown;
     shown.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
+    for (std::size_t i = 0; i < name.size();) {
         const auto b = static_cast<unsigned char>(name[i]);
-        const bool c0 = b < 0x20 || b == 0x7F;
-        // U+0080 to U+009F, which a terminal may take for a control such as CSI.
-        const bool c1 = b == 0xC2 && i + 1 < name.size() &&
-                        static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(name[i + 1]) <= 0x9F;
-        if (c0) {
+        if (b == '\\') {
+            shown += "\\\\";
+            ++i;
+            continue;
+        }
+        if (b < 0x20 || b == 0x7F) {
             shown += EscapedControls(std::string(1, name[i]));
-        } else if (c1) {
-            // Both bytes as escapes, so the name can be read back byte for byte.
-            static constexpr char kDigits[] = "0123456789ABCDEF";
-            const auto next = static_cast<unsigned char>(name[++i]);
-            shown += "\\xC2\\x";
-            shown += kDigits[next >> 4];
-            shown += kDigits[next & 0x0F];
+            ++i;
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(name, i, code);
+        if (n == 0) {
+            escape(shown, b); // not UTF-8: the byte itself
+            ++i;
+        } else if (code >= 0x80 && code <= 0x9F) {
+            // A C1 control, which a terminal may take for one such as CSI: both its bytes.
+            escape(shown, b);
+            escape(shown, static_cast<unsigned char>(name[i + 1]));
+            i += n;
         } else {
-            shown += name[i];
+            shown.append(name, i, n);
+            i += n;
         }
     }
     return shown;
 }
 
+std::string SeparatedFileName(const std::string& name) {
+    std::string shown = ShownFileName(name);
+    if ((shown + " : ").find(" : ") == shown.size() && !shown.starts_with('"')) return shown;
+    std::string quoted = "\"";
+    for (const char c : shown) {
+        if (c == '"') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string GccFileName(const std::string& name) {
+    const std::string shown = ShownFileName(name);
+    std::string out;
+    out.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == ':' && i + 1 < shown.size() && shown[i + 1] >= '0' && shown[i + 1] <= '9')
+            out += "\\x3A";
+        else
+            out += shown[i];
+    }
+    return out;
+}
+
 std::string MessageLine(const UserMessage& m) {
     std::string line = Cp1252ToUtf8(EscapedControls(m.text));
-    if (!m.file.empty()) line += " : " + ShownFileName(m.file);
+    if (!m.file.empty()) line += " : " + SeparatedFileName(m.file);
     if (!m.cause.empty()) line += " : " + Cp1252ToUtf8(EscapedControls(m.cause));
     return line;
 }

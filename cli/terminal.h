@@ -86,8 +86,8 @@ class Terminal {
                      const std::string& cause = {});
     // One Windows-1252 line on the standard error, its control bytes escaped.
     void ErrorLine(const std::string& cp1252);
-    // One UTF-8 line on the standard error (another library's report), its control
-    // characters escaped as a file name's are.
+    // One UTF-8 line on the standard error (another library's report, a tool's output), its
+    // control characters (C0, DEL, C1) escaped, every other byte as it is.
     void ErrorUtf8Line(const std::string& utf8);
     // Windows-1252 text on the standard error as it is written.
     void ErrorText(const std::string& cp1252);
@@ -114,8 +114,18 @@ class Terminal {
 // file it is about as given and the cause, each after " : ". Control bytes show as escapes.
 std::string MessageLine(const UserMessage& message);
 
-// A file name as the command line shows it: its bytes as given, only its control characters
-// (C0, DEL, and the C1 controls as UTF-8 spells them) written as escapes.
+// A file name as the command line shows it: its bytes as given, but its control characters (C0,
+// DEL, and the C1 controls as UTF-8 spells them) and each byte that is not part of valid UTF-8
+// written as escapes (\x1B, \xC2\x9B, \xE9), and a backslash as two, so that every name can be
+// read back byte for byte and the output stays UTF-8.
 std::string ShownFileName(const std::string& name);
+// The same where " : " follows the name (a message, a line of several files' check): a name
+// that would hold the first " : " of the line, or that starts with a quote, is written between
+// double quotes, a quote inside as \". Any other name is ShownFileName's.
+std::string SeparatedFileName(const std::string& name);
+// The same as the first field of a line in the form compilers use (FILE:P:L: ...): a colon
+// followed by a digit is written \x3A, so that the first ":digit" of the line, which readers
+// take for the end of the name, is the one after it.
+std::string GccFileName(const std::string& name);
 
 } // namespace zunavrex

@@ -1,8 +1,10 @@
 #include "cli/text_command.h"
 
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/terminal.h"
 #include "model/cp1252.h"
+#include "model/fill_text.h"
 #include "model/listing_text.h"
 #include "model/program_file.h"
 #include "model/text_form.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 namespace zunavrex {
 
@@ -40,8 +43,10 @@ bool Matches(const item& x, const item& y) {
 }
 
 // The steps that turn `a` into `b`: the longest common subsequence of their lines, after the
-// common start and end; a middle too large for the table is replaced as a whole.
-std::vector<Step> EditSteps(const ProgramSet::Program& a, const ProgramSet::Program& b) {
+// common start and end; a middle too large for the table is replaced as a whole. With the
+// numbers compared, a line matched to one of another number is renumbered.
+std::vector<Step> EditSteps(const ProgramSet::Program& a, const ProgramSet::Program& b,
+                            bool numbers) {
     std::size_t start = 0;
     while (start < a.size() && start < b.size() && Matches(a[start], b[start]))
         ++start;
@@ -83,29 +88,36 @@ std::vector<Step> EditSteps(const ProgramSet::Program& a, const ProgramSet::Prog
     }
     for (std::size_t k = 0; k < end; ++k)
         steps.push_back({Op::Same, a.size() - end + k, b.size() - end + k});
-    for (Step& st : steps)
-        if (st.op == Op::Same && a[st.a].number != b[st.b].number) st.op = Op::Renumbered;
+    if (numbers)
+        for (Step& st : steps)
+            if (st.op == Op::Same && a[st.a].number != b[st.b].number) st.op = Op::Renumbered;
     return steps;
 }
 
 enum class Shown { Plain, Annotated, WithNumber };
 
 // The plain listing text, or with the annotations where a changed line reads like another
-// change of its hunk (only hidden bytes differ), or with its number too.
-std::string ShownLine(const item& it, std::size_t index, Shown shown) {
+// change of its hunk (only hidden bytes differ), or with its number too. Without the numbers
+// compared, the annotations never speak of the number.
+std::string ShownLine(const item& it, std::size_t index, Shown shown, bool numbers) {
     const auto n = static_cast<std::int32_t>(index + 1);
     if (shown == Shown::Plain && IsKnownCode(it.code)) return ListingLine(n, it);
     const std::int32_t expected =
         shown == Shown::WithNumber
             ? static_cast<std::int32_t>(static_cast<std::uint32_t>(it.number) + 1)
-            : n;
+        : numbers ? n
+                  : it.number;
     return "ligne:" + std::to_string(n) + " ->" + ListingText(it, expected);
 }
 
-void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, Terminal& out) {
+void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, bool numbers,
+                 Terminal& out) {
     constexpr std::size_t kContext = 3;
-    const std::vector<Step> steps = EditSteps(a, b);
+    const std::vector<Step> steps = EditSteps(a, b, numbers);
     std::size_t k = 0;
+    // The descriptions of a hunk's removed and added lines, kept between hunks for their
+    // buckets.
+    std::unordered_set<std::string> removedTexts, addedTexts;
     while (k < steps.size()) {
         if (steps[k].op == Op::Same) {
             ++k;
@@ -126,7 +138,8 @@ void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, Ter
         const std::size_t stop = std::min(steps.size(), last + 1 + kContext);
         std::size_t aFirst = 0, bFirst = 0, aCount = 0, bCount = 0;
         bool aSet = false, bSet = false;
-        std::vector<std::string> removedTexts, addedTexts;
+        removedTexts.clear();
+        addedTexts.clear();
         for (std::size_t s = first; s < stop; ++s) {
             const Step& st = steps[s];
             if (st.op != Op::Added) {
@@ -137,33 +150,38 @@ void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, Ter
                 if (!bSet) bFirst = st.b, bSet = true;
                 ++bCount;
             }
-            if (st.op == Op::Removed) removedTexts.push_back(Describe(a[st.a]));
-            if (st.op == Op::Added) addedTexts.push_back(Describe(b[st.b]));
+            if (st.op == Op::Removed) removedTexts.insert(Describe(a[st.a]));
+            if (st.op == Op::Added) addedTexts.insert(Describe(b[st.b]));
         }
-        const auto has = [](const std::vector<std::string>& v, const std::string& s) {
-            return std::find(v.begin(), v.end(), s) != v.end();
-        };
         out.Line("@@ -" + std::to_string(aCount ? aFirst + 1 : aFirst) + ',' +
                  std::to_string(aCount) + " +" + std::to_string(bCount ? bFirst + 1 : bFirst) +
                  ',' + std::to_string(bCount) + " @@");
+        const auto annotated = [](const std::unordered_set<std::string>& other, const item& it) {
+            return other.contains(Describe(it)) ? Shown::Annotated : Shown::Plain;
+        };
         for (std::size_t s = first; s < stop; ++s) {
             const Step& st = steps[s];
-            const auto annotated = [&has](const std::vector<std::string>& other, const item& it) {
-                return has(other, Describe(it)) ? Shown::Annotated : Shown::Plain;
-            };
             if (st.op == Op::Same) {
-                out.Line(" " + ShownLine(b[st.b], st.b, Shown::Plain));
+                out.Line(" " + ShownLine(b[st.b], st.b, Shown::Plain, numbers));
             } else if (st.op == Op::Renumbered) {
-                out.Line("-" + ShownLine(a[st.a], st.a, Shown::WithNumber));
-                out.Line("+" + ShownLine(b[st.b], st.b, Shown::WithNumber));
+                out.Line("-" + ShownLine(a[st.a], st.a, Shown::WithNumber, numbers));
+                out.Line("+" + ShownLine(b[st.b], st.b, Shown::WithNumber, numbers));
             } else if (st.op == Op::Removed) {
-                out.Line("-" + ShownLine(a[st.a], st.a, annotated(addedTexts, a[st.a])));
+                out.Line("-" +
+                         ShownLine(a[st.a], st.a, annotated(addedTexts, a[st.a]), numbers));
             } else {
-                out.Line("+" + ShownLine(b[st.b], st.b, annotated(removedTexts, b[st.b])));
+                out.Line("+" +
+                         ShownLine(b[st.b], st.b, annotated(removedTexts, b[st.b]), numbers));
             }
         }
         k = stop;
     }
+}
+
+// Two programs that are the same, with or without their lines' numbers.
+bool SameProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, bool numbers) {
+    if (numbers) return a == b;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), Matches);
 }
 
 } // namespace
@@ -177,19 +195,34 @@ bool IsTextFormFile(const std::string& path) {
 }
 
 int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
-    ProgramSet programs;
-    if (!LoadCommandPrograms(line.File(), programs, terminal)) return 2;
+    // The view for comparing versions, as git's textconv driver: no numbers, and a file that
+    // cannot be read is one line of the comparison instead of an end to it.
+    const bool view = line.Has("--sans-numeros");
     const std::optional<std::string> output = line.Text("-o");
+    ProgramSet programs;
+    if (view && !output) {
+        const Result loaded = LoadPrograms(programs, line.File());
+        if (!loaded.ok) {
+            // The file's name is left out: git gives a temporary one.
+            const UserMessage& why = loaded.errors.front();
+            terminal.Line(FillText(cli_texts::Unreadable(), {why.text}) +
+                          (why.cause.empty() ? "" : " : " + why.cause));
+            return 0;
+        }
+    } else if (!LoadCommandPrograms(line.File(), programs, terminal)) {
+        return 2;
+    }
+    const LineNumbers numbers = view ? LineNumbers::Left : LineNumbers::Kept;
     if (!output) {
         // Every byte the text form holds came from Windows-1252.
-        terminal.Text(Utf8ToCp1252(WriteTextForm(programs)).value_or(""));
+        terminal.Text(Utf8ToCp1252(WriteTextForm(programs, numbers)).value_or(""));
         return 0;
     }
     if (SameFile(*output, line.File())) {
         terminal.ErrorLine(OutputIsInputMessage(*output, InputKind::ProgramFile).text);
         return 2;
     }
-    const Result saved = SaveTextForm(programs, *output);
+    const Result saved = SaveTextForm(programs, *output, numbers);
     if (!saved.ok) terminal.Error(saved.errors.front());
     return saved.ok ? 0 : 2;
 }
@@ -217,13 +250,14 @@ int RunDiff(const CommandLine& line, Terminal& terminal, const CliContext&) {
     if (!LoadEither(line.files[0], first, terminal) || !LoadEither(line.files[1], second, terminal))
         return 2;
     const std::optional<long long> only = line.Number("-p");
+    const bool numbers = line.Has("--numeros");
     bool differ = false;
     for (int p = 0; p < kProgramCount; ++p) {
         if (only && p != *only) continue;
-        if (first.Items(p) == second.Items(p)) continue;
+        if (SameProgram(first.Items(p), second.Items(p), numbers)) continue;
         differ = true;
         terminal.Line(ProgramTitle(p));
-        DiffProgram(first.Items(p), second.Items(p), terminal);
+        DiffProgram(first.Items(p), second.Items(p), numbers, terminal);
     }
     return differ ? 1 : 0;
 }

@@ -2,7 +2,8 @@
 // The text form on the command line: `text` writes a program file as text, `import` reads a
 // text form back into a program file (recognised by its content; a HEX file stays with the HEX
 // import), and `diff` compares two program files or text forms program by program, line by
-// line, and exits 0 when they are byte-identical, 1 when they differ, 2 on an error.
+// line, and exits 0 when they are byte-identical but for the lines' numbers (with --numeros,
+// those too), 1 when they differ, 2 on an error.
 
 #include "cli/commands.h"
 

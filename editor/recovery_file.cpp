@@ -12,14 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/random.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <ctime>
 
 namespace zunavrex {
 
@@ -38,12 +32,12 @@ constexpr std::size_t kOriginMarkSize = sizeof kOriginMark - 1;
 
 QString RandomName() {
     std::uint8_t bytes[8] = {};
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    if (!RandomBytes(bytes, sizeof bytes)) {
         // Without the kernel's random numbers: the time and the process id, which differ
         // enough for two editors of one user.
         const auto now =
             static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) * 1000003u ^
-            static_cast<std::uint64_t>(::getpid()) << 40 ^ static_cast<std::uint64_t>(::clock());
+            static_cast<std::uint64_t>(ProcessId()) << 40 ^ static_cast<std::uint64_t>(std::clock());
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<std::uint8_t>(now >> (8 * i));
     }
@@ -53,44 +47,27 @@ QString RandomName() {
     return QStringLiteral("recovery-%1.pgm").arg(hex);
 }
 
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-int OpenExisting(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(),
-                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+std::string LocalName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
-// True when the open file `fd` is still the one named `path`.
-bool StillNamed(int fd, const QString& path) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
-           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+LockableFile OpenExisting(const QString& path) {
+    return LockableFile(LocalName(path));
+}
+
+// True when the open file is still the one named `path`.
+bool StillNamed(const LockableFile& file, const QString& path) {
+    return file.StillNamed(LocalName(path));
 }
 
 // True when a live editor holds the lock of the file at `path`.
 bool Held(const QString& path) {
-    const Descriptor file{OpenExisting(path)};
-    if (file.fd < 0) return false;
-    return ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return OpenExisting(path).HeldElsewhere();
 }
 
-bool ReadWhole(int fd, std::string& bytes) {
+bool ReadWhole(const LockableFile& file, std::string& bytes) {
     bytes.clear();
-    char buffer[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        at += got;
-    }
+    return file.ReadAll(bytes);
 }
 
 // Where the sixteen blocks of a program file's bytes end; npos when they do not.
@@ -148,7 +125,6 @@ RecoveryFile::~RecoveryFile() {
     }
     changed_.notify_all();
     writer_.join();
-    if (held_ >= 0) ::close(held_);
 }
 
 QString RecoveryFile::DefaultFolder() {
@@ -193,9 +169,8 @@ void RecoveryFile::Remove() {
     std::unique_lock lock(mutex_);
     waiting_.reset();
     changed_.wait(lock, [this] { return !busy_; });
-    ::unlink(target_.c_str());
-    if (held_ >= 0) ::close(held_);
-    held_ = -1;
+    RemoveName(target_);
+    held_.Close();
 }
 
 bool RecoveryFile::Flush() {
@@ -233,16 +208,15 @@ bool RecoveryFile::WriteNow(const Job& job, int& error, bool& stopped) {
     written = written && file.Commit(job.bytes);
     error = file.Error();
     if (!written) return false;
-    int fd = file.TakeDescriptor();
+    LockableFile taken = LockableFile::Adopt(file.TakeDescriptor());
     // Written in place, the file is the one this editor already holds, or a new open of it.
-    if (fd < 0 && held_ < 0) {
-        fd = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!taken.IsOpen() && !held_.IsOpen()) {
+        taken = LockableFile(target_);
+        taken.LockAlone();
     }
-    if (fd >= 0) {
+    if (taken.IsOpen()) {
         const std::lock_guard lock(mutex_);
-        if (held_ >= 0) ::close(held_);
-        held_ = fd;
+        held_ = std::move(taken);
     }
     return true;
 }
@@ -273,8 +247,7 @@ void RecoveryFile::Run() {
 }
 
 bool RecoveryFile::IsRunning(qint64 pid) {
-    // A process that exists but belongs to someone else answers EPERM: it runs.
-    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    return ProcessRuns(pid);
 }
 
 QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
@@ -299,33 +272,31 @@ QStringList RecoveryFile::StaleFiles() const {
 }
 
 QString RecoveryFile::OriginOf(const QString& path) {
-    const Descriptor file{OpenExisting(path)};
+    const LockableFile file = OpenExisting(path);
     std::string bytes;
-    if (file.fd < 0 || !ReadWhole(file.fd, bytes)) return {};
+    if (!file.IsOpen() || !ReadWhole(file, bytes)) return {};
     return OriginIn(bytes);
 }
 
 bool RecoveryFile::TakeOver(const QString& stale) {
-    const Descriptor file{OpenExisting(stale)};
+    LockableFile file = OpenExisting(stale);
     // Held while it is taken over, so that no other editor takes it at the same time.
-    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
-        return false;
+    if (!file.LockAlone() || !StillNamed(file, stale)) return false;
     std::string bytes;
-    if (!ReadWhole(file.fd, bytes)) return false;
+    if (!ReadWhole(file, bytes)) return false;
     {
         const std::lock_guard lock(mutex_);
         waiting_ = Job{std::move(bytes), nullptr};
     }
     changed_.notify_all();
     if (!Flush()) return false;
-    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+    return RemoveName(LocalName(stale));
 }
 
 bool RecoveryFile::Delete(const QString& stale) {
-    const Descriptor file{OpenExisting(stale)};
-    if (file.fd < 0 || ::flock(file.fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(file.fd, stale))
-        return false;
-    return ::unlink(QFile::encodeName(stale).constData()) == 0;
+    LockableFile file = OpenExisting(stale);
+    if (!file.LockAlone() || !StillNamed(file, stale)) return false;
+    return RemoveName(LocalName(stale));
 }
 
 } // namespace zunavrex

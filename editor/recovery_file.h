@@ -16,6 +16,8 @@
 // set is ever held; before each change to them the window asks it to stop reading
 // (StopReading), and hands them over again once changed.
 
+#include "posix/lockable_file.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -128,7 +130,7 @@ class RecoveryFile final : public QObject {
     bool stopping_ = false;
     bool lastWritten_ = true;
     PieceHook pieceHook_;
-    int held_ = -1; // this editor's file, open with its lock held, while it exists
+    LockableFile held_; // this editor's file, open with its lock held, while it exists
     std::thread writer_;
 };
 

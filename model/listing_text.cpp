@@ -430,6 +430,11 @@ std::optional<ListingFault> ReadDescription(std::string_view s, item& it) {
         it.code = acLabel;
         return ReadLabel(s, it);
     }
+    // An empty label's text ends with the blank after its colon, which a reader trims.
+    if (TrimRight(s) == TrimRight(kLabel)) {
+        it.code = acLabel;
+        return std::nullopt;
+    }
     if (Eat(s, kReturn)) {
         it.code = acReturn;
         return ReadRest(s, false, it, ListingFault::UnknownAction);
@@ -583,6 +588,24 @@ std::string ListingText(const item& it, std::int32_t number) {
     std::string s;
     AppendListingText(s, it, number);
     return s;
+}
+
+std::string ListedLine(int n, const item& it) {
+    std::string line = ListingLine(n, it);
+    if (!UsesLabel(it.code)) return line;
+    // Read back as `import` reads the written line: control bytes escaped by the terminal,
+    // blanks at either end trimmed.
+    const std::string shown = EscapedControls(line);
+    const std::variant<item, ListingError> back =
+        ReadListingText(TrimRight(TrimLeft(shown)), static_cast<std::int32_t>(n));
+    const item* read = std::get_if<item>(&back);
+    if (read && *read == PlainLine(it, static_cast<std::int32_t>(n))) return line;
+    item bare;
+    bare.code = kUnshownCode; // the listing line's prefix alone
+    line = ListingLine(n, bare);
+    line += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
+    AppendQuoted(line, LabelView(it));
+    return line;
 }
 
 std::string ShownUtf8(std::string_view utf8) {

@@ -60,6 +60,13 @@ std::variant<item, ListingError> ReadListingText(std::string_view text, std::int
 void AppendListingText(std::string& out, const item& it, std::int32_t number);
 std::string ListingText(const item& it, std::int32_t number);
 
+// The line `zunavrexc list` writes: ListingLine, but with the label, call or jump target quoted
+// as the text form quotes it wherever the plain line, once written (its control bytes escaped)
+// and read back, would not give the same label: one that would read as annotations
+// ("a {code=300}"), holds a control byte or a byte Windows-1252 leaves undefined, ends with a
+// blank, starts with a quote. Every other line is ListingLine's, byte for byte.
+std::string ListedLine(int n, const item& it);
+
 // A UTF-8 text in Windows-1252 for a message: "?" for each character the code page lacks.
 std::string ShownUtf8(std::string_view utf8);
 

@@ -55,12 +55,15 @@ std::string Shown(std::string_view utf8) {
 
 } // namespace
 
-void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program) {
+void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program,
+                       LineNumbers numbers) {
     std::string line;
     std::int32_t n = 0;
     for (const item& it : programs.Items(program)) {
         line.clear();
-        AppendListingText(line, it, ++n);
+        ++n;
+        // The number expected is the line's own when it is not to be shown.
+        AppendListingText(line, it, numbers == LineNumbers::Kept ? n : it.number);
         if (IsAscii(line))
             utf8 += line;
         else
@@ -69,7 +72,7 @@ void AppendProgramText(std::string& utf8, const ProgramSet& programs, int progra
     }
 }
 
-std::string WriteTextForm(const ProgramSet& programs) {
+std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers) {
     std::string out;
     out.reserve(64 + 32 * programs.TotalLines());
     out += kTextFormFirstLine;
@@ -80,7 +83,7 @@ std::string WriteTextForm(const ProgramSet& programs) {
         out += kTextFormProgramHeader;
         out += std::to_string(p);
         out += '\n';
-        AppendProgramText(out, programs, p);
+        AppendProgramText(out, programs, p, numbers);
     }
     return out;
 }
@@ -148,7 +151,7 @@ bool LooksLikeTextForm(std::string_view bytes) {
     return false;
 }
 
-Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
+Result SaveTextForm(const ProgramSet& programs, const std::string& path, LineNumbers numbers) {
     ReplacementFile file(path);
     const auto failure = [&path, &file](UserMessage m) {
         m.file = path;
@@ -156,7 +159,7 @@ Result SaveTextForm(const ProgramSet& programs, const std::string& path) {
         return Result::Failure(std::move(m));
     };
     if (!file.IsOpen()) return failure(SaveCannotCreateMessage());
-    if (!file.Commit(WriteTextForm(programs))) return failure(SaveWriteFailedMessage());
+    if (!file.Commit(WriteTextForm(programs, numbers))) return failure(SaveWriteFailedMessage());
     return {true, {}};
 }
 

@@ -29,9 +29,16 @@ inline constexpr std::string_view kTextFormFirstLine = "# Zunavrex programmes 1"
 inline constexpr std::string_view kTextFormFirstLinePrefix = "# Zunavrex programmes";
 inline constexpr std::string_view kTextFormProgramHeader = "Programme n\xC2\xB0";
 
+// What the text form says of each line's `number`: where it is not the line's position
+// (`Kept`, the form that reads back to the same records), or nothing (`Left`, the view for
+// comparing versions: the editor keeps a line's number when lines before it come or go, so
+// one inserted line would otherwise change the text of every line after it).
+enum class LineNumbers { Kept, Left };
+
 // The text form, UTF-8.
-std::string WriteTextForm(const ProgramSet& programs);
-void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program);
+std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers = LineNumbers::Kept);
+void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program,
+                       LineNumbers numbers = LineNumbers::Kept);
 
 // Reads a text form (UTF-8); on success `programs` holds exactly its programs, on failure it
 // is untouched and the message ("ligne 12 : action inconnue « Moteur DC1 »", caption "Erreur
@@ -43,7 +50,8 @@ Result ReadTextForm(std::string_view utf8, ProgramSet& programs);
 bool LooksLikeTextForm(std::string_view bytes);
 
 // Writes the text form with the safe replacement, as SavePrograms does.
-Result SaveTextForm(const ProgramSet& programs, const std::string& path);
+Result SaveTextForm(const ProgramSet& programs, const std::string& path,
+                    LineNumbers numbers = LineNumbers::Kept);
 // Reads a text form file; as ReadTextForm, the message naming the file too.
 Result LoadTextForm(const std::string& path, ProgramSet& programs);
 // The same from a file already open; `path` names it in a message.

@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <sys/types.h>
+
 
 namespace zunavrex {
 
@@ -48,7 +48,7 @@ class ContentCheck {
     std::int64_t size_ = 0;
     timespec modified_{};
     timespec statusChanged_{};
-    nlink_t links_ = 0;
+    std::uint64_t links_ = 0;
 };
 
 } // namespace zunavrex

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
-#include <sys/types.h>
+
 
 namespace zunavrex {
 
@@ -58,7 +58,7 @@ class MappedFile {
     std::int64_t fileSize_ = 0;
     timespec modified_{};
     timespec statusChanged_{};
-    nlink_t links_ = 0;
+    std::uint64_t links_ = 0;
 };
 
 } // namespace zunavrex

@@ -228,5 +228,66 @@ TEST_F(CheckCommandTest, GccLinesOnePerFinding) {
     EXPECT_EQ(r.err, "");
 }
 
+// Every output names a file so that its readers find that file and no other: in text a name that
+// would hold the line's first " : " is quoted, in the gcc form a colon before a digit is escaped,
+// everywhere bytes that are not UTF-8 are escaped (and given whole in JSON's "file_hex").
+TEST_F(CheckCommandTest, FileNamesAreWrittenSoTheirReadersFindThem) {
+    const std::string base = dir.File("");
+    const std::string good = Save("bon.pgm", WorkedExample());
+    struct Case {
+        const char* name;
+        std::string text; // as the text lines of several files name it
+        std::string gcc;  // as the first field of a gcc line
+        bool hex;         // "file_hex" given in JSON
+    };
+    const Case cases[] = {
+        {"faux.pgm", base + "faux.pgm", base + "faux.pgm", false},
+        {"été.pgm", base + "été.pgm", base + "été.pgm", false},
+        {"a:b.pgm", base + "a:b.pgm", base + "a:b.pgm", false},
+        {"x.pgm:9:9: erreur: faux.pgm", base + "x.pgm:9:9: erreur: faux.pgm",
+         base + "x.pgm\\x3A9\\x3A9: erreur: faux.pgm", false},
+        {"a : erreur : b.pgm", "\"" + base + "a : erreur : b.pgm\"", base + "a : erreur : b.pgm",
+         false},
+        {"fin :", "\"" + base + "fin :\"", base + "fin :", false},
+        {"q\" : \".pgm", "\"" + base + "q\\\" : \\\".pgm\"", base + "q\" : \".pgm", false},
+        {"\xE9t\xE9.pgm", base + "\\xE9t\\xE9.pgm", base + "\\xE9t\\xE9.pgm", true},
+        {"\xC3(.pgm", base + "\\xC3(.pgm", base + "\\xC3(.pgm", true},
+        {"back\\x41.pgm", base + "back\\\\x41.pgm", base + "back\\\\x41.pgm", false},
+        {"bell\a.pgm", base + "bell\\x07.pgm", base + "bell\\x07.pgm", false},
+    };
+    const std::string gccTail = ":0:2: erreur: Le programme 0 peut aller au-delà de sa dernière "
+                                "ligne sans \"Fin du programme\" : il continue dans le programme 1\n";
+    for (const Case& c : cases) {
+        const std::string path = Save(c.name, WithAnError());
+        const Outcome gcc = Exec({"check", "--format=gcc", path});
+        EXPECT_EQ(gcc.out.substr(0, gcc.out.find('\n') + 1), c.gcc + gccTail) << c.name;
+
+        const Outcome text = Exec({"check", path, good});
+        EXPECT_EQ(text.out.substr(0, text.out.find('\n') + 1), c.text + " : " + kPast + "\n")
+            << c.name;
+
+        const Outcome json = Exec({"check", "--format=json", path});
+        const Json::Value root = Parse(json.out);
+        ASSERT_EQ(root.size(), 1u) << c.name;
+        EXPECT_EQ(root[0].isMember("file_hex"), c.hex) << c.name;
+        if (c.hex) {
+            std::string bytes;
+            const std::string hex = root[0]["file_hex"].asString();
+            for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            EXPECT_EQ(bytes, path) << c.name;
+        } else {
+            EXPECT_EQ(root[0]["file"].asString(), path) << c.name;
+        }
+
+        // A message names the file as the text lines do.
+        std::filesystem::remove(path);
+        const Outcome missing = Exec({"check", path});
+        EXPECT_EQ(missing.err, "Impossible d'ouvrir le fichier : " + c.text +
+                                   " : fichier ou dossier introuvable\n")
+            << c.name;
+    }
+}
+
 } // namespace
 } // namespace zunavrex

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <new>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -405,7 +406,13 @@ TEST_F(OutputTest, ANonBlockingPipeThatFillsUpTakesTheWholeOutput) {
         ::_exit(127);
     }
     ::close(fds[1]);
-    ::usleep(200000); // the pipe is full long before the reader starts
+    // The reader starts once the pipe is full, so that the writer meets a full pipe.
+    const int capacity = ::fcntl(fds[0], F_GETPIPE_SZ);
+    for (int queued = 0; ::ioctl(fds[0], FIONREAD, &queued) == 0 && queued < capacity;) {
+        int ended = 0;
+        ASSERT_EQ(::waitpid(pid, &ended, WNOHANG), 0) << "ended before the pipe was full";
+        ::usleep(1000);
+    }
     std::string got;
     char buffer[4096];
     for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)

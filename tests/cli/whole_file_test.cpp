@@ -37,9 +37,13 @@ class WholeFileTest : public ::testing::Test {
         return !error;
     }
 
+    // Under the address sanitizer, which needs more address space than the limit, the run is
+    // not limited: the answers are checked, not the memory.
     CliRun Limited(const std::vector<std::string>& args) {
         CliRunOptions options;
+#if !defined(__SANITIZE_ADDRESS__)
         options.memoryLimit = kMemoryLimit;
+#endif
         return RunZunavrexc(args, options);
     }
 };

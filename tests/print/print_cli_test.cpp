@@ -115,8 +115,9 @@ TEST_F(PrintCommand, OneProgramInTheCurrentProgramLayoutReplacingAnEarlierPdf) {
         << "no scratch file is left behind";
 }
 
-// A label holding ESC, CR and LF: `list` writes them as escapes on one line each, and the
-// printout draws them as visible symbols on one printed line.
+// A label holding ESC, CR and LF: `list` writes them as escapes on one line each (quoted, so
+// that `import` reads the bytes back), and the printout draws them as visible symbols on one
+// printed line.
 TEST_F(PrintCommand, ControlCharactersInALabelAreShownNotActing) {
     ProgramSet set;
     item label;
@@ -127,7 +128,7 @@ TEST_F(PrintCommand, ControlCharactersInALabelAreShownNotActing) {
 
     const Outcome listed = RunProcess(kZunavrexc, {QStringLiteral("list"), Path("controls.pgm")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
-    EXPECT_EQ(listed.out, "Programme n°0\nligne:1 ->Label: A\\x1B[31mB\\x0DC\\x0AD\n");
+    EXPECT_EQ(listed.out, "Programme n°0\nligne:1 ->Label: \"A\\x1B[31mB\\x0DC\\x0AD\"\n");
 
     const Outcome printed = RunProcess(kZunavrexc, {QStringLiteral("print"), Path("controls.pgm"),
                                                     QStringLiteral("--pdf"), Path("controls.pdf")});
