@@ -69,6 +69,7 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     long long seconds = kDefaultTimeLimit;
     if (const auto given = line.Number("--timeout")) {
         if (*given == 0) {
+            terminal.ErrorText(cli_texts::TimeoutZero() + "\n");
             terminal.ErrorText(cli_texts::Usage());
             return 2;
         }

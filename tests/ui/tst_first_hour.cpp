@@ -291,10 +291,27 @@ class FirstHourTest : public QObject {
             QTest::mouseClick(box.findChild<QPushButton*>("WelcomeExample"), Qt::LeftButton);
         };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::FirstExample);
-        QVERIFY(ticked);
+        // Unticked at first: left so, the box comes back at the next start.
+        QVERIFY(!ticked);
+        QVERIFY(WelcomeDue(settings));
+        desktop.whileModal = [&](QDialog& box) {
+            ticked = box.findChild<QCheckBox*>("WelcomeDontShow")->isChecked();
+            box.findChild<QCheckBox*>("WelcomeDontShow")->setChecked(true);
+            QTest::mouseClick(box.findChild<QPushButton*>("WelcomeClose"), Qt::LeftButton);
+        };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);
-        QCOMPARE(desktop.Of(ScriptedDesktop::Kind::Modal).size(), std::size_t(1));
+        QVERIFY(!ticked);
+        QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);
+        QCOMPARE(desktop.Of(ScriptedDesktop::Kind::Modal).size(), std::size_t(2));
         QCOMPARE(desktop.requests.front().text, QStringLiteral("Bienvenue"));
+        // "Aide > Bienvenue" shows it again, ticked as it was left.
+        desktop.whileModal = [&](QDialog& box) {
+            ticked = box.findChild<QCheckBox*>("WelcomeDontShow")->isChecked();
+            QTest::mouseClick(box.findChild<QPushButton*>("WelcomeGuide"), Qt::LeftButton);
+        };
+        QCOMPARE(ShowWelcome(nullptr, settings, desktop), WelcomeBox::Choice::Guide);
+        QVERIFY(ticked);
+        QVERIFY(!WelcomeDue(settings));
     }
 
     void unticked_theBoxComesBackAtTheNextStart() {
@@ -308,6 +325,7 @@ class FirstHourTest : public QObject {
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Guide);
         QVERIFY(WelcomeDue(settings));
         desktop.whileModal = [](QDialog& box) {
+            box.findChild<QCheckBox*>("WelcomeDontShow")->setChecked(true);
             QTest::mouseClick(box.findChild<QPushButton*>("WelcomeClose"), Qt::LeftButton);
         };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);

@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
 
     void windowIsFixed() {
         Editor e;
-        QCOMPARE(e.form.windowTitle(), QStringLiteral("Zunavrex"));
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom — Zunavrex"));
         QCOMPARE(e.form.centralWidget()->size(), QSize(765, 422));
         QCOMPARE(e.form.minimumSize(), e.form.maximumSize());
         QCOMPARE(e.form.font().pixelSize(), 11);
@@ -167,7 +167,8 @@ class MainWindowTest : public QObject {
                               "&Envoyer au robot", "-", "Erreur &suivante", "Erreur &précédente"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"&Préférences ..."}));
         QCOMPARE(Texts(menus[4]->menu()->actions()),
-                 (QStringList{"&Guide de l'utilisateur", "&Qu'est-ce que c'est ?", "A &propos"}));
+                 (QStringList{"&Guide de l'utilisateur", "&Bienvenue", "&Qu'est-ce que c'est ?",
+                              "A &propos"}));
 
         // The written buttons, tips and order, with "Enregistrer" and "Simuler" beside them.
         QStringList hints;

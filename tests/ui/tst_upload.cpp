@@ -263,23 +263,39 @@ class UploadTest : public QObject {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("preferences");
+        // No command: the editor's words (no option of the command line) and a button to the
+        // place where it is set.
         QTest::newRow("no_command")
-            << QString() << kUploadCannotRun << QStringLiteral("Aucune commande de programmation");
+            << QString() << kUploadCannotRun
+            << QStringLiteral("Aucune commande de programmation n'est réglée : indiquez dans "
+                              "Outils > Préférences ... (le bouton « Préférences ... » ci-dessous)")
+            << true;
         QTest::newRow("failed") << QStringLiteral("fail") << kUploadToolFailed
-                                << QStringLiteral("(code de sortie 3)");
+                                << QStringLiteral("(code de sortie 3)") << false;
         QTest::newRow("denied") << QStringLiteral("denied") << kUploadToolFailed
-                                << QStringLiteral("sudo adduser $USER dialout");
+                                << QStringLiteral("sudo adduser $USER dialout") << false;
     }
     void failuresAreExplained() {
         QFETCH(QString, mode);
         QFETCH(int, status);
         QFETCH(QString, said);
+        QFETCH(bool, preferences);
         auto settings = Settings(mode);
         UploadWindow window(settings.get());
         QCOMPARE(Upload(window), status);
         const QString result = window.findChild<QLabel*>(QStringLiteral("uploadResult"))->text();
         QVERIFY2(result.contains(said), qPrintable(result));
+        QVERIFY(!result.contains(QStringLiteral("--programmer")));
         QVERIFY(!window.Running());
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("preferencesButton"));
+        QCOMPARE(button->isVisible(), preferences);
+        QCOMPARE(button->accessibleName(), QStringLiteral("Préférences ..."));
+        QSignalSpy asked(&window, &UploadWindow::PreferencesAsked);
+        if (preferences) {
+            button->click();
+            QCOMPARE(asked.size(), 1);
+        }
     }
 };
 

@@ -309,6 +309,48 @@ QString CloseButton() {
     return QStringLiteral("Fermer");
 }
 
+QString NoPrinterPdfHint() {
+    return QStringLiteral("« Fichier > Exporter en PDF ... » écrit les mêmes pages dans un fichier "
+                          "PDF, que vous pourrez imprimer depuis une autre machine.");
+}
+
+QString ExportPdfButton() {
+    return QStringLiteral("Exporter en PDF ...");
+}
+
+QString PartlyReadNote(bool linesShown) {
+    if (!linesShown) return QStringLiteral("Le fichier n'a pas été modifié.");
+    return QStringLiteral("Les lignes lues avant l'endroit où le fichier n'est plus lisible sont "
+                          "affichées ; le fichier n'a pas été modifié. « Enregistrer sous ... » "
+                          "les garde dans un autre fichier.");
+}
+
+QString WithCause(const QString& text, const QString& cause) {
+    return cause.isEmpty() ? text : Fill("%1 : %2", {text, cause});
+}
+
+QString PreferencesButton() {
+    return QStringLiteral("&Préférences ...");
+}
+
+QString MainWindowTitle(const QString& file, bool modified) {
+    return Fill("%1%2 — Zunavrex",
+                {file.isEmpty() ? NoFileName() : file, modified ? QStringLiteral("*") : QString()});
+}
+
+QString ExampleOpened(const QString& title) {
+    return Fill("Exemple ouvert : %1", {title});
+}
+
+QString NewPrograms() {
+    return QStringLiteral("Nouveaux programmes, vides");
+}
+
+QString BackToSaved() {
+    return QStringLiteral("Revenu à l'état enregistré");
+}
+
+
 QString NoFindings() {
     return QStringLiteral("Aucune remarque");
 }

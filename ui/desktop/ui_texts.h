@@ -176,6 +176,21 @@ QString CompareButton();
 QString CompareTitle();
 QString CompareFilter();
 
+// What a message adds to say what to do.
+QString NoPrinterPdfHint();      // beside "Aucune imprimante n'est installée"
+QString ExportPdfButton();       // "Exporter en PDF ..."
+// Beside "Le contenu du fichier n'est pas cohérent" on an open: the lines shown, if any, and
+// the file left as it was.
+QString PartlyReadNote(bool linesShown);
+QString WithCause(const QString& text, const QString& cause); // "text : cause"
+QString PreferencesButton();     // in the upload window, when no command is set
+// The main window's title: "mon_robot.pgm* — Zunavrex", "Sans nom — Zunavrex".
+QString MainWindowTitle(const QString& file, bool modified);
+// The status bar after an example opened: its title; the description as the tool tip.
+QString ExampleOpened(const QString& title);
+QString NewPrograms();           // after "Nouveau"
+QString BackToSaved();           // an undo or redo back to the state last saved
+
 // Names read by assistive tools for controls that show no caption of their own.
 QString ListingName();
 QString ProgramSelectorName();

@@ -112,6 +112,14 @@ void TForm1::ConnectSession() {
     connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);
     connect(&session_, &EditorSession::ModifiedChanged, this, &TForm1::ShowFileMark);
     connect(&session_, &EditorSession::CurrentFileChanged, this, &TForm1::ShowFileMark);
+    // A whole new set says afresh what it is (the command that brought it says it next); an
+    // undo or redo that reaches the state last saved says so. Clearing the history moves its
+    // index too, before ProgramsReplaced comes.
+    connect(&session_, &EditorSession::ProgramsReplaced, this, [this] { Say(QString()); });
+    connect(session_.History(), &QUndoStack::indexChanged, this, [this] {
+        if (session_.History()->isClean() && session_.History()->count() > 0)
+            Say(ui_texts::BackToSaved());
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -194,6 +202,10 @@ void TForm1::ShowMessage(const UserMessage& message, const std::string& named) {
     const std::string& file = named.empty() ? message.file : named;
     desktop_.ShowError(this, TextNaming(message.text, file), FromCp1252(message.caption),
                        FailureDetail(message));
+}
+
+void TForm1::ShowMessageSaying(const UserMessage& message, const QString& text) {
+    desktop_.ShowError(this, text, FromCp1252(message.caption), FailureDetail(message));
 }
 
 } // namespace zunavrex

@@ -45,11 +45,15 @@ void TForm1::ShowFileMark() {
     const QString name = file.isEmpty() ? ui_texts::NoFileName() : QFileInfo(file).fileName();
     StatusFile->setText(session_.Modified() ? ui_texts::UnsavedFile(name) : name);
     StatusFile->setAccessibleName(StatusFile->text());
+    setWindowTitle(ui_texts::MainWindowTitle(file.isEmpty() ? QString() : QFileInfo(file).fileName(),
+                                             session_.Modified()));
 }
 
 void TForm1::Say(const QString& result) {
     StatusResult->setText(result);
     StatusResult->setAccessibleName(result);
+    StatusResult->setToolTip(QString());
+    StatusResult->setAccessibleDescription(QString());
 }
 
 void TForm1::ShowFindings() {
