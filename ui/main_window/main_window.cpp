@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QToolBar>
+#include <QScreen>
 #include <QUndoStack>
 
 #include <variant>
@@ -47,8 +48,10 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildStatusBar();
     ApplyPanelHelp(this);
 
-    // The window takes exactly the client area and the menu bar, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window opens at exactly the client area and the menu bar, its smallest size; a larger
+    // one gives its room to the listing.
+    adjustSize();
+    setMinimumSize(size());
     move(208, 174);
 }
 
@@ -124,7 +127,17 @@ void TForm1::ConnectSession() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow(); // not when the window comes back from an icon
+    if (event->spontaneous()) return; // not when the window comes back from an icon
+    // At its written place where the screen has room, else moved in so that it is all there.
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint inside(
+            std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+            std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+        if (inside != frame.topLeft()) move(inside);
+    }
+    FormShow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

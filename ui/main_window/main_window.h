@@ -206,6 +206,8 @@ class TForm1 : public QMainWindow {
     // What the findings about line `row` of the program shown say, one a line.
     QString FindingsNote(int row) const;
     void GoToFinding(bool forward);
+    // The listing's place on the screen, which a second window keeps in view.
+    QRect ListingFrame() const;
     // After a failed compile: the first report line in view, the line that stops it said.
     void ShowCompileFailure();
     // The programs compiled, their report lines in the listing, as Compile, Simulate and
