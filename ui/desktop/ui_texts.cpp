@@ -2,6 +2,8 @@
 
 #include "model/fill_text.h"
 
+#include <QLocale>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,12 @@ QString WelcomeDontShow() {
 QString RecoveryQuestion() {
     return QStringLiteral(
         "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
+}
+
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size) {
+    return Fill("Le fichier « %1 » (%2 octets), parmi les fichiers de récupération, n'en est pas "
+                "un : il ne peut pas être lu. Voulez-vous le supprimer ?\n« Annuler » le garde.",
+                {path, QLocale(QLocale::French).toString(size)});
 }
 
 QString RecoveryCaption() {
@@ -511,6 +519,29 @@ QString SecondsSuffix() {
     return QStringLiteral(" s");
 }
 
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first,
+                                 const QString& place) {
+    return Fill("Les programmes contiennent des erreurs (%1). La première :\n%2%3\n\n"
+                "Les envoyer quand même au robot ?",
+                {counts, first, place});
+}
+
+QString UploadErrorPlace(int program, int line) {
+    return Fill(" (programme n°%1, ligne %2)", {QString::number(program), QString::number(line)});
+}
+
+QString UploadWithErrorsCaption() {
+    return QStringLiteral("Envoyer au robot");
+}
+
+QString UploadAnywayButton() {
+    return QStringLiteral("Envoyer quand même");
+}
+
+QString UploadNotNowButton() {
+    return QStringLiteral("Annuler");
+}
+
 QString UploadTitle() {
     return QStringLiteral("Envoi au robot");
 }
@@ -660,6 +691,58 @@ QString TimelineName() {
 
 QString ComparedTimelineName() {
     return QStringLiteral("Chronologie comparée");
+}
+
+QString FloorLabel() {
+    return QStringLiteral("&Sol");
+}
+
+QString FloorViewName() {
+    return QStringLiteral("Sol : le chemin du robot");
+}
+
+QString FitFloorButton() {
+    return QStringLiteral("&Ajuster");
+}
+
+QString FitFloorName() {
+    return QStringLiteral("Ajuster : tout le chemin dans la vue");
+}
+
+QString FloorViewDescription(qint64 ms, long x, long y, long cap) {
+    return QStringLiteral("Robot à t = %1 ms : x = %2 mm, y = %3 mm, cap = %4°")
+        .arg(ms)
+        .arg(x)
+        .arg(y)
+        .arg(cap);
+}
+
+QString RobotGroup() {
+    return QStringLiteral("Robot");
+}
+
+QString WheelSpeedLabel() {
+    return QStringLiteral("&Vitesse des roues :");
+}
+
+QString WheelSpeedSuffix() {
+    return QStringLiteral(" mm/s");
+}
+
+QString TrackLabel() {
+    return QStringLiteral("Écarte&ment des roues :");
+}
+
+QString TrackSuffix() {
+    return QStringLiteral(" mm");
+}
+
+QString LeftWheelLabel() {
+    return QStringLiteral("&Roue gauche :");
+}
+
+QString PlusForwardCheck(int motor) {
+    return QStringLiteral("DC&%1 : « + » fait avancer le robot").arg(motor);
 }
 
 } // namespace zunavrex::ui_texts

@@ -81,6 +81,10 @@ void TForm1::BuildActions() {
         // Open: the action Ouvrir1, its handler Ouvrir2Click (a program file chosen and read).
         {&TForm1::Ouvrir1, "Ouvrir1", "&Ouvrir", "Ouvrir", QKeySequence(Qt::CTRL | Qt::Key_O), none,
          "document-open", "open", Menu::Fichier, 0, &TForm1::Ouvrir2Click, Make::Plain, nullptr},
+        {&TForm1::Ouvrirclasse1, "Ouvrirclasse1", "Ouvrir une &classe ...",
+         "Noter les fichiers d'un dossier face à une référence et à des attentes", none, none,
+         nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::OpenClassClick, Make::Plain,
+         nullptr},
         {nullptr, "Fichiersrecents1", "Fichiers &récents", nullptr, none, none, nullptr, nullptr,
          Menu::Fichier, kNoToolBar, nullptr, Make::Plain, &TForm1::Fichiersrecents1},
         {nullptr, "Exemples1", "Exe&mples", nullptr, none, none, nullptr, nullptr, Menu::Fichier,
