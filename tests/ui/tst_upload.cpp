@@ -185,6 +185,18 @@ class UploadTest : public QObject {
         QTest::newRow("too_much") << QStringLiteral("50% then 250%") << 50;
         QTest::newRow("long_number") << QStringLiteral("40% of 1234%") << 40;
     }
+    // The example command stays whole on a line of its own, however narrow the dialog.
+    void thePreferencesExampleIsOneLine() {
+        PreferencesDialog dialog(nullptr, [] { return QStringList(); });
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("programmerHint"));
+        QVERIFY(hint);
+        QCOMPARE(hint->textFormat(), Qt::RichText);
+        QVERIFY(hint->text().contains(
+            QStringLiteral("<span style='white-space:pre'>avrdude -c arduino -p m328p -P {port} "
+                           "-b 115200 -U flash:w:{hex}:i</span>")));
+        QVERIFY(hint->accessibleName().endsWith(QStringLiteral("flash:w:{hex}:i")));
+    }
+
     void percentages() {
         QFETCH(QString, text);
         QFETCH(int, percent);

@@ -350,6 +350,19 @@ QString ExampleOpened(const QString& title) {
     return Fill("Exemple ouvert : %1", {title});
 }
 
+QString MoveLinesUp() {
+    return QStringLiteral("&Monter les lignes");
+}
+
+QString MoveLinesDown() {
+    return QStringLiteral("&Descendre les lignes");
+}
+
+QString SimulationExportName(const QString& fileBase, int program) {
+    return Fill("%1-programme-%2", {fileBase.isEmpty() ? QStringLiteral("simulation") : fileBase,
+                                   QString::number(program)});
+}
+
 QString NewPrograms() {
     return QStringLiteral("Nouveaux programmes, vides");
 }
@@ -494,9 +507,13 @@ QString ProgrammerName() {
 }
 
 QString ProgrammerHint() {
-    return QStringLiteral(
-        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
-        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+    return QStringLiteral("{hex} : le fichier HEX des programmes, {port} : le port série. "
+                          "Par exemple : ") +
+           ProgrammerExample();
+}
+
+QString ProgrammerExample() {
+    return QStringLiteral("avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
 }
 
 QString PortLabel() {

@@ -146,6 +146,7 @@ QString PreferencesTitle();
 QString ProgrammerLabel();
 QString ProgrammerName();
 QString ProgrammerHint();
+QString ProgrammerExample(); // the command the hint ends with
 QString PortLabel();
 QString PortName();
 QString TimeLimitSecondsLabel();
@@ -196,7 +197,12 @@ QString PreferencesButton();     // in the upload window, when no command is set
 QString MainWindowTitle(const QString& file, bool modified);
 // The status bar after an example opened: its title; the description as the tool tip.
 QString ExampleOpened(const QString& title);
-QString NewPrograms();           // after "Nouveau"
+QString NewPrograms();
+// The name a simulation export offers, without its suffix: "mon_robot-programme-3", or
+// "simulation-programme-3" for programs of no file.
+QString SimulationExportName(const QString& fileBase, int program);
+QString MoveLinesUp();           // "Edition > Monter la ligne" with several lines selected
+QString MoveLinesDown();           // after "Nouveau"
 QString BackToSaved();           // an undo or redo back to the state last saved
 
 // Names read by assistive tools for controls that show no caption of their own.

@@ -125,6 +125,10 @@ void TForm1::FollowSelection() {
     const bool one = !ListBox1->SeveralSelected();
     Remplacerlaligne1->setEnabled(one);
     ButtonReplace->setEnabled(one);
+    // The block commands say what they move.
+    Monterlaligne1->setText(one ? QStringLiteral("&Monter la ligne") : ui_texts::MoveLinesUp());
+    Descendrelaligne1->setText(one ? QStringLiteral("&Descendre la ligne")
+                                   : ui_texts::MoveLinesDown());
 }
 
 void TForm1::MoveLineUpClick() {
