@@ -1,6 +1,8 @@
 #include "cli/cli_texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
+#include "model/texts.h"
 
 namespace zunavrex {
 
@@ -10,6 +12,75 @@ const std::string& CliUsage() {
 }
 
 namespace cli_texts {
+
+namespace {
+
+std::string Meaning(const std::string& sentence, const std::string& meant) {
+    static const std::string suggestion = CatalogText("%1 ; vouliez-vous dire « %2 » ?");
+    return meant.empty() ? sentence : FillText(suggestion, {sentence, meant});
+}
+
+} // namespace
+
+std::string UnknownCommand(const std::string& given, const std::string& meant) {
+    static const std::string text = CatalogText("commande inconnue « %1 »");
+    return Meaning(FillText(text, {given}), meant);
+}
+
+std::string UnknownOption(const std::string& given, const std::string& command,
+                          const std::string& meant) {
+    static const std::string text = CatalogText("option « %1 » inconnue de la commande %2");
+    return Meaning(FillText(text, {given, command}), meant);
+}
+
+std::string OptionTwice(const std::string& option) {
+    static const std::string text = CatalogText("option « %1 » donnée deux fois");
+    return FillText(text, {option});
+}
+
+std::string OptionNeedsValue(const std::string& option) {
+    static const std::string text = CatalogText("l'option « %1 » attend une valeur");
+    return FillText(text, {option});
+}
+
+std::string OptionNumber(const std::string& option, long long max, const std::string& given) {
+    static const std::string text =
+        CatalogText("l'option « %1 » attend un nombre de 0 à %2, pas « %3 »");
+    return FillText(text, {option, std::to_string(max), given});
+}
+
+std::string OptionChoice(const std::string& option, const std::string& given) {
+    static const std::string text = CatalogText("valeur « %2 » inconnue pour l'option « %1 »");
+    return FillText(text, {option, given});
+}
+
+std::string EmptyFileName() {
+    return CatalogText("nom de fichier vide");
+}
+
+std::string TooManyFiles(const std::string& command, const std::string& extra) {
+    static const std::string text =
+        CatalogText("trop de fichiers pour la commande %1 : « %2 » en plus");
+    return FillText(text, {command, extra});
+}
+
+std::string FileMissing(const std::string& command) {
+    static const std::string text = CatalogText("fichier manquant pour la commande %1");
+    return FillText(text, {command});
+}
+
+std::string OptionMissing(const std::string& command, const std::string& option) {
+    static const std::string text = CatalogText("la commande %1 attend l'option « %2 »");
+    return FillText(text, {command, option});
+}
+
+std::string OneFormatOnly() {
+    return CatalogText("une seule option --format=... à la fois");
+}
+
+std::string TimeoutZero() {
+    return CatalogText("l'option « --timeout » attend un nombre de secondes plus grand que 0");
+}
 
 const std::string& Usage() {
     static const std::string text = CatalogText(

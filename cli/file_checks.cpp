@@ -180,6 +180,7 @@ int CheckFiles(const CommandLine& line, Terminal& terminal, bool verify) {
     const int given =
         line.Has("--format=text") + line.Has("--format=json") + line.Has("--format=gcc");
     if (given > 1) {
+        terminal.ErrorText(cli_texts::OneFormatOnly() + "\n");
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
