@@ -242,6 +242,21 @@ class ClassWindowTest : public QObject {
         }
     }
 
+    // A window closed while one of its fields has the focus: the field's last word (its editing
+    // finished) does not reach the window being destroyed (caught under the sanitizers).
+    void closedWithAFieldFocused() {
+        auto* w = new ClassWindow(editor.desktop);
+        w->OpenFolder(folder, nullptr);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit* field = w->findChild<QLineEdit*>(QStringLiteral("Expectations"));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->setText(QStringLiteral("autre.txt"));
+        delete w;
+    }
+
     // "position à la fin" is measured with the preferences' robot, and again when it changes.
     void theFinalPositionFollowsTheRobot() {
         folder = editor.Path(QStringLiteral("5e B"));

@@ -97,6 +97,10 @@ ClassWindow::ClassWindow(Desktop& desktop, QWidget* parent)
 ClassWindow::~ClassWindow() {
     if (job_) job_->stop = true;
     future_.waitForFinished();
+    // The widgets go after the members, and hiding them then can still signal: a field that
+    // held the focus says its editing finished. Nothing they say reaches this window any more.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void ClassWindow::BuildControls() {
@@ -190,6 +194,12 @@ void ClassWindow::OpenFolder(const QString& folder, QSettings* settings) {
     model_.SetEntries({}, {});
     shown_.reset();
     StartGrading();
+}
+
+void ClassWindow::ChooseFiles(const QString& reference, const QString& expectations) {
+    reference_->setText(reference);
+    expectations_->setText(expectations);
+    FieldsChanged();
 }
 
 void ClassWindow::SetRobot(const RobotGeometry& robot) {

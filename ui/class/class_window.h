@@ -41,6 +41,8 @@ class ClassWindow final : public QWidget {
     // `settings` (which may be null), and grades it.
     void OpenFolder(const QString& folder, QSettings* settings);
     QString Folder() const { return folder_; }
+    // The reference and the expectations, as if typed into their fields (empty for none).
+    void ChooseFiles(const QString& reference, const QString& expectations);
     // The robot's build for "position à la fin"; a change grades the class again.
     void SetRobot(const RobotGeometry& robot);
 
