@@ -1,22 +1,60 @@
 // Takes the guide's pictures from the editor itself on the offscreen platform, so that they
 // always show the windows as they are built: the main window with an example open and its
 // simulation run to the end; then, when asked, the simulation of an example whose robot drives
-// about, its cursor part way, for the "Sol" view.
-//   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png [DRIVING.pgm FLOOR.png]
+// about, its cursor part way, for the "Sol" view; then the "Classe" window over a small class
+// made of the examples, graded against the example class's reference and expectations.
+//   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png [DRIVING.pgm FLOOR.png
+//                    [EXAMPLES_FOLDER CLASS.png]]
 
+#include "ui/class/class_window.h"
 #include "ui/main_window/editor_start.h"
+#include "ui/main_window/main_window.h"
 #include "ui/simulation/timeline_view.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
+namespace {
+
+// Five pupils' files made of the examples: two that behave as the reference does, three that
+// do not; each last changed at a fixed time, so that the picture is the same at every build.
+bool MakeClass(const QString& examples, const QString& folder) {
+    const struct {
+        const char* pupil;
+        const char* example;
+        int minute;
+    } files[] = {
+        {"alice.pgm", "02-deux-moteurs.pgm", 41},   {"bruno.pgm", "01-premier-programme.pgm", 44},
+        {"chloé.pgm", "08-erreur-fin-oubliee.pgm", 38}, {"david.pgm", "05-sous-programme.pgm", 47},
+        {"emma.pgm", "classe/reference.pgm", 45},
+    };
+    for (const auto& f : files) {
+        const QString target = folder + QLatin1Char('/') + QString::fromUtf8(f.pupil);
+        if (!QFile::copy(examples + QLatin1Char('/') + QLatin1String(f.example), target)) return false;
+        QFile file(target);
+        if (!file.open(QIODevice::ReadWrite) ||
+            !file.setFileTime(QDateTime(QDate(2026, 9, 14), QTime(10, f.minute)),
+                              QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (argc != 4 && argc != 6) {
+    if (argc != 4 && argc != 6 && argc != 8) {
         std::fprintf(stderr, "usage: take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png "
-                             "[DRIVING.pgm FLOOR.png]\n");
+                             "[DRIVING.pgm FLOOR.png [EXAMPLES_FOLDER CLASS.png]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,5 +90,33 @@ int main(int argc, char* argv[]) {
             simulation->findChild<zunavrex::TimelineView*>(QStringLiteral("TimelineView")))
         timeline->SetCursorTime(4500);
     QApplication::processEvents();
-    return simulation->grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
+    if (!simulation->grab().save(QString::fromLocal8Bit(argv[5]))) return 1;
+    if (argc == 6) return 0;
+
+    simulation->hide();
+    const QString examples = QString::fromLocal8Bit(argv[6]);
+    const QTemporaryDir temporary;
+    const QString folder = temporary.path() + QStringLiteral("/5e A");
+    if (!temporary.isValid() || !QDir().mkpath(folder) || !MakeClass(examples, folder)) return 1;
+    // The reference and the expectations beside the class's folder, named from there: the
+    // picture shows their names, not where the build stands.
+    for (const char* name : {"reference.pgm", "attendus.txt"})
+        if (!QFile::copy(examples + QStringLiteral("/classe/") + QLatin1String(name),
+                         temporary.path() + QLatin1Char('/') + QLatin1String(name)))
+            return 1;
+    if (!QDir::setCurrent(temporary.path())) return 1;
+    zunavrex::ClassWindow& classe = form1.OpenClass(folder);
+    classe.resize(760, 300);
+    // Graded once with its reference and expectations, and nothing more to do.
+    QEventLoop wait;
+    QObject::connect(&classe, &zunavrex::ClassWindow::Graded, &wait, [&] {
+        if (!classe.Model().Graded().empty() && !classe.Busy()) wait.quit();
+    });
+    QTimer::singleShot(120000, &wait, [&wait] { wait.exit(1); });
+    classe.ChooseFiles(QStringLiteral("reference.pgm"), QStringLiteral("attendus.txt"));
+    if (wait.exec() != 0) return 1;
+    // The focus on the table, not a field's blinking cursor.
+    if (auto* table = classe.findChild<QWidget*>(QStringLiteral("ClassTable"))) table->setFocus();
+    QApplication::processEvents();
+    return classe.grab().save(QString::fromLocal8Bit(argv[7])) ? 0 : 1;
 }

@@ -110,6 +110,9 @@ class TForm1 : public QMainWindow {
     void AppendReportLine(const std::string& text);
     // Empties the programs and loads `path`, as Open does once a file is chosen.
     void OpenFile(const QString& path);
+    // Shows `folder`'s class in the "Classe" window, as "Ouvrir une classe ..." does once a
+    // folder is chosen; the window.
+    ClassWindow& OpenClass(const QString& folder);
     // The recent files and the last folder are read from and kept in `settings`.
     void UseSettings(QSettings* settings);
     // After each change the programs are written to `recovery`.

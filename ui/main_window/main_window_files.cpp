@@ -84,6 +84,10 @@ void TForm1::OpenClassClick() {
         this, class_texts::ChooseFolderTitle(),
         class_ ? class_->Folder() : session_.DialogStart(QStringLiteral("pgm")));
     if (!folder) return;
+    OpenClass(*folder);
+}
+
+ClassWindow& TForm1::OpenClass(const QString& folder) {
     if (!class_) {
         class_ = new ClassWindow(desktop_, this);
         // A pupil's file opens as Open opens one, after the same question.
@@ -95,9 +99,10 @@ void TForm1::OpenClassClick() {
         });
     }
     class_->SetRobot(RobotSettings(session_.Settings()));
-    class_->OpenFolder(*folder, session_.Settings());
+    class_->OpenFolder(folder, session_.Settings());
     class_->show();
     class_->raise();
+    return *class_;
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
