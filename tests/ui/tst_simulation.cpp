@@ -138,7 +138,8 @@ class SimulationTest : public QObject {
         e.SelectRow(3);
         e.Press("RunToLineButton");
         QCOMPARE(e.EventLines().size(), 3);
-        QCOMPARE(e.SelectedRow(), 2);
+        // The chosen line stays chosen: where the run stands, not the last event's line.
+        QCOMPARE(e.SelectedRow(), 3);
     }
 
     void plotClickChoosesTheEventAtThatTime() {

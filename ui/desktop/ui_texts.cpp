@@ -322,6 +322,23 @@ QString NoPrinterPdfHint() {
                           "PDF, que vous pourrez imprimer depuis une autre machine.");
 }
 
+QString NoPrinterTimelinePdfHint() {
+    return QStringLiteral("« Exporter en PDF ... » écrit les mêmes pages dans un fichier PDF, que "
+                          "vous pourrez imprimer depuis une autre machine.");
+}
+
+QString PdfButton() {
+    return QStringLiteral("PDF ...");
+}
+
+QString TimelinePdfTitle() {
+    return QStringLiteral("Exporter la chronologie en PDF");
+}
+
+QString ComparedTimelineName(const QString& letter, const QString& file) {
+    return Fill("%1 : %2", {letter, file});
+}
+
 QString ExportPdfButton() {
     return QStringLiteral("Exporter en PDF ...");
 }

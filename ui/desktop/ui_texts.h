@@ -187,6 +187,11 @@ QString CompareFilter();
 
 // What a message adds to say what to do.
 QString NoPrinterPdfHint();      // beside "Aucune imprimante n'est installée"
+QString NoPrinterTimelinePdfHint(); // the same in the simulation window
+QString PdfButton();             // the simulation window's "PDF ..."
+QString TimelinePdfTitle();
+// "A : mon_robot.pgm", above each timeline of a comparison.
+QString ComparedTimelineName(const QString& letter, const QString& file);
 QString ExportPdfButton();       // "Exporter en PDF ..."
 // Beside "Le contenu du fichier n'est pas cohérent" on an open: the lines shown, if any, and
 // the file left as it was.
