@@ -271,6 +271,13 @@ QString TimelineLegend() {
                           "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 
+QString RunningAtLine(qint64 timeMs, int program, int line) {
+    return QStringLiteral("En cours : t = %1 ms, prochaine instruction : programme %2, ligne %3")
+        .arg(timeMs)
+        .arg(program)
+        .arg(line);
+}
+
 QString Running(qint64 timeMs, const QString& offset) {
     return QStringLiteral("En cours : t = %1 ms, prochaine instruction à l'offset %2")
         .arg(timeMs)

@@ -73,6 +73,8 @@ QString SvgButton();
 QString CsvButton();
 QString TimelineLegend(); // the colours' legend, rich text
 QString Running(qint64 timeMs, const QString& offset);
+// The same where the next instruction's line is known, which a teacher reads better.
+QString RunningAtLine(qint64 timeMs, int program, int line);
 QString LineWithoutCode();
 QString ExportFailed();
 QString ExportFailedCaption();

@@ -396,8 +396,13 @@ void SimulationWindow::ShowReason() {
     if (sim_->Stopped()) {
         reason = FromCp1252(sim_->Stop().text);
     } else {
-        reason = ui_texts::Running(sim_->State().timeMs,
-                                   QString::fromStdString(sim_texts::Offset(sim_->State().pc)));
+        const int pc = sim_->State().pc;
+        const int program = origins_->LineProgramAt(pc);
+        const int line = origins_->LineAt(pc);
+        reason = program >= 0 && line > 0
+                     ? ui_texts::RunningAtLine(sim_->State().timeMs, program, line)
+                     : ui_texts::Running(sim_->State().timeMs,
+                                         QString::fromStdString(sim_texts::Offset(pc)));
     }
     if (sim_->Dropped() > 0)
         reason += QLatin1Char(' ') +
