@@ -85,11 +85,12 @@ std::string TimeoutZero() {
 const std::string& Usage() {
     static const std::string text = CatalogText(
         "Usage :\n"
-        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
+        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]\n"
         "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
         "  zunavrexc list FICHIER.pgm [-p N]\n"
         "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
         "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
+        "                  [-j TACHES]\n"
         "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
         "  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]\n"
         "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n"
@@ -109,6 +110,7 @@ const std::string& Usage() {
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n"
+        "TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.\n"
         "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
         "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
         "l'éditeur.\n"
