@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -60,6 +61,18 @@ class ScreensTest : public QObject {
         QVERIFY(Available().contains(e.form.frameGeometry()));
         QVERIFY(!findings->frameGeometry().intersects(ListingFrame(e)));
         QVERIFY(findings->width() >= 380);
+        // With SHOT_DIR set, the windows as they are drawn, to look at.
+        if (qEnvironmentVariableIsSet("SHOT_DIR")) {
+            findings->grab().save(qEnvironmentVariable("SHOT_DIR") + "/findings.png");
+            e.Action(QStringLiteral("Guide1"))->trigger();
+            QWidget* guide = e.form.findChild<QWidget*>(QStringLiteral("GuideWindow"));
+            QVERIFY(guide);
+            guide->findChild<QLineEdit*>(QStringLiteral("GuideSearch"))->setText(
+                QStringLiteral("Ce qu'il faut corriger"));
+            QTest::keyClick(guide->findChild<QLineEdit*>(QStringLiteral("GuideSearch")),
+                            Qt::Key_Return);
+            guide->grab().save(qEnvironmentVariable("SHOT_DIR") + "/guide.png");
+        }
     }
 
     // The Simulation window on the screen, the listing it lights in view, its comparison's
