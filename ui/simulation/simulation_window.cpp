@@ -245,6 +245,13 @@ void SimulationWindow::BuildControls() {
     main->addWidget(StopReason);
     main->addWidget(Legend);
 
+    // Tab visits the views as they stand from left to right: the timeline, the floor and its
+    // "Ajuster", then the events.
+    setTabOrder(Timeline, CompareTimeline);
+    setTabOrder(CompareTimeline, Floor);
+    setTabOrder(Floor, FitFloorButton);
+    setTabOrder(FitFloorButton, EventList);
+
     connect(RunToEndButton, &QPushButton::clicked, this, &SimulationWindow::RunToEndClick);
     connect(StepButton, &QPushButton::clicked, this, &SimulationWindow::StepClick);
     connect(RunToLineButton, &QPushButton::clicked, this, &SimulationWindow::RunToLineClick);
