@@ -44,23 +44,23 @@ QString DuplicateStep() {
 }
 
 QString DeleteBlockStep(int lines) {
-    return Fill("Supprimer %1 lignes", {QString::number(lines)});
+    return Fill("la suppression de %1 lignes", {QString::number(lines)});
 }
 
 QString CutBlockStep(int lines) {
-    return Fill("Couper %1 lignes", {QString::number(lines)});
+    return Fill("la coupe de %1 lignes", {QString::number(lines)});
 }
 
 QString PasteBlockStep(int lines) {
-    return Fill("Coller %1 lignes", {QString::number(lines)});
+    return Fill("le collage de %1 lignes", {QString::number(lines)});
 }
 
 QString MoveBlockStep(int lines) {
-    return Fill("Déplacer %1 lignes", {QString::number(lines)});
+    return Fill("le déplacement de %1 lignes", {QString::number(lines)});
 }
 
 QString DuplicateBlockStep(int lines) {
-    return Fill("Dupliquer %1 lignes", {QString::number(lines)});
+    return Fill("la duplication de %1 lignes", {QString::number(lines)});
 }
 
 QString ImportStep() {
@@ -68,7 +68,7 @@ QString ImportStep() {
 }
 
 QString RenameStep(const QString& from, const QString& to) {
-    return Fill("Renommer le label %1 en %2", {from, to});
+    return Fill("le renommage du label %1 en %2", {from, to});
 }
 
 } // namespace zunavrex::editor_texts

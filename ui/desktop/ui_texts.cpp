@@ -317,6 +317,61 @@ QString CloseButton() {
     return QStringLiteral("Fermer");
 }
 
+QString NoPrinterPdfHint() {
+    return QStringLiteral("« Fichier > Exporter en PDF ... » écrit les mêmes pages dans un fichier "
+                          "PDF, que vous pourrez imprimer depuis une autre machine.");
+}
+
+QString ExportPdfButton() {
+    return QStringLiteral("Exporter en PDF ...");
+}
+
+QString PartlyReadNote(bool linesShown) {
+    if (!linesShown) return QStringLiteral("Le fichier n'a pas été modifié.");
+    return QStringLiteral("Les lignes lues avant l'endroit où le fichier n'est plus lisible sont "
+                          "affichées ; le fichier n'a pas été modifié. « Enregistrer sous ... » "
+                          "les garde dans un autre fichier.");
+}
+
+QString WithCause(const QString& text, const QString& cause) {
+    return cause.isEmpty() ? text : Fill("%1 : %2", {text, cause});
+}
+
+QString PreferencesButton() {
+    return QStringLiteral("&Préférences ...");
+}
+
+QString MainWindowTitle(const QString& file, bool modified) {
+    return Fill("%1%2 — Zunavrex",
+                {file.isEmpty() ? NoFileName() : file, modified ? QStringLiteral("*") : QString()});
+}
+
+QString ExampleOpened(const QString& title) {
+    return Fill("Exemple ouvert : %1", {title});
+}
+
+QString MoveLinesUp() {
+    return QStringLiteral("&Monter les lignes");
+}
+
+QString MoveLinesDown() {
+    return QStringLiteral("&Descendre les lignes");
+}
+
+QString SimulationExportName(const QString& fileBase, int program) {
+    return Fill("%1-programme-%2", {fileBase.isEmpty() ? QStringLiteral("simulation") : fileBase,
+                                   QString::number(program)});
+}
+
+QString NewPrograms() {
+    return QStringLiteral("Nouveaux programmes, vides");
+}
+
+QString BackToSaved() {
+    return QStringLiteral("Revenu à l'état enregistré");
+}
+
+
 QString NoFindings() {
     return QStringLiteral("Aucune remarque");
 }
@@ -382,6 +437,25 @@ QString LinesPasted(int lines) {
                       : Fill("%1 lignes collées", {QString::number(lines)});
 }
 
+QString LinesPastedSkipping(int lines, const QStringList& skipped) {
+    constexpr int kNamed = 3;
+    constexpr int kShownLength = 40;
+    QStringList named;
+    for (int i = 0; i < skipped.size() && i < kNamed; ++i) {
+        QString text = skipped[i];
+        if (text.size() > kShownLength) text = text.left(kShownLength) + QStringLiteral("...");
+        named << QStringLiteral("« %1 »").arg(text);
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (skipped.size() > kNamed) list += QStringLiteral(" ...");
+    const QString pasted = lines == 1 ? QStringLiteral("1 ligne collée")
+                                      : Fill("%1 lignes collées", {QString::number(lines)});
+    const QString ignored =
+        skipped.size() == 1 ? QStringLiteral("1 ligne ignorée")
+                            : Fill("%1 lignes ignorées", {QString::number(skipped.size())});
+    return Fill("%1, %2 : %3", {pasted, ignored, list});
+}
+
 QString LinesMoved(int lines) {
     return lines == 1 ? QStringLiteral("Ligne déplacée")
                       : Fill("%1 lignes déplacées", {QString::number(lines)});
@@ -433,9 +507,13 @@ QString ProgrammerName() {
 }
 
 QString ProgrammerHint() {
-    return QStringLiteral(
-        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
-        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+    return QStringLiteral("{hex} : le fichier HEX des programmes, {port} : le port série. "
+                          "Par exemple : ") +
+           ProgrammerExample();
+}
+
+QString ProgrammerExample() {
+    return QStringLiteral("avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
 }
 
 QString PortLabel() {

@@ -125,6 +125,10 @@ void TForm1::FollowSelection() {
     const bool one = !ListBox1->SeveralSelected();
     Remplacerlaligne1->setEnabled(one);
     ButtonReplace->setEnabled(one);
+    // The block commands say what they move.
+    Monterlaligne1->setText(one ? QStringLiteral("&Monter la ligne") : ui_texts::MoveLinesUp());
+    Descendrelaligne1->setText(one ? QStringLiteral("&Descendre la ligne")
+                                   : ui_texts::MoveLinesDown());
 }
 
 void TForm1::MoveLineUpClick() {
@@ -180,20 +184,26 @@ void TForm1::CutLineClick() {
 void TForm1::PasteLineClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     std::optional<std::vector<item>> lines = LinesFromMimeData(data);
+    QStringList skipped;
     if (!lines && data && data->hasText() && !data->text().trimmed().isEmpty()) {
-        // Listing texts, as an e-mail or a forum post holds them: all read, or nothing pasted.
+        // Listing texts, as an e-mail or a forum post holds them: the lines that read are
+        // pasted, the others (a greeting, a signature) skipped and named; nothing is pasted
+        // only when no line reads.
         ListingLines read =
             ReadListingLines(data->text().toStdString(), session_.State().NextNumber);
         if (!read.ok) {
             ShowMessage(read.error);
             return;
         }
+        for (const SkippedLine& line : read.skipped)
+            skipped << ShownCp1252(line.error.text);
         lines = std::move(read.lines);
     }
     if (!lines || lines->empty()) return;
     const int count = static_cast<int>(lines->size());
     InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, EditorSession::Insertion::Paste);
-    Say(ui_texts::LinesPasted(count));
+    Say(skipped.isEmpty() ? ui_texts::LinesPasted(count)
+                          : ui_texts::LinesPastedSkipping(count, skipped));
 }
 
 void TForm1::DuplicateLinesClick() {
