@@ -67,6 +67,7 @@ SimulationWindow& TForm1::Simulation() {
         listing.programs = [this]() -> const ProgramSet& { return session_.Programs(); };
         listing.report = [this](const std::string& line) { AppendReportLine(line); };
         listing.programFile = [this] { return session_.CurrentFile(); };
+        listing.listingFrame = [this] { return ListingFrame(); };
         simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
         simulation_->SetRobot(RobotSettings(session_.Settings()));
         connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
