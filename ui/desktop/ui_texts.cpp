@@ -271,6 +271,13 @@ QString TimelineLegend() {
                           "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 
+QString RunningAtLine(qint64 timeMs, int program, int line) {
+    return QStringLiteral("En cours : t = %1 ms, prochaine instruction : programme %2, ligne %3")
+        .arg(timeMs)
+        .arg(program)
+        .arg(line);
+}
+
 QString Running(qint64 timeMs, const QString& offset) {
     return QStringLiteral("En cours : t = %1 ms, prochaine instruction à l'offset %2")
         .arg(timeMs)
@@ -320,6 +327,23 @@ QString CloseButton() {
 QString NoPrinterPdfHint() {
     return QStringLiteral("« Fichier > Exporter en PDF ... » écrit les mêmes pages dans un fichier "
                           "PDF, que vous pourrez imprimer depuis une autre machine.");
+}
+
+QString NoPrinterTimelinePdfHint() {
+    return QStringLiteral("« Exporter en PDF ... » écrit les mêmes pages dans un fichier PDF, que "
+                          "vous pourrez imprimer depuis une autre machine.");
+}
+
+QString PdfButton() {
+    return QStringLiteral("PDF ...");
+}
+
+QString TimelinePdfTitle() {
+    return QStringLiteral("Exporter la chronologie en PDF");
+}
+
+QString ComparedTimelineName(const QString& letter, const QString& file) {
+    return Fill("%1 : %2", {letter, file});
 }
 
 QString ExportPdfButton() {
