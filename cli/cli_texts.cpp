@@ -9,10 +9,21 @@ const std::string& CliUsage() {
     return text;
 }
 
+const std::string& Separator() {
+    static const std::string text = Cp1252ToUtf8(cli_texts::Separator());
+    return text;
+}
+
 namespace cli_texts {
+
+const std::string& Separator() {
+    static const std::string text = CatalogText("cli_texts", " : ");
+    return text;
+}
 
 const std::string& Usage() {
     static const std::string text = CatalogText(
+        "cli_texts",
         "Usage :\n"
         "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
         "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
@@ -39,47 +50,48 @@ const std::string& Usage() {
 }
 
 const std::string& PrintUnavailable() {
-    static const std::string text = CatalogText("Impression indisponible");
+    static const std::string text = CatalogText("cli_texts", "Impression indisponible");
     return text;
 }
 
 const std::string& CannotStart() {
-    static const std::string text = CatalogText("Impossible de lancer %1");
+    static const std::string text = CatalogText("cli_texts", "Impossible de lancer %1");
     return text;
 }
 
 const std::string& CannotCreate() {
-    static const std::string text = CatalogText("Impossible de créer le fichier %1");
+    static const std::string text = CatalogText("cli_texts", "Impossible de créer le fichier %1");
     return text;
 }
 
 const std::string& WriteFailed() {
-    static const std::string text = CatalogText("Impossible d'écrire le fichier %1 en entier");
+    static const std::string text =
+        CatalogText("cli_texts", "Impossible d'écrire le fichier %1 en entier");
     return text;
 }
 
 const std::string& CannotOpenTemplate() {
-    static const std::string text = CatalogText("Impossible d'ouvrir le fichier '%1'");
+    static const std::string text = CatalogText("cli_texts", "Impossible d'ouvrir le fichier '%1'");
     return text;
 }
 
 const std::string& OutputFailed() {
-    static const std::string text = CatalogText("Impossible d'écrire la sortie");
+    static const std::string text = CatalogText("cli_texts", "Impossible d'écrire la sortie");
     return text;
 }
 
 const std::string& CommandFailed() {
-    static const std::string text = CatalogText("Impossible de terminer la commande");
+    static const std::string text = CatalogText("cli_texts", "Impossible de terminer la commande");
     return text;
 }
 
 const std::string& OutOfMemory() {
-    static const std::string text = CatalogText("mémoire insuffisante");
+    static const std::string text = CatalogText("cli_texts", "mémoire insuffisante");
     return text;
 }
 
 const std::string& Unreadable() {
-    static const std::string text = CatalogText("fichier illisible : %1");
+    static const std::string text = CatalogText("cli_texts", "fichier illisible : %1");
     return text;
 }
 

@@ -9,10 +9,13 @@ namespace zunavrex {
 
 // The usage, in UTF-8 as it goes out.
 const std::string& CliUsage();
+// What stands between a message, the file it names and the cause (" : " in French), in UTF-8.
+const std::string& Separator();
 
 namespace cli_texts {
 
 const std::string& Usage();
+const std::string& Separator(); // the same in Windows-1252
 const std::string& PrintUnavailable();
 const std::string& CannotStart();        // %1: the printing executable
 const std::string& CannotCreate();       // %1: the PDF file

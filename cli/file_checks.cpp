@@ -1,6 +1,7 @@
 #include "cli/file_checks.h"
 
 #include "analysis/analyse.h"
+#include "cli/cli_texts.h"
 #include "cli/json_text.h"
 #include "compiler/verify.h"
 #include "model/cp1252.h"
@@ -62,7 +63,7 @@ class Checker {
 
     // With several files in text, each line starts with its file's name.
     std::string Prefix(const std::string& file) const {
-        return line_.files.size() > 1 ? SeparatedFileName(file) + " : " : std::string();
+        return line_.files.size() > 1 ? SeparatedFileName(file) + Separator() : std::string();
     }
 
     void Checked(const std::string& file, const ProgramSet& programs) {

@@ -2,9 +2,11 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli/cli.h"
+#include "model/language.h"
 #include "posix/pending_files.h"
 #include "posix/this_process.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ int main(int argc, char** argv) {
     // A temporary file being written is removed when the user or a supervisor ends the run.
     zunavrex::UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The messages speak the environment's language; the outputs' bytes never change with it.
+    // JSON is read by programs: its values (the findings' messages among them) are the same for
+    // every user, so a run that writes JSON speaks French throughout.
+    const bool json = std::find(args.begin(), args.end(), "--format=json") != args.end();
+    zunavrex::SetTextLanguage(json ? zunavrex::Language::French
+                                   : zunavrex::LanguageFromEnvironment());
     zunavrex::CliContext context;
     context.executableDir = zunavrex::ExecutableDir();
     // No C++ stream is set up: both streams are written with plain system calls.

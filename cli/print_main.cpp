@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/pdf_messages.h"
 #include "cli/simulate_pdf.h"
+#include "model/language.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
@@ -84,6 +85,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
 int main(int argc, char** argv) {
     UseReproduciblePdfOutput();
+    SetTextLanguage(LanguageFromEnvironment());
     FailWritesPastTheFileSizeLimit();
     UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -8,7 +8,7 @@ namespace zunavrex {
 namespace {
 
 const std::string& PrintCaption() {
-    static const std::string text = CatalogText("Erreur d'impression");
+    static const std::string text = CatalogText("print_texts", "Erreur d'impression");
     return text;
 }
 
@@ -20,17 +20,19 @@ QString PrintJobTitle() {
 }
 
 std::string PrintHeader(int number) {
-    static const std::string text = CatalogText("Programme:%1");
+    static const std::string text = CatalogText("print_texts", "Programme:%1");
     return FillText(text, {std::to_string(number)});
 }
 
 UserMessage PrintFailedMessage() {
-    static const UserMessage m = {CatalogText("L'impression a échoué"), PrintCaption()};
+    static const UserMessage m = {CatalogText("print_texts", "L'impression a échoué"),
+                                  PrintCaption()};
     return m;
 }
 
 UserMessage NoPrinterMessage() {
-    static const UserMessage m = {CatalogText("Aucune imprimante n'est installée"), PrintCaption()};
+    static const UserMessage m = {CatalogText("print_texts", "Aucune imprimante n'est installée"),
+                                  PrintCaption()};
     return m;
 }
 

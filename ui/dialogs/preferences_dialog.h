@@ -1,7 +1,8 @@
 #pragma once
 // "Outils > Préférences ...": the programming command with its {hex} and {port} placeholders,
 // the serial port (chosen among those present, listed afresh each time the dialog opens, or
-// typed) and the upload's time limit, kept in the editor's settings, which zunavrexc reads too.
+// typed) and the upload's time limit, kept in the editor's settings, which zunavrexc reads too;
+// and the interface's language (Automatique, Français, English), applied at the next start.
 
 #include <QDialog>
 #include <QStringList>
@@ -35,6 +36,7 @@ class PreferencesDialog : public QDialog {
     QLineEdit* programmer_ = nullptr;
     QComboBox* port_ = nullptr;
     QSpinBox* timeLimit_ = nullptr;
+    QComboBox* language_ = nullptr;
 };
 
 // The serial ports Qt Serial Port finds, as device paths.

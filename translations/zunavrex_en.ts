@@ -1,0 +1,1943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>analysis_texts</name>
+    <message>
+        <source>Analyse du comportement des programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune remarque sur le comportement des programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erreurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 avertissements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 informations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur : %1 (pgm:%2 ligne:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avertissement : %1 (pgm:%2 ligne:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information : %1 (pgm:%2 ligne:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le programme %1 peut aller au-delà de sa dernière ligne sans &quot;Fin du programme&quot; : il continue dans le programme %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le programme %1 peut aller au-delà de sa dernière ligne sans &quot;Fin du programme&quot; : il continue au-delà du dernier programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Retour de sous programme&quot; atteint sans appel depuis le début du programme %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le programme %1 commence par le sous-programme %2 : lancé seul, il atteint un retour sans appel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le sous-programme %1 peut atteindre &quot;Fin du programme&quot; avant son retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le sous-programme %1 ne revient jamais : il boucle sans fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appel récursif de %1 : le sous-programme est appelé pendant qu&apos;il s&apos;exécute, la pile du robot déborde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boucle sans attente ni mouvement du moteur pas à pas : le temps ne passe pas dans cette boucle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne jamais exécutée : aucun chemin n&apos;y mène</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lignes %1 à %2 jamais exécutées : aucun chemin n&apos;y mène</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label %1 est défini mais jamais utilisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appel de %1, défini dans le programme %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saut vers %1, défini dans le programme %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le déplacement du pas à pas de la ligne %1 est remplacé avant sa fin : %2 pas non faits ; ajoutez une attente de %3 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le déplacement du pas à pas de la ligne %1 est coupé par la fin du programme : %2 pas non faits ; ajoutez une attente de %3 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise en route des moteurs DC sans moteur sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrêt des moteurs sans moteur sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise en roue libre sans moteur sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouvement du moteur pas à pas de 0 pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : champ %1 = %2 pour une action qui ne s&apos;en sert pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : champ %1 = %2 (0 ou 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : nombre de pas -128 (-127 à 127)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : délai de %1 ms (1 à 32767)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : label vide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : label de plus de 40 caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : octets après la fin du label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : texte de label pour une action qui ne s&apos;en sert pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur que l&apos;éditeur ne peut pas produire : octets réservés non nuls</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli_texts</name>
+    <message>
+        <source>Usage :
+  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]
+  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
+  zunavrexc list FICHIER.pgm [-p N]
+  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
+  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
+  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
+  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
+                   [-t MODELE.hxx]
+  zunavrexc --help
+  zunavrexc --version
+N : numéro de programme, de 0 à 15.
+COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
+HEX, {port} pour le port série ; par défaut, celle des préférences de
+l&apos;éditeur.
+</source>
+        <translation>Usage:
+  zunavrexc verify FILE.pgm... [--format=text|--format=json]
+  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
+  zunavrexc list FILE.pgm [-p N]
+  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
+  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
+  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
+  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
+                   [-t TEMPLATE.hxx]
+  zunavrexc --help
+  zunavrexc --version
+N: program number, from 0 to 15.
+COMMAND: the programming tool and its arguments, {hex} for the HEX file,
+{port} for the serial port; by default, the one of the editor&apos;s
+preferences.
+</translation>
+    </message>
+    <message>
+        <source>Impression indisponible</source>
+        <translation>Printing unavailable</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer %1</source>
+        <translation>Cannot start %1</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier %1</source>
+        <translation>Cannot create the file %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1 en entier</source>
+        <translation>Cannot write the whole file %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &apos;%1&apos;</source>
+        <translation>Cannot open the file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire la sortie</source>
+        <translation>Cannot write the output</translation>
+    </message>
+    <message>
+        <source>Impossible de terminer la commande</source>
+        <translation>Cannot finish the command</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>fichier illisible : %1</source>
+        <translation>unreadable file: %1</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation>: </translation>
+    </message>
+</context>
+<context>
+    <name>compiler_texts</name>
+    <message>
+        <source>Erreur d&apos;ouverture du fichier</source>
+        <translation type="unfinished">Error opening the file</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;écriture du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur lors de la lecture</source>
+        <translation type="unfinished">Error while reading</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;importation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur dans le modèle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La taille des programmes dépasse les capacités de la mémoire de l&apos;appareil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label &lt;%1&gt; n&apos;est pas défini (pgm:%2 ligne:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label &lt;%1&gt; est défini plusieurs fois (pgm:%2 ligne:%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Début de la vérification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérification des labels : OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérification finale : OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas d&apos;erreur dans les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erreur trouvée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erreurs trouvées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier &apos;robot.hxx&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier demandé</source>
+        <translation type="unfinished">Cannot create the file asked for</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier demandé en entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modèle &apos;%1&apos; contient à la ligne %2 un enregistrement de fin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modèle &apos;%1&apos; contient à la ligne %2 des données entre 0x7F00 et 0xFFFF, où vont la table des programmes et l&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier demandé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide : l&apos;enregistrement de fin (:00000001FF) manque, le fichier est sans doute incomplet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : elle ne commence pas par &apos;:&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : la longueur de l&apos;enregistrement est incorrecte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : elle contient un caractère qui n&apos;est pas hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : le nombre d&apos;octets annoncé (%2) ne correspond pas à la longueur de l&apos;enregistrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : somme de contrôle %2 incorrecte (attendue %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : l&apos;adresse %2 reçoit une seconde valeur différente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement de fin porte des données</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement d&apos;adresse étendue doit porter 2 octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement d&apos;adresse de départ doit porter 4 octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier HEX non valide, ligne %1 : le type d&apos;enregistrement %2 est inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;instruction à l&apos;offset 0x%1 (programme %2) porte l&apos;octet 0x%3, que le compilateur n&apos;écrit jamais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table des départs (adresses 0x7F00 à 0x7F1F) manque dans le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table des départs ne correspond pas à l&apos;image : aucun programme n&apos;y commence, mais l&apos;image contient du code à l&apos;offset 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, hors de l&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, alors que le premier programme commence à l&apos;offset 0x0000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, avant le programme %3 (0x%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;octet 0x%1 à l&apos;offset 0x%2 (programme %3) n&apos;est pas une instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;instruction à l&apos;offset 0x%1 (programme %2) dépasse la fin de l&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le départ du programme %1 (offset 0x%2) tombe au milieu de l&apos;instruction à l&apos;offset 0x%3 (programme %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;appel à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, hors de l&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le saut à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, hors de l&apos;image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;appel à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, qui n&apos;est pas le début d&apos;une instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le saut à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, qui n&apos;est pas le début d&apos;une instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>editor_texts</name>
+    <message>
+        <source>l&apos;insertion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la suppression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le remplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le déplacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le collage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la duplication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couper %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coller %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Déplacer %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupliquer %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;importation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer le label %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main_window</name>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compilation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Outils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers &amp;récents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exe&amp;mples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un fichier &amp;HEX ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer &amp;un texte ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xporter en texte ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter en &amp;PDF ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enre&amp;gistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer &amp;sous ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer sous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le programme en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimer le programme en cours d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimer &amp;tous les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimer tous les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;uper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer la &amp;ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monter la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descendre la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dupli&amp;quer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tout sélectionner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec&amp;hercher ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher le &amp;suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher le &amp;précédent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer le la&amp;bel ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Verifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérifier les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analyser les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simuler le programme en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simuler le programme en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Point d&apos;arrêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Envoyer au robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoyer au robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur &amp;suivante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur &amp;précédente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Préférences ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guide de l&apos;utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Qu&apos;est-ce que c&apos;est ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &amp;propos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A propos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise en route des moteurs DC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise en route du moteur pas à pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arret des moteurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise en roue libre des moteurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attente d&apos;un délais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Définir un label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appel sous programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retour de sous programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saut inconditionnel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passage en mode Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin du programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sens +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sens -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas de programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paramètres des actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur pas à pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nb de pas (+/-127)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temps entre les pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(en ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur DC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur DC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Délai (en ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur DC1 : sens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur DC2 : sens</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>model_texts</name>
+    <message>
+        <source>Arret :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas à pas : %1 (t=%2 ms entre les pas)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attente : %1 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appel sous pgm :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retour de sous pgm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saut en :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passage en mode debug = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roue libre :%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Pas à pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC1(+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC1(-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC2(+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> DC2(-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished">On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">Off</translation>
+    </message>
+    <message>
+        <source>ligne:%1 -&gt;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur de logique interne (Code inconnu:%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur de saisie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>action inconnue « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nombre de pas de -128 à 127 attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temps entre les pas de 0 à 255 ms attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>délai de 0 à 4294967295 ms attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moteurs DC1, DC2 puis Pas à pas attendus dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moteurs DC1(+) ou DC1(-) puis DC2(+) ou DC2(-) attendus dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On ou Off attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label de 41 caractères au plus, sans octet nul, attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label entre guillemets mal fermé ou mal échappé dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annotation incomprise dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractère que Windows-1252 ne connaît pas dans « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : version inconnue du format texte dans « %2 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : ligne de programme avant tout en-tête « Programme n°N »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : numéro de programme de 0 à 15 attendu dans « %2 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : le programme n°%2 a déjà son en-tête plus haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;enregistrement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur lors de la lecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sélectionnez une action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Au moins un moteur doit être sélectionné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le nb de pas est limité à +/-127</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le temps d&apos;attente entre les pas doit être compris entre 0 et 255 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le delai doit être compris entre 1ms et 32767ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label doit être défini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label doit être limité à 40 caractères</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label contient un caractère non autorisé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label contient un caractère non autorisé (%1) en position %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérifiez la saisie des valeurs numériques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectionnez un numéro de programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectionnez la ligne de programme à effacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectionnez la ligne de programme à remplacer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier en entier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le contenu du fichier n&apos;est pas cohérent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier a été modifié pendant la lecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier ou dossier introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier trop grand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur système </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier de sortie &apos;%1&apos; est le fichier des programmes : rien n&apos;est écrit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier de sortie &apos;%1&apos; est le modèle : rien n&apos;est écrit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier de sortie &apos;%1&apos; est le fichier HEX lu : rien n&apos;est écrit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier de sortie &apos;%1&apos; est le texte lu : rien n&apos;est écrit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ouverture du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>print_texts</name>
+    <message>
+        <source>Erreur d&apos;impression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune imprimante n&apos;est installée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sim_texts</name>
+    <message>
+        <source> (pgm:%1, après la ligne %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continue dans le Programme n°%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas à pas : déplacement terminé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ; déplacement du pas à pas inachevé (%2 pas restants)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin du programme à l&apos;offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le Programme n°%1 n&apos;a rien à exécuter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octet %1 qui n&apos;est pas une instruction à l&apos;offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retour sans appel à l&apos;offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pile d&apos;appels dépassée (plus de %1 appels imbriqués) à l&apos;offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limite de temps atteinte (%1 ms) à l&apos;offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 instructions sans que le temps passe : boucle sans attente à l&apos;offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrêt à t=%1 ms : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roue libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en position %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en position %1, libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rien à exécuter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pile d&apos;appels dépassée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1, t=%2 ms : DC%3 %4 dans A (%5), %6 dans B (%7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1, t=%2 ms : pas à pas %3 dans A (%4), %5 dans B (%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1, t=%2 ms : debug %3 dans A (%4), %5 dans B (%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1, t=%2 ms : %3 dans A (%4), %5 dans B (%6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1 : même comportement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui_texts</name>
+    <message>
+        <source>Le contenu des programmes a été modifié
+Voulez-vous vraiment tout effacer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation d&apos;effacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le contenu des programmes a été modifié
+Voulez-vous vraiment quitter sans enregistrer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation de sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier de programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer le fichier HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérification des programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Propos ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zunavrex Version 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Éditeur et compilateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>des programmes du robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur inattendue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur inattendue : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide de l&apos;utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sommaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un mot du guide, puis Entrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le guide de l&apos;utilisateur est introuvable : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bienvenue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Bienvenue dans Zunavrex !&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Pour commencer, ouvrez le premier exemple : un moteur qui avance, une attente, un arrêt et la fin du programme. Le guide de l&apos;utilisateur explique chaque action, la vérification, la simulation et la compilation (touche F1).&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir le premier &amp;exemple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lire le &amp;guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ne plus afficher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Récupération</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier de récupération &apos;%1&apos; : les modifications ne seront pas protégées en cas d&apos;arrêt inattendu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rempl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remplacer la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un fichier HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à la &amp;fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Une instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jusqu&apos;à la &amp;ligne choisie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recommencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moteur pas à pas &amp;bloquant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Li&amp;mite :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La ligne choisie ne donne aucune instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le fichier demandé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;ouverture du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter la chronologie en PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)|*.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter la chronologie en SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image SVG (*.svg)|*.svg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter la chronologie en CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier CSV (*.csv)|*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas à pas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation - Programme n°%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:#1e7832&apos;&gt;&amp;#9632;&lt;/span&gt; Sens + &amp;nbsp; &lt;span style=&apos;color:#e15a50&apos;&gt;&amp;#9632;&lt;/span&gt; Sens - &amp;nbsp; &lt;span style=&apos;color:#e69b00&apos;&gt;&amp;#9636;&lt;/span&gt; Roue libre &amp;nbsp; &lt;span style=&apos;color:#b0b0b0&apos;&gt;&amp;#8212;&lt;/span&gt; Arrêt &amp;nbsp; &lt;span style=&apos;color:#3d6fd1&apos;&gt;&amp;#9632;&lt;/span&gt; Debug &amp;nbsp; &lt;b&gt;&amp;#8765;&lt;/b&gt; Position du pas à pas &amp;nbsp; Molette : zoom, glisser : déplacer, clic : curseur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En cours : t = %1 ms, prochaine instruction à l&apos;offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte à rechercher :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte introuvable : « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renommer le label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label à renommer :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouveau nom du label « %1 » :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune ligne ne définit, n&apos;appelle ni ne saute vers le label « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le label « %1 » est déjà défini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarques sur les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune remarque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (non enregistré)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sans nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afficher les remarques sur les programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La compilation échoue : Programme n°%1, ligne %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La compilation échoue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compilé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistré : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvert : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne insérée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne remplacée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne supprimée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes supprimées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne coupée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes coupées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne copiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes copiées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne collée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes collées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne déplacée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes déplacées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne dupliquée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lignes dupliquées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label renommé sur %1 lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune erreur ni aucun avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contient une erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texte (*.txt)|*.txt|Tous (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importer un texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter les programmes en texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporté : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Préférences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Commande de programmation :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commande de programmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port série :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Temps maximal :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temps maximal de l&apos;envoi en secondes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Langue :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La langue choisie s&apos;applique au prochain démarrage de l&apos;éditeur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoi au robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortie de l&apos;outil de programmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avancement de l&apos;envoi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat de l&apos;envoi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoi en cours ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporter les programmes en PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)|*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?
+« Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?
+Elles portent sur le fichier « %1 ».
+« Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lec&amp;ture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1,%2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pil&amp;e :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> appels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les programmes ont changé : la prochaine commande les compile et reprend à t = 0 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les programmes ne se compilent pas : voir les messages de la fenêtre principale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point d&apos;arrêt : arrêt avant la ligne %1 du Programme n°%2, t = %3 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La chronologie garde les %1 premiers événements ; %2 autres ne sont pas montrés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la chronologie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Comparer avec un fichier ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparer avec un fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier pgm, texte ou HEX (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|Tous (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lignes du programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Événements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chronologie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chronologie comparée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>upload_texts</name>
+    <message>
+        <source>Envoi au robot</source>
+        <translation type="unfinished">Send to the robot</translation>
+    </message>
+    <message>
+        <source>Aucune commande de programmation n&apos;est réglée : indiquez dans Outils &gt; Préférences ... (ou par --programmer) la ligne qui lance l&apos;outil de programmation du robot, avec {hex} à la place du fichier HEX et {port} à la place du port série, par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La commande de programmation a un guillemet non fermé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La commande de programmation ne contient pas {hex} : l&apos;outil ne recevrait pas le fichier HEX des programmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La commande de programmation contient {port} mais aucun port série n&apos;est indiqué (Outils &gt; Préférences ... ou --port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outil de programmation introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;outil de programmation du robot s&apos;installe à part, c&apos;est un paquet Debian : sudo apt install suivi du nom du paquet qui le fournit, ou bien son chemin complet dans la commande de programmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l&apos;outil de programmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;outil de programmation a échoué (code de sortie %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;outil de programmation s&apos;est arrêté sur le signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;outil de programmation n&apos;a pas fini en %1 s : il a été arrêté, les programmes n&apos;ont peut-être pas été envoyés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envoi annulé : l&apos;outil de programmation a été arrêté, les programmes n&apos;ont peut-être pas été envoyés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les programmes ont été envoyés au robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port série ne peut pas être ouvert faute de permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;utilisateur doit être dans le groupe dialout : sudo adduser $USER dialout, puis fermer la session et se reconnecter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port série n&apos;est pas un périphérique présent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ports série présents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun port série n&apos;est présent : vérifiez que le robot est branché</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
