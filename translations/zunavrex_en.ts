@@ -454,406 +454,406 @@ preferences.
     <name>editor_texts</name>
     <message>
         <source>l&apos;insertion</source>
-        <translation type="unfinished"></translation>
+        <translation>insertion</translation>
     </message>
     <message>
         <source>la suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>deletion</translation>
     </message>
     <message>
         <source>le remplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>replacement</translation>
     </message>
     <message>
         <source>le déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>move</translation>
     </message>
     <message>
         <source>le collage</source>
-        <translation type="unfinished"></translation>
+        <translation>paste</translation>
     </message>
     <message>
         <source>la duplication</source>
-        <translation type="unfinished"></translation>
+        <translation>duplication</translation>
     </message>
     <message>
         <source>Supprimer %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete %1 lines</translation>
     </message>
     <message>
         <source>Couper %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut %1 lines</translation>
     </message>
     <message>
         <source>Coller %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste %1 lines</translation>
     </message>
     <message>
         <source>Déplacer %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Move %1 lines</translation>
     </message>
     <message>
         <source>Dupliquer %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate %1 lines</translation>
     </message>
     <message>
         <source>l&apos;importation</source>
-        <translation type="unfinished"></translation>
+        <translation>import</translation>
     </message>
     <message>
         <source>Renommer le label %1 en %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the label %1 to %2</translation>
     </message>
 </context>
 <context>
     <name>main_window</name>
     <message>
         <source>&amp;Fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Compilation</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Build</translation>
     </message>
     <message>
         <source>&amp;Outils</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tools</translation>
     </message>
     <message>
         <source>&amp;Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>&amp;Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Fichiers &amp;récents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent files</translation>
     </message>
     <message>
         <source>Exe&amp;mples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exa&amp;mples</translation>
     </message>
     <message>
         <source>Importer un fichier &amp;HEX ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a &amp;HEX file ...</translation>
     </message>
     <message>
         <source>Importer &amp;un texte ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a &amp;text ...</translation>
     </message>
     <message>
         <source>E&amp;xporter en texte ...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xport as text ...</translation>
     </message>
     <message>
         <source>Exporter en &amp;PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export as &amp;PDF ...</translation>
     </message>
     <message>
         <source>Enre&amp;gistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>&amp;Enregistrer &amp;sous ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;as ...</translation>
     </message>
     <message>
         <source>Enregistrer sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>&amp;Imprimer le programme en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print the current program</translation>
     </message>
     <message>
         <source>Imprimer le programme en cours d&apos;édition</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the program being edited</translation>
     </message>
     <message>
         <source>Imprimer &amp;tous les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print a&amp;ll programs</translation>
     </message>
     <message>
         <source>Imprimer tous les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print all programs</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>&amp;Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Rétablir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Co&amp;uper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>C&amp;oller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Remplacer la &amp;ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the &amp;line</translation>
     </message>
     <message>
         <source>&amp;Monter la ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the line &amp;up</translation>
     </message>
     <message>
         <source>&amp;Descendre la ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the line &amp;down</translation>
     </message>
     <message>
         <source>Dupli&amp;quer</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicate</translation>
     </message>
     <message>
         <source>&amp;Tout sélectionner</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
         <source>Rec&amp;hercher ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find ...</translation>
     </message>
     <message>
         <source>Rechercher le &amp;suivant</source>
-        <translation type="unfinished"></translation>
+        <translation>Find &amp;next</translation>
     </message>
     <message>
         <source>Rechercher le &amp;précédent</source>
-        <translation type="unfinished"></translation>
+        <translation>Find pre&amp;vious</translation>
     </message>
     <message>
         <source>Renommer le la&amp;bel ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the la&amp;bel ...</translation>
     </message>
     <message>
         <source>&amp;Verifier</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verify</translation>
     </message>
     <message>
         <source>Vérifier les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify the programs</translation>
     </message>
     <message>
         <source>&amp;Compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compile</translation>
     </message>
     <message>
         <source>Compiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Compile</translation>
     </message>
     <message>
         <source>&amp;Analyser les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyse the programs</translation>
     </message>
     <message>
         <source>&amp;Simuler le programme en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulate the current program</translation>
     </message>
     <message>
         <source>Simuler le programme en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulate the current program</translation>
     </message>
     <message>
         <source>&amp;Point d&apos;arrêt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breakpoint</translation>
     </message>
     <message>
         <source>&amp;Envoyer au robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the &amp;robot</translation>
     </message>
     <message>
         <source>Envoyer au robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the robot</translation>
     </message>
     <message>
         <source>Erreur &amp;suivante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne&amp;xt error</translation>
     </message>
     <message>
         <source>Erreur &amp;précédente</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous &amp;error</translation>
     </message>
     <message>
         <source>&amp;Préférences ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferences ...</translation>
     </message>
     <message>
         <source>&amp;Guide de l&apos;utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;User guide</translation>
     </message>
     <message>
         <source>&amp;Qu&apos;est-ce que c&apos;est ?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;What&apos;s this?</translation>
     </message>
     <message>
         <source>A &amp;propos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>A propos</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Mise en route des moteurs DC</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the DC motors</translation>
     </message>
     <message>
         <source>Mise en route du moteur pas à pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the stepper motor</translation>
     </message>
     <message>
         <source>Arret des moteurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the motors</translation>
     </message>
     <message>
         <source>Mise en roue libre des moteurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Let the motors run free</translation>
     </message>
     <message>
         <source>Attente d&apos;un délais</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait for a delay</translation>
     </message>
     <message>
         <source>Définir un label</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a label</translation>
     </message>
     <message>
         <source>Appel sous programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Call a subprogram</translation>
     </message>
     <message>
         <source>Retour de sous programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Return from subprogram</translation>
     </message>
     <message>
         <source>Saut inconditionnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconditional jump</translation>
     </message>
     <message>
         <source>Passage en mode Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch the debug mode</translation>
     </message>
     <message>
         <source>Fin du programme</source>
-        <translation type="unfinished"></translation>
+        <translation>End of the program</translation>
     </message>
     <message>
         <source>Sens +</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. +</translation>
     </message>
     <message>
         <source>Sens -</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. -</translation>
     </message>
     <message>
         <source>Pas de programme</source>
-        <translation type="unfinished"></translation>
+        <translation>No program</translation>
     </message>
     <message>
         <source>Paramètres des actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Action parameters</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <source>Moteur pas à pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper motor</translation>
     </message>
     <message>
         <source>Nb de pas (+/-127)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps (+/-127)</translation>
     </message>
     <message>
         <source>Temps entre les pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Time per step</translation>
     </message>
     <message>
         <source>(en ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>(in ms)</translation>
     </message>
     <message>
         <source>Moteur DC1</source>
-        <translation type="unfinished"></translation>
+        <translation>DC1 motor</translation>
     </message>
     <message>
         <source>Moteur DC2</source>
-        <translation type="unfinished"></translation>
+        <translation>DC2 motor</translation>
     </message>
     <message>
         <source>Délai (en ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay (in ms)</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label</translation>
     </message>
     <message>
         <source>Debug :</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Moteur DC1 : sens</source>
-        <translation type="unfinished"></translation>
+        <translation>DC1 motor: direction</translation>
     </message>
     <message>
         <source>Moteur DC2 : sens</source>
-        <translation type="unfinished"></translation>
+        <translation>DC2 motor: direction</translation>
     </message>
 </context>
 <context>
@@ -944,15 +944,15 @@ preferences.
     </message>
     <message>
         <source>Programme n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1</translation>
     </message>
     <message>
         <source>Erreur de logique interne (Code inconnu:%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal logic error (unknown code:%1)</translation>
     </message>
     <message>
         <source>Erreur de saisie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entry error</translation>
     </message>
     <message>
         <source>action inconnue « %1 »</source>
@@ -1000,175 +1000,175 @@ preferences.
     </message>
     <message>
         <source>ligne %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: %2</translation>
     </message>
     <message>
         <source>ligne %1 : version inconnue du format texte dans « %2 »</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: unknown version of the text format in « %2 »</translation>
     </message>
     <message>
         <source>ligne %1 : ligne de programme avant tout en-tête « Programme n°N »</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: program line before any « Programme n°N » header</translation>
     </message>
     <message>
         <source>ligne %1 : numéro de programme de 0 à 15 attendu dans « %2 »</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: program number from 0 to 15 expected in « %2 »</translation>
     </message>
     <message>
         <source>ligne %1 : le programme n°%2 a déjà son en-tête plus haut</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: program %2 already has its header above</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while saving</translation>
     </message>
     <message>
         <source>Erreur lors de la lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while reading</translation>
     </message>
     <message>
         <source>Sélectionnez une action</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an action</translation>
     </message>
     <message>
         <source>Au moins un moteur doit être sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one motor must be selected</translation>
     </message>
     <message>
         <source>Le nb de pas est limité à +/-127</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of steps is limited to +/-127</translation>
     </message>
     <message>
         <source>Le temps d&apos;attente entre les pas doit être compris entre 0 et 255 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>The time between steps must lie between 0 and 255 ms</translation>
     </message>
     <message>
         <source>Le delai doit être compris entre 1ms et 32767ms</source>
-        <translation type="unfinished"></translation>
+        <translation>The delay must lie between 1ms and 32767ms</translation>
     </message>
     <message>
         <source>Le label doit être défini</source>
-        <translation type="unfinished"></translation>
+        <translation>The label must be given</translation>
     </message>
     <message>
         <source>Le label doit être limité à 40 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>The label is limited to 40 characters</translation>
     </message>
     <message>
         <source>Le label contient un caractère non autorisé</source>
-        <translation type="unfinished"></translation>
+        <translation>The label holds a character it may not hold</translation>
     </message>
     <message>
         <source>Le label contient un caractère non autorisé (%1) en position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The label holds a character it may not hold (%1) at position %2</translation>
     </message>
     <message>
         <source>Vérifiez la saisie des valeurs numériques</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the numbers you entered</translation>
     </message>
     <message>
         <source>Selectionnez un numéro de programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a program number</translation>
     </message>
     <message>
         <source>Selectionnez la ligne de programme à effacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the program line to delete</translation>
     </message>
     <message>
         <source>Selectionnez la ligne de programme à remplacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the program line to replace</translation>
     </message>
     <message>
         <source>Impossible de créer le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier en entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the whole file</translation>
     </message>
     <message>
         <source>Impossible d&apos;ouvrir le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
     <message>
         <source>Le contenu du fichier n&apos;est pas cohérent</source>
-        <translation type="unfinished"></translation>
+        <translation>The file&apos;s content is not coherent</translation>
     </message>
     <message>
         <source>Le fichier a été modifié pendant la lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was changed while it was being read</translation>
     </message>
     <message>
         <source>fichier ou dossier introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>no such file or folder</translation>
     </message>
     <message>
         <source>un élément du chemin n&apos;est pas un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>permission refusée</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>système de fichiers en lecture seule</source>
-        <translation type="unfinished"></translation>
+        <translation>read-only file system</translation>
     </message>
     <message>
         <source>disque plein</source>
-        <translation type="unfinished"></translation>
+        <translation>disk full</translation>
     </message>
     <message>
         <source>nom trop long</source>
-        <translation type="unfinished"></translation>
+        <translation>name too long</translation>
     </message>
     <message>
         <source>c&apos;est un dossier</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>fichier trop grand</source>
-        <translation type="unfinished"></translation>
+        <translation>file too large</translation>
     </message>
     <message>
         <source>trop de liens symboliques</source>
-        <translation type="unfinished"></translation>
+        <translation>too many symbolic links</translation>
     </message>
     <message>
         <source>erreur d&apos;entrée-sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error</translation>
     </message>
     <message>
         <source>trop de fichiers ouverts</source>
-        <translation type="unfinished"></translation>
+        <translation>too many open files</translation>
     </message>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>erreur système </source>
-        <translation type="unfinished"></translation>
+        <translation>system error </translation>
     </message>
     <message>
         <source>Le fichier de sortie &apos;%1&apos; est le fichier des programmes : rien n&apos;est écrit</source>
-        <translation type="unfinished"></translation>
+        <translation>The output file &apos;%1&apos; is the program file: nothing is written</translation>
     </message>
     <message>
         <source>Le fichier de sortie &apos;%1&apos; est le modèle : rien n&apos;est écrit</source>
-        <translation type="unfinished"></translation>
+        <translation>The output file &apos;%1&apos; is the template: nothing is written</translation>
     </message>
     <message>
         <source>Le fichier de sortie &apos;%1&apos; est le fichier HEX lu : rien n&apos;est écrit</source>
-        <translation type="unfinished"></translation>
+        <translation>The output file &apos;%1&apos; is the HEX file read: nothing is written</translation>
     </message>
     <message>
         <source>Le fichier de sortie &apos;%1&apos; est le texte lu : rien n&apos;est écrit</source>
-        <translation type="unfinished"></translation>
+        <translation>The output file &apos;%1&apos; is the text read: nothing is written</translation>
     </message>
     <message>
         <source>Erreur d&apos;ouverture du fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening the file</translation>
     </message>
 </context>
 <context>
@@ -1290,579 +1290,584 @@ preferences.
     <message>
         <source>Le contenu des programmes a été modifié
 Voulez-vous vraiment tout effacer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs have been changed
+Do you really want to clear everything?</translation>
     </message>
     <message>
         <source>Confirmation d&apos;effacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm clearing</translation>
     </message>
     <message>
         <source>Le contenu des programmes a été modifié
 Voulez-vous vraiment quitter sans enregistrer?</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs have been changed
+Do you really want to quit without saving?</translation>
     </message>
     <message>
         <source>Confirmation de sortie</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm quitting</translation>
     </message>
     <message>
         <source>Fichier pgm (*.pgm)|*.pgm|Tous (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Program file (*.pgm)|*.pgm|All (*.*)|*.*</translation>
     </message>
     <message>
         <source>Fichier hexa (*.hex)|*.hex|Tous les fichiers (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX file (*.hex)|*.hex|All files (*.*)|*.*</translation>
     </message>
     <message>
         <source>Ouvrir un fichier de programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a program file</translation>
     </message>
     <message>
         <source>Enregistrer les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the programs</translation>
     </message>
     <message>
         <source>Enregistrer le fichier HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the HEX file</translation>
     </message>
     <message>
         <source>Vérification des programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification of the programs</translation>
     </message>
     <message>
         <source>A Propos ...</source>
-        <translation type="unfinished"></translation>
+        <translation>About ...</translation>
     </message>
     <message>
         <source>Zunavrex Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunavrex Version 1.0</translation>
     </message>
     <message>
         <source>Éditeur et compilateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor and compiler</translation>
     </message>
     <message>
         <source>des programmes du robot</source>
-        <translation type="unfinished"></translation>
+        <translation>of the robot&apos;s programs</translation>
     </message>
     <message>
         <source>Erreur inattendue</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected error</translation>
     </message>
     <message>
         <source>Erreur inattendue : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected error: %1</translation>
     </message>
     <message>
         <source>Guide de l&apos;utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>User guide</translation>
     </message>
     <message>
         <source>Sommaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>&amp;Rechercher :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search:</translation>
     </message>
     <message>
         <source>Un mot du guide, puis Entrée</source>
-        <translation type="unfinished"></translation>
+        <translation>A word of the guide, then Enter</translation>
     </message>
     <message>
         <source>Le guide de l&apos;utilisateur est introuvable : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The user guide cannot be found: %1</translation>
     </message>
     <message>
         <source>Bienvenue</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bienvenue dans Zunavrex !&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Pour commencer, ouvrez le premier exemple : un moteur qui avance, une attente, un arrêt et la fin du programme. Le guide de l&apos;utilisateur explique chaque action, la vérification, la simulation et la compilation (touche F1).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Welcome to Zunavrex!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;To begin, open the first example: a motor that moves, a wait, a stop and the end of the program. The user guide explains each action, the verification, the simulation and the compilation (key F1).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ouvrir le premier &amp;exemple</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the first &amp;example</translation>
     </message>
     <message>
         <source>Lire le &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the &amp;guide</translation>
     </message>
     <message>
         <source>&amp;Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Ne plus afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Don&apos;t show again</translation>
     </message>
     <message>
         <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved changes were found. Do you want to recover them?</translation>
     </message>
     <message>
         <source>Récupération</source>
-        <translation type="unfinished"></translation>
+        <translation>Recovery</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier de récupération &apos;%1&apos; : les modifications ne seront pas protégées en cas d&apos;arrêt inattendu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the recovery file &apos;%1&apos;: the changes will not be protected against an unexpected stop.</translation>
     </message>
     <message>
         <source>Rempl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repl.</translation>
     </message>
     <message>
         <source>Remplacer la ligne</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the line</translation>
     </message>
     <message>
         <source>Importer un fichier HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a HEX file</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>Jusqu&apos;à la &amp;fin</source>
-        <translation type="unfinished"></translation>
+        <translation>To the &amp;end</translation>
     </message>
     <message>
         <source>&amp;Une instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;One instruction</translation>
     </message>
     <message>
         <source>Jusqu&apos;à la &amp;ligne choisie</source>
-        <translation type="unfinished"></translation>
+        <translation>To the chosen &amp;line</translation>
     </message>
     <message>
         <source>&amp;Recommencer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restart</translation>
     </message>
     <message>
         <source>Moteur pas à pas &amp;bloquant</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocking stepper motor</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Li&amp;mite :</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;mit:</translation>
     </message>
     <message>
         <source>Exporter :</source>
-        <translation type="unfinished"></translation>
+        <translation>Export:</translation>
     </message>
     <message>
         <source>PNG ...</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ...</translation>
     </message>
     <message>
         <source>SVG ...</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG ...</translation>
     </message>
     <message>
         <source>CSV ...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ...</translation>
     </message>
     <message>
         <source>La ligne choisie ne donne aucune instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen line gives no instruction</translation>
     </message>
     <message>
         <source>Impossible de créer le fichier demandé</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file asked for</translation>
     </message>
     <message>
         <source>Erreur d&apos;ouverture du fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening the file</translation>
     </message>
     <message>
         <source>Exporter la chronologie en PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the timeline as PNG</translation>
     </message>
     <message>
         <source>Image PNG (*.png)|*.png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)|*.png</translation>
     </message>
     <message>
         <source>Exporter la chronologie en SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the timeline as SVG</translation>
     </message>
     <message>
         <source>Image SVG (*.svg)|*.svg</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG image (*.svg)|*.svg</translation>
     </message>
     <message>
         <source>Exporter la chronologie en CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the timeline as CSV</translation>
     </message>
     <message>
         <source>Fichier CSV (*.csv)|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV file (*.csv)|*.csv</translation>
     </message>
     <message>
         <source>Pas à pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>Simulation - Programme n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation - Program %1</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;color:#1e7832&apos;&gt;&amp;#9632;&lt;/span&gt; Sens + &amp;nbsp; &lt;span style=&apos;color:#e15a50&apos;&gt;&amp;#9632;&lt;/span&gt; Sens - &amp;nbsp; &lt;span style=&apos;color:#e69b00&apos;&gt;&amp;#9636;&lt;/span&gt; Roue libre &amp;nbsp; &lt;span style=&apos;color:#b0b0b0&apos;&gt;&amp;#8212;&lt;/span&gt; Arrêt &amp;nbsp; &lt;span style=&apos;color:#3d6fd1&apos;&gt;&amp;#9632;&lt;/span&gt; Debug &amp;nbsp; &lt;b&gt;&amp;#8765;&lt;/b&gt; Position du pas à pas &amp;nbsp; Molette : zoom, glisser : déplacer, clic : curseur</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&apos;color:#1e7832&apos;&gt;&amp;#9632;&lt;/span&gt; Direction + &amp;nbsp; &lt;span style=&apos;color:#e15a50&apos;&gt;&amp;#9632;&lt;/span&gt; Direction - &amp;nbsp; &lt;span style=&apos;color:#e69b00&apos;&gt;&amp;#9636;&lt;/span&gt; Free run &amp;nbsp; &lt;span style=&apos;color:#b0b0b0&apos;&gt;&amp;#8212;&lt;/span&gt; Stop &amp;nbsp; &lt;span style=&apos;color:#3d6fd1&apos;&gt;&amp;#9632;&lt;/span&gt; Debug &amp;nbsp; &lt;b&gt;&amp;#8765;&lt;/b&gt; Stepper position &amp;nbsp; Wheel: zoom, drag: move, click: cursor</translation>
     </message>
     <message>
         <source>En cours : t = %1 ms, prochaine instruction à l&apos;offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Running: t = %1 ms, next instruction at offset %2</translation>
     </message>
     <message>
         <source>Rechercher</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Texte à rechercher :</source>
-        <translation type="unfinished"></translation>
+        <translation>Text to find:</translation>
     </message>
     <message>
         <source>Texte introuvable : « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>Text not found: « %1 »</translation>
     </message>
     <message>
         <source>Renommer le label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename the label</translation>
     </message>
     <message>
         <source>Label à renommer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Label to rename:</translation>
     </message>
     <message>
         <source>Nouveau nom du label « %1 » :</source>
-        <translation type="unfinished"></translation>
+        <translation>New name of the label « %1 »:</translation>
     </message>
     <message>
         <source>Aucune ligne ne définit, n&apos;appelle ni ne saute vers le label « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>No line defines, calls or jumps to the label « %1 »</translation>
     </message>
     <message>
         <source>Le label « %1 » est déjà défini</source>
-        <translation type="unfinished"></translation>
+        <translation>The label « %1 » is already defined</translation>
     </message>
     <message>
         <source>Remarques sur les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks on the programs</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Aucune remarque</source>
-        <translation type="unfinished"></translation>
+        <translation>No remarks</translation>
     </message>
     <message>
         <source>%1 (non enregistré)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (not saved)</translation>
     </message>
     <message>
         <source>Sans nom</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>Afficher les remarques sur les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the remarks on the programs</translation>
     </message>
     <message>
         <source>La compilation échoue : Programme n°%1, ligne %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The compilation fails: Program %1, line %2</translation>
     </message>
     <message>
         <source>La compilation échoue</source>
-        <translation type="unfinished"></translation>
+        <translation>The compilation fails</translation>
     </message>
     <message>
         <source>Compilé : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiled: %1</translation>
     </message>
     <message>
         <source>Enregistré : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved: %1</translation>
     </message>
     <message>
         <source>Ouvert : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opened: %1</translation>
     </message>
     <message>
         <source>Ligne insérée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line inserted</translation>
     </message>
     <message>
         <source>Ligne remplacée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line replaced</translation>
     </message>
     <message>
         <source>Ligne supprimée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line deleted</translation>
     </message>
     <message>
         <source>%1 lignes supprimées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines deleted</translation>
     </message>
     <message>
         <source>Ligne coupée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line cut</translation>
     </message>
     <message>
         <source>%1 lignes coupées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines cut</translation>
     </message>
     <message>
         <source>Ligne copiée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line copied</translation>
     </message>
     <message>
         <source>%1 lignes copiées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines copied</translation>
     </message>
     <message>
         <source>Ligne collée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line pasted</translation>
     </message>
     <message>
         <source>%1 lignes collées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines pasted</translation>
     </message>
     <message>
         <source>Ligne déplacée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line moved</translation>
     </message>
     <message>
         <source>%1 lignes déplacées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines moved</translation>
     </message>
     <message>
         <source>Ligne dupliquée</source>
-        <translation type="unfinished"></translation>
+        <translation>Line duplicated</translation>
     </message>
     <message>
         <source>%1 lignes dupliquées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lines duplicated</translation>
     </message>
     <message>
         <source>Label renommé sur %1 lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>Label renamed on %1 lines</translation>
     </message>
     <message>
         <source>Aucune erreur ni aucun avertissement</source>
-        <translation type="unfinished"></translation>
+        <translation>No errors and no warnings</translation>
     </message>
     <message>
         <source>contient une erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>holds an error</translation>
     </message>
     <message>
         <source>Texte (*.txt)|*.txt|Tous (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt)|*.txt|All (*.*)|*.*</translation>
     </message>
     <message>
         <source>Importer un texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a text</translation>
     </message>
     <message>
         <source>Exporter les programmes en texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the programs as text</translation>
     </message>
     <message>
         <source>Exporté : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported: %1</translation>
     </message>
     <message>
         <source>Préférences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>&amp;Commande de programmation :</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming &amp;command:</translation>
     </message>
     <message>
         <source>Commande de programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming command</translation>
     </message>
     <message>
         <source>{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
-        <translation type="unfinished"></translation>
+        <translation>{hex}: the programs&apos; HEX file, {port}: the serial port. For example: avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
     </message>
     <message>
         <source>&amp;Port série :</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial &amp;port:</translation>
     </message>
     <message>
         <source>Port série</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port</translation>
     </message>
     <message>
         <source>&amp;Temps maximal :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Time limit:</translation>
     </message>
     <message>
         <source>Temps maximal de l&apos;envoi en secondes</source>
-        <translation type="unfinished"></translation>
+        <translation>Time limit of the upload in seconds</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>&amp;Langue :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language:</translation>
     </message>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Automatique</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>La langue choisie s&apos;applique au prochain démarrage de l&apos;éditeur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen language applies at the editor&apos;s next start.</translation>
     </message>
     <message>
         <source>Envoi au robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to the robot</translation>
     </message>
     <message>
         <source>Sortie de l&apos;outil de programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Output of the programming tool</translation>
     </message>
     <message>
         <source>Avancement de l&apos;envoi</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress of the upload</translation>
     </message>
     <message>
         <source>Résultat de l&apos;envoi</source>
-        <translation type="unfinished"></translation>
+        <translation>Result of the upload</translation>
     </message>
     <message>
         <source>Envoi en cours ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending ...</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Exporter les programmes en PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the programs as PDF</translation>
     </message>
     <message>
         <source>Document PDF (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?
 « Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved changes were found. Do you want to recover them?
+« Cancel » keeps them for the next start, « Delete » erases them.</translation>
     </message>
     <message>
         <source>Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?
 Elles portent sur le fichier « %1 ».
 « Annuler » les garde pour le prochain démarrage, « Supprimer » les efface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsaved changes were found. Do you want to recover them?
+They concern the file « %1 ».
+« Cancel » keeps them for the next start, « Delete » erases them.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Lec&amp;ture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Play</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ause</translation>
     </message>
     <message>
         <source>&amp;Vitesse :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speed:</translation>
     </message>
     <message>
         <source>t = %1,%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1.%2 s</translation>
     </message>
     <message>
         <source>Pil&amp;e :</source>
-        <translation type="unfinished"></translation>
+        <translation>Stac&amp;k:</translation>
     </message>
     <message>
         <source> appels</source>
-        <translation type="unfinished"></translation>
+        <translation> calls</translation>
     </message>
     <message>
         <source>Les programmes ont changé : la prochaine commande les compile et reprend à t = 0 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs have changed: the next command compiles them and starts again at t = 0 ms.</translation>
     </message>
     <message>
         <source>Les programmes ne se compilent pas : voir les messages de la fenêtre principale.</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs do not compile: see the main window&apos;s messages.</translation>
     </message>
     <message>
         <source>Point d&apos;arrêt : arrêt avant la ligne %1 du Programme n°%2, t = %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Breakpoint: stopped before line %1 of Program %2, t = %3 ms</translation>
     </message>
     <message>
         <source>La chronologie garde les %1 premiers événements ; %2 autres ne sont pas montrés.</source>
-        <translation type="unfinished"></translation>
+        <translation>The timeline keeps the first %1 events; %2 others are not shown.</translation>
     </message>
     <message>
         <source>&amp;Imprimer la chronologie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print the timeline</translation>
     </message>
     <message>
         <source>&amp;Comparer avec un fichier ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compare with a file ...</translation>
     </message>
     <message>
         <source>Comparer avec un fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare with a file</translation>
     </message>
     <message>
         <source>Fichier pgm, texte ou HEX (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|Tous (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, text or HEX file (*.pgm *.txt *.hex)|*.pgm;*.txt;*.hex|All (*.*)|*.*</translation>
     </message>
     <message>
         <source>Lignes du programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Program lines</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Événements</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <source>Chronologie</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Chronologie comparée</source>
-        <translation type="unfinished"></translation>
+        <translation>Compared timeline</translation>
     </message>
 </context>
 <context>
