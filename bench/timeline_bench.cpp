@@ -7,6 +7,7 @@
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 #include "test_lines.h"
+#include "ui/simulation/floor_view.h"
 #include "ui/simulation/replay_clock.h"
 #include "ui/simulation/simulation_window.h"
 #include "ui/simulation/timeline_view.h"
@@ -103,6 +104,53 @@ void BM_Timeline_PaintOneSecondInView(benchmark::State& state) {
     Report(state);
 }
 BENCHMARK(BM_Timeline_PaintOneSecondInView)->Unit(benchmark::kMillisecond);
+
+// The "Sol" view over the same run: its whole path painted with the robot on it, and the
+// cursor moved (the robot placed again and the view painted).
+struct Floor {
+    FloorView view;
+    Floor() {
+        view.resize(400, 400);
+        view.SetEvents(&Shared().sim->Events());
+        view.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_Floor_PaintWholeRun(benchmark::State& state) {
+    Floor f;
+    for (auto _ : state)
+        f.view.repaint();
+    state.counters["stretches"] = static_cast<double>(f.view.Path().Segments().size());
+    Report(state);
+}
+BENCHMARK(BM_Floor_PaintWholeRun)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_CursorMoved(benchmark::State& state) {
+    Floor f;
+    std::int64_t t = 0;
+    for (auto _ : state) {
+        t = (t + 997) % kLimitMs;
+        f.view.ShowAt(t);
+        f.view.repaint();
+    }
+    Report(state);
+}
+BENCHMARK(BM_Floor_CursorMoved)->Unit(benchmark::kMillisecond);
+
+// The path made again for a new build of the robot, as a change of the preferences does.
+void BM_Floor_NewRobot(benchmark::State& state) {
+    Floor f;
+    RobotGeometry a, b;
+    b.wheelSpeed = 150;
+    bool flip = false;
+    for (auto _ : state) {
+        f.view.SetRobot((flip = !flip) ? b : a);
+        f.view.repaint();
+    }
+    Report(state);
+}
+BENCHMARK(BM_Floor_NewRobot)->Unit(benchmark::kMillisecond);
 
 // The whole road in the window: a fresh run to its end, the event list filled and the
 // window painted.

@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/settings_file.h"
+#include "model/cp1252.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/same_file.h"
@@ -15,12 +17,23 @@ bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal
     return loaded.ok;
 }
 
+bool ChangedWhileRead(const ProgramFileView& programs, const std::string& path,
+                      Terminal& terminal) {
+    if (!programs.Changed()) return false;
+    UserMessage changed = LoadChangedMessage();
+    changed.file = path;
+    terminal.Error(changed);
+    return true;
+}
+
 RunSourceLoad LoadCommandRunSource(const std::string& path, RunSource& source, Terminal& terminal) {
-    UserMessage error;
-    const RunSourceLoad load = LoadRunSource(
-        path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); }, error);
-    if (load == RunSourceLoad::Unreadable) terminal.Error(error);
-    return load;
+    const ResultOf<RunSourceLoad> load = LoadRunSource(
+        path, source, [&terminal](const std::string& text) { terminal.ErrorLine(text); });
+    if (!load.ok) {
+        terminal.Error(load.Error());
+        return RunSourceLoad::Unreadable;
+    }
+    return load.value;
 }
 
 int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& terminal) {
@@ -41,6 +54,30 @@ SimOptions SimulationOptions(const CommandLine& line) {
     if (const auto stack = line.Number("--stack")) options.stackLimit = static_cast<int>(*stack);
     options.blockingStepper = line.Has("--blocking-stepper");
     return options;
+}
+
+std::optional<RobotGeometry> SimulationRobot(const CommandLine& line, Terminal& terminal,
+                                             const std::string& settingsPath) {
+    const std::optional<std::string> settings =
+        ReadSettingsFile(settingsPath.empty() ? EditorSettingsPath() : settingsPath);
+    RobotGeometry robot = RobotFromSettings([&settings](const char* name) -> std::optional<std::string> {
+        if (!settings) return std::nullopt;
+        const std::string_view key(name);
+        const std::size_t slash = key.find('/');
+        return IniValue(*settings, key.substr(0, slash), key.substr(slash + 1));
+    });
+    const std::optional<std::string> given = line.Text("--robot");
+    if (!given) return robot;
+    // The keys and values are plain ASCII; anything else is named back as it can be.
+    const std::string text = Utf8ToCp1252(*given).value_or(std::string(*given));
+    std::string error;
+    const std::optional<RobotGeometry> parsed = ParseRobotOption(text, robot, error);
+    if (!parsed) terminal.ErrorLine(error);
+    return parsed;
+}
+
+bool DrawsFloor(const CommandLine& line) {
+    return line.Has("--floor-svg") || line.Has("--floor-pdf");
 }
 
 bool RefuseOutputOverInput(const CommandLine& line, Terminal& terminal) {

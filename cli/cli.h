@@ -22,6 +22,9 @@ struct CliContext {
     std::string executableDir; // where the default template robot.hxx lives
     // Runs "print" (which needs the graphics libraries the other commands do without).
     std::function<int(const std::vector<std::string>& args)> print;
+    // Whether `print` can start its companion: 0, else 2 once the reason is said. Looked at
+    // before any work, so that a missing companion is said at once.
+    std::function<int(Terminal& terminal)> printReady;
 };
 
 // Every command of zunavrexc, with its options (command_table.cpp).

@@ -35,22 +35,44 @@ const std::string& Usage() {
         "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n"
         "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
         "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
+        "                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]\n"
+        "                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]\n"
         "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
         "                    [--stack N] [--blocking-stepper]\n"
+        "  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]\n"
+        "                  [-p N] [--until MS] [--stack N] [--blocking-stepper]\n"
+        "                  [--format=text|--format=csv|--format=json] [-o BILAN]\n"
+        "                  [--pdf BILAN.pdf] [-j TACHES]\n"
         "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
         "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
-        "                   [-t MODELE.hxx]\n"
+        "                   [-t MODELE.hxx] [--force]\n"
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n"
         "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
         "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
-        "l'éditeur.\n");
+        "l'éditeur.\n"
+        "REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,\n"
+        "dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l'éditeur.\n");
     return text;
 }
 
 const std::string& PrintUnavailable() {
     static const std::string text = CatalogText("cli_texts", "Impression indisponible");
+    return text;
+}
+
+const std::string& UploadRefused() {
+    static const std::string text = CatalogText(
+        "cli_texts",
+        "Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie "
+        "quand même)");
+    return text;
+}
+
+const std::string& SettingUnreadable() {
+    static const std::string text = CatalogText(
+        "cli_texts", "Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l'éditeur le lit");
     return text;
 }
 

@@ -17,6 +17,8 @@ namespace cli_texts {
 const std::string& Usage();
 const std::string& Separator(); // the same in Windows-1252
 const std::string& PrintUnavailable();
+const std::string& UploadRefused(); // the programs hold an error and --force is not given
+const std::string& SettingUnreadable(); // %1: the settings file, %2: the key, %3: the line
 const std::string& CannotStart();        // %1: the printing executable
 const std::string& CannotCreate();       // %1: the PDF file
 const std::string& WriteFailed();        // %1: the PDF file

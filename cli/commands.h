@@ -6,8 +6,11 @@
 // row, and no output named by an option marked `output` is one of the command's inputs.
 
 #include "cli/cli.h"
+#include "model/program_file_view.h"
+#include "grade/grading.h"
 #include "model/program_set.h"
 #include "load/run_source.h"
+#include "sim/floor_path.h"
 #include "sim/sim_options.h"
 
 #include <optional>
@@ -23,6 +26,8 @@ int RunCheck(const CommandLine& line, Terminal& terminal, const CliContext& cont
 int RunImport(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunCompare(const CommandLine& line, Terminal& terminal, const CliContext& context);
+// A whole class graded against a reference and expectations (grade_command.cpp).
+int RunGrade(const CommandLine& line, Terminal& terminal, const CliContext& context);
 // Sends the programs to the robot through the programming tool (upload_command.cpp).
 int RunUploadCommand(const CommandLine& line, Terminal& terminal, const CliContext& context);
 int RunHelp(const CommandLine& line, Terminal& terminal, const CliContext& context);
@@ -38,6 +43,22 @@ int LoadSimulatedFile(const std::string& path, RunSource& source, Terminal& term
 // --until, --stack and --blocking-stepper, as `simulate` and `compare` take them.
 SimOptions SimulationOptions(const CommandLine& line);
 
+// grade's reference, expectations and files (its folders opened), as zunavrexc and its printing
+// companion read them: nothing when ready, else the exit status, the message said.
+std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& terminal,
+                                       GradeSetup& setup, std::vector<std::string>& files);
+// -j, else the number of cores.
+unsigned GradeJobs(const CommandLine& line);
+// 0 when every file conforms, else 1.
+int GradeExitCode(const std::vector<FileGrade>& grades);
+// The robot on the floor for `simulate`: the editor's settings (from `settingsPath`, the
+// editor's settings file when empty), then `--robot` over them. Nothing, with the refusal said,
+// when `--robot` names a key or a value it does not take.
+std::optional<RobotGeometry> SimulationRobot(const CommandLine& line, Terminal& terminal,
+                                             const std::string& settingsPath = {});
+// simulate draws the floor (--floor-svg, --floor-pdf): the printing companion's part.
+bool DrawsFloor(const CommandLine& line);
+
 // The program file `input` compiled where its records were read (no ProgramSet), and the HEX
 // file `output` written behind `templ` (robot.hxx beside the executable when not given), as
 // `compile` and `upload` do: 0 when written, 1 the programs do not compile (their report lines
@@ -47,5 +68,11 @@ int CompileToHexFile(const std::string& input, const std::optional<std::string>&
 
 // Reads the program file `path` into `programs`; false, with the message said, when it cannot.
 bool LoadCommandPrograms(const std::string& path, ProgramSet& programs, Terminal& terminal);
+
+// True, with the message said, when the file `path` read into `programs` was cut short or
+// written to while its lines were read: what was written from them may be neither its old
+// content nor its new.
+bool ChangedWhileRead(const ProgramFileView& programs, const std::string& path,
+                      Terminal& terminal);
 
 } // namespace zunavrex

@@ -16,9 +16,17 @@ namespace {
 
 enum class Format { Text, Json, Gcc };
 
-// A Windows-1252 text for the terminal: UTF-8, control bytes shown as escapes.
-std::string Shown(const std::string& cp1252) {
-    return Cp1252ToUtf8(EscapedControls(cp1252));
+// A Windows-1252 text for the terminal, appended to `out`: UTF-8, control bytes shown as
+// escapes.
+void AppendShown(std::string& out, std::string_view cp1252) {
+    AppendEscapedUtf8(out, cp1252);
+}
+
+// One line of the text format: the prefix, the text shown, the line end.
+void AppendShownLine(std::string& out, const std::string& prefix, std::string_view cp1252) {
+    out += prefix;
+    AppendShown(out, cp1252);
+    out += '\n';
 }
 
 std::string Json(const std::string& cp1252) {
@@ -74,15 +82,24 @@ class Checker {
         case Format::Text: {
             const std::string prefix = Prefix(file);
             for (const Finding& f : findings)
-                out += prefix + Shown(FindingLine(f)) + '\n';
-            out += prefix + Shown(AnalysisSummary(findings)) + '\n';
+                AppendShownLine(out, prefix, FindingLine(f));
+            AppendShownLine(out, prefix, AnalysisSummary(findings));
             break;
         }
         case Format::Gcc: {
             const std::string name = GccFileName(file);
-            for (const Finding& f : findings)
-                out += name + ':' + std::to_string(f.program) + ':' + std::to_string(f.line) +
-                       ": " + Shown(SeverityWord(f.severity)) + ": " + Shown(f.text) + '\n';
+            for (const Finding& f : findings) {
+                out += name;
+                out += ':';
+                out += std::to_string(f.program);
+                out += ':';
+                out += std::to_string(f.line);
+                out += ": ";
+                AppendShown(out, SeverityWord(f.severity));
+                out += ": ";
+                AppendShown(out, f.text);
+                out += '\n';
+            }
             break;
         }
         case Format::Json:
@@ -107,7 +124,7 @@ class Checker {
         if (format_ != Format::Json) {
             const std::string prefix = Prefix(file);
             for (const std::string& text : result.lines)
-                out += prefix + Shown(text) + '\n';
+                AppendShownLine(out, prefix, text);
             terminal_.Utf8Text(out);
             return;
         }

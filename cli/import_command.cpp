@@ -12,10 +12,10 @@ int RunImport(const CommandLine& line, Terminal& terminal, const CliContext&) {
     const std::string output = *line.Text("-o");
     const DecodeResult imported = ImportHexFile(line.File());
     if (!imported.ok) {
-        terminal.Error(imported.error);
+        terminal.Error(imported.Error());
         return 2;
     }
-    const Result saved = SavePrograms(imported.programs, output);
+    const Result saved = SavePrograms(imported.value, output);
     if (!saved.ok) terminal.Error(saved.errors.front());
     return saved.ok ? 0 : 2;
 }

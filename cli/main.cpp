@@ -3,7 +3,9 @@
 
 #include "cli/cli.h"
 #include "model/language.h"
+#include "model/texts.h"
 #include "posix/pending_files.h"
+#include "posix/run_program.h"
 #include "posix/this_process.h"
 
 #include <algorithm>
@@ -12,11 +14,25 @@
 
 namespace {
 
+std::string PrinterPath(const std::string& dir) {
+    return dir + "/zunavrexc-print";
+}
+
+// The companion is a regular file we may run; else the reason is said and 2 given.
+int PrinterReady(const std::string& dir, zunavrex::Terminal& terminal) {
+    const std::string printer = PrinterPath(dir);
+    const zunavrex::ProgramOutcome found = zunavrex::FindProgram(printer);
+    if (found.end == zunavrex::ProgramEnd::Exited) return 0;
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer,
+                         zunavrex::FileCause(found.error));
+    return 2;
+}
+
 int RunPrinter(const std::string& dir, const std::vector<std::string>& args,
                zunavrex::Terminal& terminal) {
-    const std::string printer = dir + "/zunavrexc-print";
-    zunavrex::BecomeProgram(printer, args);
-    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer);
+    const std::string printer = PrinterPath(dir);
+    const int error = zunavrex::BecomeProgram(printer, args);
+    terminal.ErrorNaming(zunavrex::cli_texts::CannotStart(), printer, zunavrex::FileCause(error));
     return 2;
 }
 
@@ -47,6 +63,9 @@ int main(int argc, char** argv) {
     zunavrex::Terminal terminal(out, err);
     context.print = [&context, &terminal](const std::vector<std::string>& a) {
         return RunPrinter(context.executableDir, a, terminal);
+    };
+    context.printReady = [&context](zunavrex::Terminal& t) {
+        return PrinterReady(context.executableDir, t);
     };
     return zunavrex::RunCli(args, terminal, context);
 }

@@ -8,6 +8,8 @@ int RunPrint(const CommandLine& line, Terminal& terminal, const CliContext& cont
         terminal.ErrorLine(cli_texts::PrintUnavailable());
         return 2;
     }
+    if (context.printReady)
+        if (const int missing = context.printReady(terminal)) return missing;
     terminal.Flush();
     return context.print(line.args);
 }

@@ -1,10 +1,12 @@
 // zunavrexc-print: the printout into a PDF file, started by `zunavrexc print` with the same
-// arguments. All programs in the print-all layout, or one with -p N in the current-program
+// arguments (and by `zunavrexc simulate` for its timeline's PDF and the floor's drawings). All programs in the print-all layout, or one with -p N in the current-program
 // layout. Exit 0 when the PDF is written, 2 for bad arguments, load and print errors.
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/grade_pdf.h"
 #include "cli/pdf_messages.h"
+#include "cli/simulate_floor.h"
 #include "cli/simulate_pdf.h"
 #include "model/language.h"
 #include "model/program_file.h"
@@ -53,8 +55,10 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
-    const bool simulation = line && line->command->run == RunSimulate && line->Has("--pdf");
-    if (!line || (line->command->run != RunPrint && !simulation)) {
+    const bool simulation = line && line->command->run == RunSimulate &&
+                            (line->Has("--pdf") || DrawsFloor(*line));
+    const bool grading = line && line->command->run == RunGrade && line->Has("--pdf");
+    if (!line || (line->command->run != RunPrint && !simulation && !grading)) {
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
@@ -75,7 +79,16 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
-    if (simulation) return PrintSimulationPdf(*line, terminal);
+    if (simulation) {
+        int code = 0;
+        if (line->Has("--pdf")) {
+            code = PrintSimulationPdf(*line, terminal);
+            if (code == 1 || code == 2) return code;
+        }
+        if (DrawsFloor(*line)) code = DrawSimulationFloor(*line, terminal);
+        return code;
+    }
+    if (grading) return PrintGradePdf(*line, terminal);
     ProgramSet programs;
     if (!LoadCommandPrograms(line->File(), programs, terminal)) return 2;
     return PrintToPdf(programs, *line, terminal);

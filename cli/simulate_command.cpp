@@ -12,6 +12,7 @@
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/replacement_file.h"
+#include "sim/floor_path.h"
 #include "sim/image_origins.h"
 #include "sim/sim_texts.h"
 #include "sim/simulator.h"
@@ -24,55 +25,107 @@ namespace zunavrex {
 
 namespace {
 
-// Each event is written out as it happens, so a run of any length takes the same memory.
-int RunLoaded(const RunSource& l, const CommandLine& line, Terminal& terminal) {
-    const std::optional<std::string> csvName = line.Text("--csv");
-    std::optional<ReplacementFile> file;
-    if (csvName) file.emplace(*csvName);
-    bool written = !file || file->IsOpen();
-    std::string csv;
-    if (file && written) csv = kCsvHeader;
-    // Rows go to the file a block at a time.
-    constexpr std::size_t kBlock = 1 << 16;
+// A CSV written out a block at a time as the run goes, through a safe replacement of the file
+// named, which is committed whole at the end or not at all.
+class StreamedCsv {
+  public:
+    StreamedCsv(const std::optional<std::string>& name, const std::string& header) : name_(name) {
+        if (!name_) return;
+        file_.emplace(*name_);
+        written_ = file_->IsOpen();
+        if (written_) text_ = header;
+    }
+    bool On() const { return file_ && written_; }
+    std::string& Text() { return text_; }
+    // After rows were appended to Text().
+    void Flush() {
+        if (text_.size() < kBlock) return;
+        written_ = file_->Write(text_);
+        text_.clear();
+    }
+    // False, with the failure said, when the file could not be written whole.
+    bool Commit(Terminal& terminal) {
+        if (!file_) return true;
+        // Worded as compile words its output: the text, the file as given and the cause.
+        const bool opened = file_->IsOpen();
+        if (written_ && file_->Commit(text_)) return true;
+        UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
+        m.file = *name_;
+        if (file_->Error() != 0) m.cause = FileCause(file_->Error());
+        terminal.Error(m);
+        return false;
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::optional<std::string> name_;
+    std::optional<ReplacementFile> file_;
+    bool written_ = true;
+    std::string text_;
+};
+
+// Each event is written out as it happens, so a run of any length takes the same memory; the
+// robot on the floor is followed as it goes, its rows written as they are known.
+int RunLoaded(const RunSource& l, const CommandLine& line, const RobotGeometry& robot,
+              Terminal& terminal) {
+    StreamedCsv csv(line.Text("--csv"), std::string(kCsvHeader));
+    StreamedCsv floorCsv(line.Text("--floor-csv"), std::string(kFloorCsvHeader));
+    const bool floor = line.Has("--floor") || line.Has("--floor-csv");
+    FloorPath path(robot, false);
+    if (floorCsv.On())
+        path.SetRowSink([&floorCsv](std::int64_t t, const FloorPose& pose) {
+            if (!floorCsv.On()) return;
+            AppendFloorCsvRow(floorCsv.Text(), t, pose);
+            floorCsv.Flush();
+        });
     Simulator sim(*l.image, *l.starts, *l.origins, static_cast<int>(line.Number("-p").value_or(0)),
                   SimulationOptions(line));
+    std::string shown;
     sim.SetSink([&](const SimEvent& e) {
-        terminal.Line(EventLine(e));
-        if (!file || !written) return;
-        AppendCsvRow(csv, e);
-        if (csv.size() < kBlock) return;
-        written = file->Write(csv);
-        csv.clear();
+        shown.clear();
+        AppendEventLine(shown, e);
+        terminal.Line(shown);
+        if (floor) path.Add(e);
+        if (!csv.On()) return;
+        AppendCsvRow(csv.Text(), e);
+        csv.Flush();
     });
     sim.Restart();
     sim.Run();
-    if (file) {
-        // Worded as compile words its output: the text, the file as given and the cause.
-        const bool opened = file->IsOpen();
-        if (!written || !file->Commit(csv)) {
-            UserMessage m = opened ? HexWriteFailedMessage() : HexCannotCreateMessage();
-            m.file = *csvName;
-            if (file->Error() != 0) m.cause = FileCause(file->Error());
-            terminal.Error(m);
-            return 2;
-        }
-    }
+    if (line.Has("--floor")) terminal.Line(FinalPositionLine(path.Last()));
+    const bool csvWritten = csv.Commit(terminal);
+    const bool floorWritten = floorCsv.Commit(terminal);
+    if (!csvWritten || !floorWritten) return 2;
     return sim.Stop().Normal() ? 0 : 3;
 }
 
 } // namespace
 
 int RunSimulate(const CommandLine& line, Terminal& terminal, const CliContext& context) {
-    // The PDF needs the graphics libraries: the printout's own executable makes it, once the
-    // run is written out here.
-    if (line.Has("--pdf") && !context.print) {
+    // --real-size is a way to print the floor's PDF.
+    if (line.Has("--real-size") && !line.Has("--floor-pdf")) {
+        terminal.ErrorText(cli_texts::Usage());
+        return 2;
+    }
+    // The robot's build is read only for the floor (a bad --robot is refused all the same).
+    const bool floor = line.Has("--floor") || line.Has("--floor-csv") || DrawsFloor(line) ||
+                       line.Has("--robot");
+    const std::optional<RobotGeometry> robot =
+        floor ? SimulationRobot(line, terminal) : std::optional<RobotGeometry>(RobotGeometry{});
+    if (!robot) return 2;
+    // The PDF and the floor's drawings need the graphics libraries: the printout's own
+    // executable makes them, once the run is written out here.
+    const bool prints = line.Has("--pdf") || DrawsFloor(line);
+    if (prints && !context.print) {
         terminal.ErrorLine(cli_texts::PrintUnavailable());
         return 2;
     }
+    if (line.Has("--pdf") && context.printReady)
+        if (const int missing = context.printReady(terminal)) return missing;
     RunSource source;
     if (const int failed = LoadSimulatedFile(line.File(), source, terminal)) return failed;
-    const int code = RunLoaded(source, line, terminal);
-    if (code == 2 || !line.Has("--pdf")) return code;
+    const int code = RunLoaded(source, line, *robot, terminal);
+    if (code == 2 || !prints) return code;
     terminal.Flush();
     const int printed = context.print(line.args);
     return printed != 0 ? printed : code;

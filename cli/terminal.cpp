@@ -17,31 +17,60 @@ namespace {
 // Output is written in pieces of this size, so a long listing costs few system calls.
 constexpr std::size_t kFlushAt = 1 << 16;
 
-std::string Utf8Line(const std::string& cp1252) {
-    return Cp1252ToUtf8(EscapedControls(cp1252)) + '\n';
+std::string Utf8Line(std::string_view cp1252) {
+    std::string line;
+    line.reserve(cp1252.size() + 1);
+    AppendEscapedUtf8(line, cp1252);
+    line += '\n';
+    return line;
 }
 
-// UTF-8 text with its control characters (C0, DEL, and the C1 controls as UTF-8 spells them)
-// written as escapes, every other byte as it is.
+// A Windows-1252 text in UTF-8 with its control bytes escaped.
+std::string Utf8Escaped(std::string_view cp1252) {
+    std::string text;
+    text.reserve(cp1252.size());
+    AppendEscapedUtf8(text, cp1252);
+    return text;
+}
+
+// UTF-8 text with its control characters written as escapes: C0, DEL, the C1 controls as UTF-8
+// spells them (\xC2\x9B), and a byte 0x80 to 0x9F outside any UTF-8 character (\x9B), which an
+// 8-bit terminal takes for a C1 control such as CSI. Every other byte as it is.
 std::string EscapedUtf8Controls(const std::string& utf8) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, unsigned char b) {
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0x0F];
+    };
     std::string shown;
     shown.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        const bool c0 = b < 0x20 || b == 0x7F;
-        const bool c1 = b == 0xC2 && i + 1 < utf8.size() &&
-                        static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(utf8[i + 1]) <= 0x9F;
-        if (c0) {
+        if (b < 0x20 || b == 0x7F) {
             shown += EscapedControls(std::string(1, utf8[i]));
-        } else if (c1) {
-            static constexpr char kDigits[] = "0123456789ABCDEF";
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            shown += "\\xC2\\x";
-            shown += kDigits[next >> 4];
-            shown += kDigits[next & 0x0F];
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            shown += utf8[i++];
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t n = Utf8SequenceAt(utf8, i, code);
+        if (n == 0) {
+            if (b <= 0x9F)
+                escape(shown, b);
+            else
+                shown += utf8[i];
+            ++i;
+        } else if (code <= 0x9F) {
+            escape(shown, b);
+            escape(shown, static_cast<unsigned char>(utf8[i + 1]));
+            i += n;
         } else {
-            shown += utf8[i];
+            shown.append(utf8, i, n);
+            i += n;
         }
     }
     return shown;
@@ -81,6 +110,12 @@ bool StreamChannel::Close() {
 }
 
 void Terminal::Out(std::string_view utf8) {
+    if (utf8.size() >= kFlushAt) {
+        // A long text (a whole text form) is written as it lies, without a copy.
+        Flush();
+        if (!outFailed_ && !out_.Write(utf8)) outFailed_ = true;
+        return;
+    }
     pending_.append(utf8);
     if (pending_.size() >= kFlushAt) Flush();
 }
@@ -97,8 +132,11 @@ void Terminal::Flush() {
     pending_.clear();
 }
 
-void Terminal::Line(const std::string& cp1252) {
-    Out(Utf8Line(cp1252));
+void Terminal::Line(std::string_view cp1252) {
+    // Straight into the buffer: most lines are printable ASCII, copied in one piece.
+    AppendEscapedUtf8(pending_, cp1252);
+    pending_ += '\n';
+    if (pending_.size() >= kFlushAt) Flush();
 }
 
 void Terminal::Text(const std::string& cp1252) {
@@ -115,17 +153,21 @@ void Terminal::Error(const UserMessage& message) {
 
 void Terminal::ErrorNaming(const std::string& cp1252, const std::string& file,
                            const std::string& cause) {
-    std::string line = FillText(Cp1252ToUtf8(EscapedControls(cp1252)), {ShownFileName(file)});
-    if (!cause.empty()) line += Separator() + Cp1252ToUtf8(EscapedControls(cause));
+    std::string line = FillText(Utf8Escaped(cp1252), {ShownFileName(file)});
+    if (!cause.empty()) line += Separator() + Utf8Escaped(cause);
     Err(line + '\n');
 }
 
-void Terminal::ErrorLine(const std::string& cp1252) {
+void Terminal::ErrorLine(std::string_view cp1252) {
     Err(Utf8Line(cp1252));
 }
 
 void Terminal::ErrorUtf8Line(const std::string& utf8) {
     Err(EscapedUtf8Controls(utf8) + '\n');
+}
+
+void Terminal::ErrorUtf8Text(std::string_view utf8) {
+    Err(EscapedUtf8Controls(std::string(utf8)));
 }
 
 void Terminal::ErrorText(const std::string& cp1252) {
@@ -210,9 +252,9 @@ std::string GccFileName(const std::string& name) {
 }
 
 std::string MessageLine(const UserMessage& m) {
-    std::string line = Cp1252ToUtf8(EscapedControls(m.text));
+    std::string line = Utf8Escaped(m.text);
     if (!m.file.empty()) line += Separator() + SeparatedFileName(m.file);
-    if (!m.cause.empty()) line += Separator() + Cp1252ToUtf8(EscapedControls(m.cause));
+    if (!m.cause.empty()) line += Separator() + Utf8Escaped(m.cause);
     return line;
 }
 

@@ -69,7 +69,7 @@ class Terminal {
     Terminal& operator=(const Terminal&) = delete;
 
     // One Windows-1252 line on the standard output, its control bytes escaped.
-    void Line(const std::string& cp1252);
+    void Line(std::string_view cp1252);
     // Windows-1252 text on the standard output as it is written, line ends included (the
     // usage, a CSV table).
     void Text(const std::string& cp1252);
@@ -85,10 +85,13 @@ class Terminal {
     void ErrorNaming(const std::string& cp1252, const std::string& file,
                      const std::string& cause = {});
     // One Windows-1252 line on the standard error, its control bytes escaped.
-    void ErrorLine(const std::string& cp1252);
+    void ErrorLine(std::string_view cp1252);
     // One UTF-8 line on the standard error (another library's report, a tool's output), its
-    // control characters (C0, DEL, C1) escaped, every other byte as it is.
+    // control characters (C0, DEL, C1, and a byte 0x80 to 0x9F outside any UTF-8 character)
+    // escaped, every other byte as it is.
     void ErrorUtf8Line(const std::string& utf8);
+    // Part of such a line, without its line end.
+    void ErrorUtf8Text(std::string_view utf8);
     // Windows-1252 text on the standard error as it is written.
     void ErrorText(const std::string& cp1252);
 

@@ -199,6 +199,20 @@ int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
     // cannot be read is one line of the comparison instead of an end to it.
     const bool view = line.Has("--sans-numeros");
     const std::optional<std::string> output = line.Text("-o");
+    if (!view && !output) {
+        // The records are read where they lie, so that a long file takes no copy of itself.
+        ProgramFileView file;
+        const Result read = ReadProgramFile(line.File(), file);
+        if (!read.ok) {
+            terminal.Error(read.errors.front());
+            return 2;
+        }
+        // Written as made: every character of the text form came from Windows-1252, so its
+        // UTF-8 is what the terminal would make of it again.
+        WriteTextForm(file, LineNumbers::Kept,
+                      [&terminal](std::string_view piece) { terminal.Utf8Text(piece); });
+        return ChangedWhileRead(file, line.File(), terminal) ? 2 : 0;
+    }
     ProgramSet programs;
     if (view && !output) {
         const Result loaded = LoadPrograms(programs, line.File());
@@ -214,8 +228,8 @@ int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
     }
     const LineNumbers numbers = view ? LineNumbers::Left : LineNumbers::Kept;
     if (!output) {
-        // Every byte the text form holds came from Windows-1252.
-        terminal.Text(Utf8ToCp1252(WriteTextForm(programs, numbers)).value_or(""));
+        WriteTextForm(programs, numbers,
+                      [&terminal](std::string_view piece) { terminal.Utf8Text(piece); });
         return 0;
     }
     if (SameFile(*output, line.File())) {

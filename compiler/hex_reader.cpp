@@ -88,7 +88,7 @@ class HexReader {
   private:
     bool Fail(UserMessage error) {
         result_.ok = false;
-        result_.error = std::move(error);
+        result_.errors = {std::move(error)};
         over_ = true;
         return false;
     }
@@ -122,13 +122,13 @@ class HexReader {
         case intel_hex::kData:
             for (unsigned i = 0; i < count; ++i) {
                 const std::uint32_t address = intel_hex::DataAddress(base_, record_.Address(), i);
-                if (!memory_.Put(address, record_.Data()[i], result_.image))
+                if (!memory_.Put(address, record_.Data()[i], result_.value.image))
                     return Fail(HexSecondValueMessage(lineNumber_, HexAddress(address)));
             }
             return true;
         case intel_hex::kEndOfFile:
             if (count != 0) return Fail(HexEndDataMessage(lineNumber_));
-            memory_.FillStarts(result_.starts);
+            memory_.FillStarts(result_.value.starts);
             result_.ok = true;
             over_ = true;
             return false;
@@ -156,11 +156,9 @@ class HexReader {
 };
 
 HexReadResult FileFailure(UserMessage error, const std::string& path, int cause = 0) {
-    HexReadResult r;
-    r.error = std::move(error);
-    r.error.file = path;
-    if (cause != 0) r.error.cause = FileCause(cause);
-    return r;
+    error.file = path;
+    if (cause != 0) error.cause = FileCause(cause);
+    return HexReadResult::Failure(std::move(error));
 }
 
 } // namespace
@@ -192,7 +190,7 @@ HexReadResult ReadHexFile(InputFile& file, const std::string& path,
     });
     if (!read) return FileFailure(HexCannotOpenMessage(), path, file.Error());
     HexReadResult result = reader->Finish();
-    if (!result.ok) result.error.file = path;
+    if (!result.ok) result.Error().file = path;
     return result;
 }
 

@@ -16,12 +16,12 @@ namespace zunavrex {
 
 class InputFile;
 
-struct HexReadResult {
-    bool ok = false;
+// What a HEX file holds for the robot. A failure names the line of the faulty record.
+struct HexContent {
     StartTable starts{}; // bytes no record fills read as 0xFF, so an entry may be 0xFFFF
     Image image;         // bytes no record fills stay 0xFF
-    UserMessage error;   // meaningful only when !ok; names the line of the faulty record
 };
+using HexReadResult = ResultOf<HexContent>;
 
 // Lines end with CR, LF or CR LF; empty lines are passed over; upper and lower case digits
 // are both accepted. The first end-of-file record ends the reading; a text without one is

@@ -27,9 +27,7 @@ std::string Offset(int offset) {
 }
 
 DecodeResult Failure(std::string text) {
-    DecodeResult r;
-    r.error = ImportMessage(std::move(text));
-    return r;
+    return DecodeResult::Failure(ImportMessage(std::move(text)));
 }
 
 // One decoded instruction and where it lies.
@@ -59,9 +57,8 @@ class Decoder {
         }
         if (!programs_.empty()) FinishLastProgram();
         if (std::string why = CheckTargets(); !why.empty()) return Failure(why);
-        DecodeResult result;
-        Assemble(result.programs);
-        result.ok = true;
+        DecodeResult result{ProgramSet{}};
+        Assemble(result.value);
         return result;
     }
 
@@ -203,24 +200,16 @@ DecodeResult DecodeImage(const StartTable& starts, const Image& image) {
 
 DecodeResult ImportHex(std::string_view text) {
     const HexReadResult hex = ReadHex(text);
-    if (!hex.ok) {
-        DecodeResult r;
-        r.error = hex.error;
-        return r;
-    }
-    return DecodeImage(hex.starts, hex.image);
+    if (!hex.ok) return DecodeResult::Failure(hex.Error());
+    return DecodeImage(hex.value.starts, hex.value.image);
 }
 
 namespace {
 
 DecodeResult DecodedHex(const std::unique_ptr<HexReadResult>& hex, const std::string& path) {
-    if (!hex->ok) {
-        DecodeResult r;
-        r.error = hex->error;
-        return r;
-    }
-    DecodeResult decoded = DecodeImage(hex->starts, hex->image);
-    if (!decoded.ok) decoded.error.file = path;
+    if (!hex->ok) return DecodeResult::Failure(hex->Error());
+    DecodeResult decoded = DecodeImage(hex->value.starts, hex->value.image);
+    if (!decoded.ok) decoded.Error().file = path;
     return decoded;
 }
 

@@ -16,11 +16,8 @@ namespace zunavrex {
 
 class InputFile;
 
-struct DecodeResult {
-    bool ok = false;
-    ProgramSet programs; // complete only when ok
-    UserMessage error;   // meaningful only when !ok; names the program and the offset
-};
+// The programs an image decodes to; a failure names the program and the offset.
+using DecodeResult = ResultOf<ProgramSet>;
 
 // A missing table (every entry 0xFFFF), bytes that are no instruction, operands the compiler
 // never writes, a start that falls inside an instruction, a table whose order or first entry

@@ -1,9 +1,11 @@
 // Takes the guide's pictures from the editor itself on the offscreen platform, so that they
 // always show the windows as they are built: the main window with an example open and its
-// simulation run to the end.
-//   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png
+// simulation run to the end; then, when asked, the simulation of an example whose robot drives
+// about, its cursor part way, for the "Sol" view.
+//   take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png [DRIVING.pgm FLOOR.png]
 
 #include "ui/main_window/editor_start.h"
+#include "ui/simulation/timeline_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +14,9 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png\n");
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: take_screenshots EXAMPLE.pgm MAIN.png SIMULATION.png "
+                             "[DRIVING.pgm FLOOR.png]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,5 +39,18 @@ int main(int argc, char* argv[]) {
     if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
         runToEnd->click();
     QApplication::processEvents();
-    return simulation->grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    if (!simulation->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
+    if (argc == 4) return 0;
+
+    form1.OpenFile(QString::fromLocal8Bit(argv[4]));
+    QApplication::processEvents();
+    simulate->trigger();
+    if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
+        runToEnd->click();
+    // The robot part way along its path.
+    if (auto* timeline =
+            simulation->findChild<zunavrex::TimelineView*>(QStringLiteral("TimelineView")))
+        timeline->SetCursorTime(4500);
+    QApplication::processEvents();
+    return simulation->grab().save(QString::fromLocal8Bit(argv[5])) ? 0 : 1;
 }

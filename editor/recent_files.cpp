@@ -25,7 +25,7 @@ void RecentFiles::Add(const QString& path) {
     files_.prepend(absolute);
     while (files_.size() > kMaxFiles)
         files_.removeLast();
-    lastFolder_ = QFileInfo(absolute).absolutePath();
+    if (QFileInfo(absolute).isFile()) lastFolder_ = QFileInfo(absolute).absolutePath();
     Store();
 }
 
@@ -35,7 +35,9 @@ void RecentFiles::Remove(const QString& path) {
 }
 
 void RecentFiles::SetLastFolderOf(const QString& path) {
-    lastFolder_ = QFileInfo(path).absolutePath();
+    const QFileInfo file(path);
+    if (!file.isFile()) return;
+    lastFolder_ = file.absolutePath();
     Store();
 }
 

@@ -18,11 +18,14 @@ class RecentFiles {
     void UseSettings(QSettings* settings);
 
     const QStringList& Files() const { return files_; }
-    // Puts `path` first, once, and keeps eight; its folder becomes the last used.
+    // Puts `path` first, once, and keeps eight; its folder becomes the last used, as
+    // SetLastFolderOf says.
     void Add(const QString& path);
     void Remove(const QString& path);
 
     QString LastFolder() const { return lastFolder_; }
+    // Called once a file was read or written: its folder becomes the last used when it is a
+    // regular file, so that a failed save to /proc or a device leaves the folder as it was.
     void SetLastFolderOf(const QString& path);
 
   private:

@@ -29,6 +29,8 @@ const QRegularExpression& RecoveryName() {
 // length (32 bits, little-endian) and the name's bytes.
 constexpr char kOriginMark[] = "\nzunavrex-origin\n";
 constexpr std::size_t kOriginMarkSize = sizeof kOriginMark - 1;
+// A file name's bytes are far fewer (PATH_MAX is 4096).
+constexpr std::uint64_t kMaxOriginBytes = 1 << 16;
 
 QString RandomName() {
     std::uint8_t bytes[8] = {};
@@ -37,7 +39,8 @@ QString RandomName() {
         // enough for two editors of one user.
         const auto now =
             static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()) * 1000003u ^
-            static_cast<std::uint64_t>(ProcessId()) << 40 ^ static_cast<std::uint64_t>(std::clock());
+            static_cast<std::uint64_t>(ProcessId()) << 40 ^
+            static_cast<std::uint64_t>(std::clock());
         for (std::size_t i = 0; i < sizeof bytes; ++i)
             bytes[i] = static_cast<std::uint8_t>(now >> (8 * i));
     }
@@ -70,19 +73,6 @@ bool ReadWhole(const LockableFile& file, std::string& bytes) {
     return file.ReadAll(bytes);
 }
 
-// Where the sixteen blocks of a program file's bytes end; npos when they do not.
-std::size_t BlocksEnd(std::string_view bytes) {
-    std::size_t at = 0;
-    for (int i = 0; i < kProgramCount; ++i) {
-        if (bytes.size() < at + 8) return std::string_view::npos;
-        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data() + at);
-        const auto count = static_cast<std::int32_t>(Get32(p + 4));
-        at += 8 + static_cast<std::size_t>(std::max(count, 0)) * kItemBytes;
-        if (at > bytes.size()) return std::string_view::npos;
-    }
-    return at;
-}
-
 // Appends the origin's mark, length and name after the programs' blocks; nothing for none.
 void AppendOrigin(std::string& bytes, const QString& origin) {
     if (origin.isEmpty()) return;
@@ -94,16 +84,48 @@ void AppendOrigin(std::string& bytes, const QString& origin) {
     bytes.append(name.constData(), static_cast<std::size_t>(name.size()));
 }
 
-QString OriginIn(std::string_view bytes) {
-    const std::size_t end = BlocksEnd(bytes);
-    if (end == std::string_view::npos || bytes.size() < end + kOriginMarkSize + 4 ||
-        bytes.substr(end, kOriginMarkSize) != std::string_view(kOriginMark, kOriginMarkSize))
-        return {};
-    const std::size_t length =
-        Get32(reinterpret_cast<const std::uint8_t*>(bytes.data() + end + kOriginMarkSize));
-    const std::size_t from = end + kOriginMarkSize + 4;
-    if (bytes.size() - from < length) return {};
-    return QFile::decodeName(QByteArray(bytes.data() + from, static_cast<qsizetype>(length)));
+// What a recovery file holds besides its lines, read from its blocks' headers and its trailer
+// alone: a file of any size costs sixteen small reads and the name.
+struct Shape {
+    bool readable = false;
+    QString origin;
+    qint64 size = 0;
+};
+
+Shape ShapeOf(const LockableFile& file) {
+    Shape shape;
+    const std::int64_t length = file.Size();
+    if (length < 0) return shape;
+    shape.size = length;
+    const auto size = static_cast<std::uint64_t>(length);
+    std::uint64_t at = 0;
+    for (int i = 0; i < kProgramCount; ++i) {
+        std::uint8_t header[8];
+        if (at + 8 > size || !file.ReadAt(at, header, sizeof header)) return shape;
+        const auto count = static_cast<std::int32_t>(Get32(header + 4));
+        if (count < 0) return shape;
+        at += 8 + static_cast<std::uint64_t>(count) * kItemBytes;
+        if (at > size) return shape;
+    }
+    if (at == size) {
+        shape.readable = true;
+        return shape;
+    }
+    // The mark, the name's length, the name, and nothing after.
+    char trailer[kOriginMarkSize + 4];
+    if (size - at < sizeof trailer || !file.ReadAt(at, trailer, sizeof trailer) ||
+        std::string_view(trailer, kOriginMarkSize) !=
+            std::string_view(kOriginMark, kOriginMarkSize))
+        return shape;
+    const std::uint64_t name =
+        Get32(reinterpret_cast<const std::uint8_t*>(trailer + kOriginMarkSize));
+    const std::uint64_t from = at + sizeof trailer;
+    if (name == 0 || name > kMaxOriginBytes || from + name != size) return shape;
+    QByteArray bytes(static_cast<qsizetype>(name), '\0');
+    if (!file.ReadAt(from, bytes.data(), static_cast<std::size_t>(name))) return shape;
+    shape.readable = true;
+    shape.origin = QFile::decodeName(bytes);
+    return shape;
 }
 
 } // namespace
@@ -256,7 +278,9 @@ QList<StaleRecovery> RecoveryFile::StaleRecoveries() const {
         if (!RecoveryName().match(info.fileName()).hasMatch()) continue;
         const QString path = info.absoluteFilePath();
         if (path == QFileInfo(path_).absoluteFilePath() || Held(path)) continue;
-        found.push_back({path, OriginOf(path), info.lastModified()});
+        const LockableFile file = OpenExisting(path);
+        const Shape shape = file.IsOpen() ? ShapeOf(file) : Shape{false, {}, info.size()};
+        found.push_back({path, shape.origin, info.lastModified(), shape.readable, shape.size});
     }
     std::sort(found.begin(), found.end(), [](const StaleRecovery& a, const StaleRecovery& b) {
         return a.modified > b.modified;
@@ -273,9 +297,8 @@ QStringList RecoveryFile::StaleFiles() const {
 
 QString RecoveryFile::OriginOf(const QString& path) {
     const LockableFile file = OpenExisting(path);
-    std::string bytes;
-    if (!file.IsOpen() || !ReadWhole(file, bytes)) return {};
-    return OriginIn(bytes);
+    if (!file.IsOpen()) return {};
+    return ShapeOf(file).origin;
 }
 
 bool RecoveryFile::TakeOver(const QString& stale) {

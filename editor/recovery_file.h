@@ -42,6 +42,11 @@ struct StaleRecovery {
     QString path;
     QString origin; // the file the work came from; empty for work never saved
     QDateTime modified;
+    // False when its blocks and trailer do not fill the file exactly as a recovery file's do
+    // (a file cut short, grown, or of another kind): it is never loaded, only offered for
+    // deletion with its size.
+    bool readable = true;
+    qint64 size = 0;
 };
 
 class RecoveryFile final : public QObject {
@@ -87,7 +92,8 @@ class RecoveryFile final : public QObject {
     QList<StaleRecovery> StaleRecoveries() const;
     // Their paths alone, newest first.
     QStringList StaleFiles() const;
-    // The name of the file a recovery file's work came from; empty when it has none.
+    // The name of the file a recovery file's work came from; empty when it has none. Only the
+    // blocks' headers and the trailer are read, never the lines.
     static QString OriginOf(const QString& path);
     // Makes the stale file's work this editor's own: writes its bytes (programs and origin) to
     // this editor's file, and only once they are safely there removes the stale file. False,
@@ -125,7 +131,7 @@ class RecoveryFile final : public QObject {
     std::condition_variable changed_;
     std::optional<Job> waiting_;
     bool busy_ = false;
-    bool reading_ = false;                // the thread reads programs handed to WritePrograms
+    bool reading_ = false;                 // the thread reads programs handed to WritePrograms
     std::atomic<bool> stopReading_{false}; // StopReading waits for the thread to stop reading
     bool stopping_ = false;
     bool lastWritten_ = true;

@@ -44,15 +44,15 @@ void RoundTrip(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(first.ok);
     const DecodeResult imported = ImportHex(HexRecords(first.starts, *first.image));
     FUZZ_CHECK(imported.ok);
-    CheckRecompiles(first.starts, *first.image, imported.programs);
+    CheckRecompiles(first.starts, *first.image, imported.value);
 }
 
 void AnyText(std::string_view text) {
     const HexReadResult hex = ReadHex(text);
     const DecodeResult imported = ImportHex(text);
     FUZZ_CHECK(imported.ok <= hex.ok);
-    if (imported.ok) CheckRecompiles(hex.starts, hex.image, imported.programs);
-    if (!imported.ok) FUZZ_CHECK(!imported.error.text.empty());
+    if (imported.ok) CheckRecompiles(hex.value.starts, hex.value.image, imported.value);
+    if (!imported.ok) FUZZ_CHECK(!imported.Error().text.empty());
 }
 
 void AnyImage(const std::uint8_t* data, std::size_t size) {
@@ -67,9 +67,9 @@ void AnyImage(const std::uint8_t* data, std::size_t size) {
         image.bytes[k] = data[pos];
     const DecodeResult decoded = DecodeImage(starts, image);
     if (decoded.ok)
-        CheckRecompiles(starts, image, decoded.programs);
+        CheckRecompiles(starts, image, decoded.value);
     else
-        FUZZ_CHECK(!decoded.error.text.empty());
+        FUZZ_CHECK(!decoded.Error().text.empty());
 }
 
 } // namespace

@@ -17,16 +17,13 @@ bool RunSource::HasProgram(int program) const {
     return programs.Count(program) > 0;
 }
 
-RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, const Report& report,
-                            UserMessage& error) {
+ResultOf<RunSourceLoad> LoadRunSource(const std::string& path, RunSource& s,
+                                      const Report& report) {
     if (IsHexFileName(path)) {
         s.hex = std::make_unique<HexReadResult>(ReadHexFile(path));
-        if (!s.hex->ok) {
-            error = s.hex->error;
-            return RunSourceLoad::Unreadable;
-        }
-        s.image = &s.hex->image;
-        s.starts = &s.hex->starts;
+        if (!s.hex->ok) return s.hex->Error();
+        s.image = &s.hex->value.image;
+        s.starts = &s.hex->value.starts;
         s.origins = std::make_unique<ImageOrigins>(*s.starts, *s.image);
         return RunSourceLoad::Loaded;
     }
@@ -34,10 +31,7 @@ RunSourceLoad LoadRunSource(const std::string& path, RunSource& s, const Report&
     // A program file or, recognised by its content, a text form: one open, each judged whole
     // before it is compiled.
     const Result read = LoadProgramsOrTextForm(path, s.programs);
-    if (!read.ok) {
-        error = read.errors.front();
-        return RunSourceLoad::Unreadable;
-    }
+    if (!read.ok) return read.errors.front();
     s.compiled = CompilePrograms(s.programs, report);
     if (!s.compiled.ok) return RunSourceLoad::DoesNotCompile;
     s.image = s.compiled.image.get();

@@ -33,9 +33,10 @@ struct RunSource {
 
 enum class RunSourceLoad { Loaded, Unreadable, DoesNotCompile };
 
-// Reads and, for a program file or a text form, compiles `path` into `source`. A file that
-// cannot be read gives its message in `error`; a compile's report lines go to `report`.
-RunSourceLoad LoadRunSource(const std::string& path, RunSource& source, const Report& report,
-                            UserMessage& error);
+// Reads and, for a program file or a text form, compiles `path` into `source`: Loaded, or
+// DoesNotCompile with the compile's report lines gone to `report`; a file that cannot be read
+// is a failure with its message (never Unreadable, which names that case for a caller).
+ResultOf<RunSourceLoad> LoadRunSource(const std::string& path, RunSource& source,
+                                      const Report& report);
 
 } // namespace zunavrex

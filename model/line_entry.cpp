@@ -15,7 +15,7 @@ constexpr std::array<std::int32_t, kActionCount> kActionCodes = {
     acDcStart, acStepper, acStop, acFreewheel, acWait, acLabel,
     acCall,    acReturn,  acJump, acDebug,     acEnd};
 
-std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
+ResultOf<item> FillStepper(item& it, const LineEntry& e) {
     const std::optional<std::int32_t> steps = ReadNumberField(e.nbPas);
     if (!steps) return NotANumberMessage();
     if (*steps < -127 || *steps > 127) return StepsMessage();
@@ -27,7 +27,7 @@ std::variant<item, UserMessage> FillStepper(item& it, const LineEntry& e) {
     return it;
 }
 
-std::variant<item, UserMessage> FillWait(item& it, const LineEntry& e) {
+ResultOf<item> FillWait(item& it, const LineEntry& e) {
     const std::optional<std::int32_t> value = ReadNumberField(e.delais);
     if (!value) return NotANumberMessage();
     // Read as an unsigned number, so a negative entry lands far above the limit.
@@ -55,7 +55,7 @@ UserMessage NotInCp1252(std::string_view typed) {
     return LabelCharacterMessage();
 }
 
-std::variant<item, UserMessage> FillLabel(item& it, const LineEntry& e) {
+ResultOf<item> FillLabel(item& it, const LineEntry& e) {
     if (!e.label) return NotInCp1252(e.labelTyped);
     // A control character would act where the label is shown, and a NUL would end it early
     // with bytes after its terminator.
@@ -114,7 +114,7 @@ std::optional<std::int32_t> ReadNumberField(std::string_view text) {
     return StrToInt(text.substr(first, last - first + 1));
 }
 
-std::variant<item, UserMessage> BuildLine(const LineEntry& e, std::int32_t number) {
+ResultOf<item> BuildLine(const LineEntry& e, std::int32_t number) {
     if (!e.programSelected) return NoProgramSelectedMessage();
     if (e.action < 0 || e.action >= kActionCount) return NoActionMessage();
     item it;

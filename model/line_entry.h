@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace zunavrex {
 
@@ -63,6 +62,6 @@ struct LineEntry {
 
 // Either the line to insert, numbered `number`, or the message to show instead (caption
 // "Erreur de saisie").
-std::variant<item, UserMessage> BuildLine(const LineEntry& entry, std::int32_t number);
+ResultOf<item> BuildLine(const LineEntry& entry, std::int32_t number);
 
 } // namespace zunavrex

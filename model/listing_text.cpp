@@ -555,6 +555,8 @@ void AppendListingText(std::string& out, const item& it, std::int32_t number) {
     } else {
         AppendDescription(out, it);
     }
+    // Most lines hold nothing beyond their text: no field to add.
+    if (it == plain && IsKnownCode(it.code)) return;
     bool first = true;
     const auto open = [&out, &first, start]() {
         if (first) {
@@ -590,21 +592,37 @@ std::string ListingText(const item& it, std::int32_t number) {
     return s;
 }
 
-std::string ListedLine(int n, const item& it) {
-    std::string line = ListingLine(n, it);
-    if (!UsesLabel(it.code)) return line;
+void AppendListedLine(std::string& out, int n, const item& it) {
+    const std::size_t start = out.size();
+    AppendListingLine(out, n, it);
+    if (!UsesLabel(it.code)) return;
     // Read back as `import` reads the written line: control bytes escaped by the terminal,
     // blanks at either end trimmed.
-    const std::string shown = EscapedControls(line);
+    const std::string_view line = std::string_view(out).substr(start);
+    std::string escaped;
+    std::string_view shown = line;
+    for (const char c : line)
+        if (IsControl(static_cast<unsigned char>(c))) {
+            escaped = EscapedControls(line);
+            shown = escaped;
+            break;
+        }
     const std::variant<item, ListingError> back =
         ReadListingText(TrimRight(TrimLeft(shown)), static_cast<std::int32_t>(n));
     const item* read = std::get_if<item>(&back);
-    if (read && *read == PlainLine(it, static_cast<std::int32_t>(n))) return line;
+    if (read && *read == PlainLine(it, static_cast<std::int32_t>(n))) return;
+    out.resize(start);
     item bare;
     bare.code = kUnshownCode; // the listing line's prefix alone
-    line = ListingLine(n, bare);
-    line += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
-    AppendQuoted(line, LabelView(it));
+    AppendListingLine(out, n, bare);
+    out += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
+    AppendQuoted(out, LabelView(it));
+}
+
+std::string ListedLine(int n, const item& it) {
+    std::string line;
+    line.reserve(80);
+    AppendListedLine(line, n, it);
     return line;
 }
 

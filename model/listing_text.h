@@ -65,6 +65,8 @@ std::string ListingText(const item& it, std::int32_t number);
 // ("a {code=300}"), holds a control byte or a byte Windows-1252 leaves undefined, ends with a
 // blank, starts with a quote. Every other line is ListingLine's, byte for byte.
 std::string ListedLine(int n, const item& it);
+// The same line appended to `line`.
+void AppendListedLine(std::string& line, int n, const item& it);
 
 // A UTF-8 text in Windows-1252 for a message: "?" for each character the code page lacks.
 std::string ShownUtf8(std::string_view utf8);

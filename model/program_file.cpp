@@ -264,6 +264,12 @@ Result ReadProgramFile(const std::string& path, ProgramFileView& view) {
         read.bytes_ = mapped.Data();
         read.mapping_ = std::move(mapped);
     } else {
+        // Where the file cannot be mapped (a limit on the address space), the block headers
+        // are checked against its size first, so that counts that do not fit read nothing.
+        if (!BlocksFit(file, file.Size())) {
+            if (file.Error() != 0) return CannotOpen(file, path);
+            return Failure(LoadIncoherentMessage(), path);
+        }
         // The size and times before the bytes, so that a write begun after them moves them.
         if (!read.check_.Start(fd)) return Failure(LoadCannotOpenMessage(), path, errno);
         FileStart start(file, static_cast<std::size_t>(file.Size()));

@@ -55,21 +55,36 @@ std::string Shown(std::string_view utf8) {
 
 } // namespace
 
+namespace {
+
+// One line of a program's text form, with its line end.
+void AppendTextLine(std::string& utf8, std::string& line, const item& it, std::int32_t n,
+                    LineNumbers numbers) {
+    line.clear();
+    // The number expected is the line's own when it is not to be shown.
+    AppendListingText(line, it, numbers == LineNumbers::Kept ? n : it.number);
+    if (IsAscii(line))
+        utf8 += line;
+    else
+        utf8 += Cp1252ToUtf8(line);
+    utf8 += '\n';
+}
+
+void AppendProgramHeader(std::string& utf8, int program) {
+    utf8 += '\n';
+    utf8 += kTextFormProgramHeader;
+    utf8 += std::to_string(program);
+    utf8 += '\n';
+}
+
+} // namespace
+
 void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program,
                        LineNumbers numbers) {
     std::string line;
     std::int32_t n = 0;
-    for (const item& it : programs.Items(program)) {
-        line.clear();
-        ++n;
-        // The number expected is the line's own when it is not to be shown.
-        AppendListingText(line, it, numbers == LineNumbers::Kept ? n : it.number);
-        if (IsAscii(line))
-            utf8 += line;
-        else
-            utf8 += Cp1252ToUtf8(line);
-        utf8 += '\n';
-    }
+    for (const item& it : programs.Items(program))
+        AppendTextLine(utf8, line, it, ++n, numbers);
 }
 
 std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers) {
@@ -79,13 +94,47 @@ std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers) {
     out += '\n';
     for (int p = 0; p < kProgramCount; ++p) {
         if (programs.Count(p) == 0) continue;
-        out += '\n';
-        out += kTextFormProgramHeader;
-        out += std::to_string(p);
-        out += '\n';
+        AppendProgramHeader(out, p);
         AppendProgramText(out, programs, p, numbers);
     }
     return out;
+}
+
+namespace {
+
+template <class Programs>
+void WriteTextFormPieces(const Programs& programs, LineNumbers numbers,
+                         const std::function<void(std::string_view)>& piece) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string out;
+    out.reserve(kPiece + 1024);
+    out += kTextFormFirstLine;
+    out += '\n';
+    std::string line;
+    for (int p = 0; p < kProgramCount; ++p) {
+        if (programs.Count(p) == 0) continue;
+        AppendProgramHeader(out, p);
+        std::int32_t n = 0;
+        for (const item& it : programs.Items(p)) {
+            AppendTextLine(out, line, it, ++n, numbers);
+            if (out.size() < kPiece) continue;
+            piece(out);
+            out.clear();
+        }
+    }
+    if (!out.empty()) piece(out);
+}
+
+} // namespace
+
+void WriteTextForm(const ProgramSet& programs, LineNumbers numbers,
+                   const std::function<void(std::string_view)>& piece) {
+    WriteTextFormPieces(programs, numbers, piece);
+}
+
+void WriteTextForm(const ProgramFileView& programs, LineNumbers numbers,
+                   const std::function<void(std::string_view)>& piece) {
+    WriteTextFormPieces(programs, numbers, piece);
 }
 
 Result ReadTextForm(std::string_view utf8, ProgramSet& programs) {
@@ -193,13 +242,13 @@ bool StartsAsTextForm(InputFile& file) {
                 headAtStart = false;
                 continue;
             }
-            if (head.front() == '#' || head.size() >= decides) {
-                return false;
-            }
+            if (head.front() == '#' || head.size() >= decides) return false;
         }
         return true;
     });
-    const bool text = LooksLikeTextForm(head);
+    // As LooksLikeTextForm decides on that line; the mark is already passed over.
+    const bool text =
+        !head.empty() && (head.front() == '#' || head.starts_with(kTextFormProgramHeader));
     file.Rewind();
     return text;
 }

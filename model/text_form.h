@@ -11,9 +11,11 @@
 // order, a "ligne:N ->" prefix is allowed, and trailing blanks, CR and a leading byte order
 // mark are ignored, so the output of `zunavrexc list` and a file from any text editor read too.
 
+#include "model/program_file_view.h"
 #include "model/program_set.h"
 #include "model/user_message.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,13 @@ enum class LineNumbers { Kept, Left };
 
 // The text form, UTF-8.
 std::string WriteTextForm(const ProgramSet& programs, LineNumbers numbers = LineNumbers::Kept);
+// The same text in pieces of about 64 KB, each handed to `piece` in order, so that a long set
+// is written out without a copy of it whole.
+void WriteTextForm(const ProgramSet& programs, LineNumbers numbers,
+                   const std::function<void(std::string_view)>& piece);
+// The same from a program file's records where they lie, without a copy of them.
+void WriteTextForm(const ProgramFileView& programs, LineNumbers numbers,
+                   const std::function<void(std::string_view)>& piece);
 void AppendProgramText(std::string& utf8, const ProgramSet& programs, int program,
                        LineNumbers numbers = LineNumbers::Kept);
 

@@ -206,16 +206,29 @@ std::string Describe(const item& it) {
     return s;
 }
 
-std::string ListingLine(int n, const item& it) {
+void AppendListingLine(std::string& s, int n, const item& it) {
     // The line's text is split where its description goes, so that the description is
     // appended where it stands.
     static const std::string& text = ListingLineText();
     static const std::size_t at = text.find("%2");
-    std::string s;
-    s.reserve(80);
-    AppendFilledText(s, std::string_view(text).substr(0, at), {Number(n)});
+    // The part before the description, split once where the number goes when it holds one.
+    static const std::string_view head = std::string_view(text).substr(0, at);
+    static const std::size_t number = head.find("%1");
+    if (number != std::string_view::npos && head.find('%', number + 2) == std::string_view::npos) {
+        s.append(head.substr(0, number));
+        s.append(std::string_view(Number(n)));
+        s.append(head.substr(number + 2));
+    } else {
+        AppendFilledText(s, head, {Number(n)});
+    }
     AppendDescription(s, it);
     if (at != std::string::npos) s.append(text, at + 2);
+}
+
+std::string ListingLine(int n, const item& it) {
+    std::string s;
+    s.reserve(80);
+    AppendListingLine(s, n, it);
     return s;
 }
 

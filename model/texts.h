@@ -17,6 +17,8 @@ std::string Describe(const item& it);
 // The listing's line: the line's number, then its description; for an unknown code the
 // number's part stands alone.
 std::string ListingLine(int n, const item& it);
+// The same line appended to `line`.
+void AppendListingLine(std::string& line, int n, const item& it);
 // Program N's name, as the program selector and the command line's listing give it.
 std::string ProgramTitle(int program);
 // A line whose code no action has, as the compiler and the verifier report it.

@@ -26,4 +26,25 @@ struct Result {
     static Result Failure(UserMessage error) { return {false, {std::move(error)}}; }
 };
 
+// The same for work that gives a value: the value when it was done, else the messages. Every
+// result that carries a failure has this one shape (a Result, or a Result with its value), so
+// that a caller tests `ok` and shows `errors` the same way whatever the work; a function that
+// returns a Result may hand on a ResultOf's failure as it is.
+template <class T> struct ResultOf : Result {
+    T value{}; // meaningful only when ok
+
+    ResultOf() = default;
+    // A function gives back either its value or the message of its failure, as it is.
+    ResultOf(T done) : Result{true, {}}, value(std::move(done)) {}
+    ResultOf(UserMessage error) : Result{false, {std::move(error)}} {}
+    static ResultOf Failure(UserMessage error) {
+        ResultOf failed;
+        failed.errors.push_back(std::move(error));
+        return failed;
+    }
+    // The first message, when not ok.
+    const UserMessage& Error() const { return errors.front(); }
+    UserMessage& Error() { return errors.front(); }
+};
+
 } // namespace zunavrex

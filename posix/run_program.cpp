@@ -4,9 +4,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,11 +45,18 @@ ProgramOutcome Missing(ProgramEnd end, int error, const std::string& path) {
     return missing;
 }
 
+std::chrono::milliseconds Until(Clock::time_point t) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now());
+    return left.count() < 0 ? std::chrono::milliseconds(0) : left;
+}
+
 class Pipe {
   public:
-    Pipe() {
+    // A pipe, or a pair of connected sockets (what is written to one end is read at the other).
+    explicit Pipe(bool socket = false) {
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) == 0) {
+        if (socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0
+                   : ::pipe2(fds, O_CLOEXEC) == 0) {
             read_ = fds[0];
             write_ = fds[1];
         }
@@ -69,45 +79,341 @@ class Pipe {
         if (write_ >= 0) ::close(write_);
         write_ = -1;
     }
+    // The write end is someone else's to close from now on.
+    void ReleaseWrite() { write_ = -1; }
 
   private:
     int read_ = -1;
     int write_ = -1;
 };
 
-// Hands on what the pipe holds, waiting at most `wait`; false once every writer has closed it.
-bool ReadOutput(Pipe& pipe, std::chrono::milliseconds wait, const RunOptions& options) {
-    if (pipe.ReadEnd() < 0) {
-        ::usleep(static_cast<useconds_t>(wait.count() * 1000));
-        return false;
-    }
-    pollfd fd{pipe.ReadEnd(), POLLIN, 0};
-    const int ready = ::poll(&fd, 1, static_cast<int>(wait.count()));
-    if (ready <= 0) return true; // nothing yet, or a signal: the caller looks at its flags
-    char buffer[4096];
-    const ssize_t n = ::read(pipe.ReadEnd(), buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-    if (n <= 0) {
-        pipe.CloseRead();
-        return false;
-    }
-    if (options.output) options.output(std::string_view(buffer, static_cast<std::size_t>(n)));
-    return true;
-}
+// What the keeper tells the runner, in one write each.
+struct KeeperNote {
+    int kind;  // one of the three below
+    int value; // the program's process id, errno, or its wait status
+};
+constexpr int kStarted = 1;
+constexpr int kNotStarted = 2;
+constexpr int kEnded = 3;
 
-// Whether the program has ended, without reaping it: while it is a zombie its process id, and
-// so its group's, cannot be given to another process.
-bool HasEnded(pid_t pid) {
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
-        return errno != EINTR;
-    return info.si_pid == pid;
-}
+// What the runner tells the keeper: end the program's processes gently, or now. The pipe
+// closing (the runner ended or failed) means now as well.
+constexpr char kTerminate = 'T';
+constexpr char kKill = 'K';
 
-std::chrono::milliseconds Until(Clock::time_point t) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now());
-    return left.count() < 0 ? std::chrono::milliseconds(0) : left;
-}
+// The keeper is a child of the runner that starts the program and holds every process it
+// starts: as a child subreaper, it becomes the parent of each one whose own parent ends, so
+// that one that started a session of its own (setsid) leaves neither the program's group nor
+// our reach. When the program ends, when told to, or when the runner goes, it ends them all,
+// reaps them, reports the program's status and exits.
+//
+// It runs in a copy of a process that may have other threads, so it calls nothing but the
+// system: no allocation, no lock, no library state.
+class Keeper {
+  public:
+    Keeper(const char* path, char* const* argv, int output, int control, int notes)
+        : path_(path), argv_(argv), output_(output), control_(control), notes_(notes) {}
+
+    [[noreturn]] void Run() {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0);
+        // The runner decides when the program ends; signals meant for it leave us be.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        for (const int s : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE, SIGTSTP})
+            ::sigaction(s, &ignore, nullptr);
+        struct sigaction wake {};
+        wake.sa_handler = Wake;
+        ::sigaction(SIGCHLD, &wake, nullptr);
+        sigset_t childOnly;
+        sigemptyset(&childOnly);
+        sigaddset(&childOnly, SIGCHLD);
+        sigset_t waiting;
+        ::sigprocmask(SIG_BLOCK, &childOnly, &waiting);
+        sigdelset(&waiting, SIGCHLD);
+
+        if (!Start()) ::_exit(0);
+        for (;;) {
+            siginfo_t info{};
+            if (::waitid(P_PID, static_cast<id_t>(program_), &info, WEXITED | WNOHANG | WNOWAIT) ==
+                    0 &&
+                info.si_pid == program_)
+                break;
+            pollfd told{control_, POLLIN, 0};
+            if (::ppoll(&told, 1, nullptr, &waiting) <= 0) continue;
+            char order = 0;
+            const ssize_t n = ::read(control_, &order, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 1 && order == kTerminate) {
+                Signal(SIGTERM);
+                continue;
+            }
+            break;
+        }
+        EndAll();
+        Tell(kEnded, status_);
+        ::_exit(0);
+    }
+
+  private:
+    static void Wake(int) {}
+
+    // Starts the program in a group of its own, its output into the pipe and its input
+    // empty; false once the runner is told why it could not be.
+    bool Start() {
+        int failed[2];
+        if (::pipe2(failed, O_CLOEXEC) != 0) {
+            Tell(kNotStarted, errno);
+            return false;
+        }
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            Tell(kNotStarted, errno);
+            return false;
+        }
+        if (pid == 0) {
+            ::close(failed[0]);
+            ::setpgid(0, 0);
+            struct sigaction standard {};
+            standard.sa_handler = SIG_DFL;
+            for (int s = 1; s < NSIG; ++s)
+                if (s != SIGKILL && s != SIGSTOP) ::sigaction(s, &standard, nullptr);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const int input = ::open("/dev/null", O_RDONLY);
+            if (input >= 0 && input != STDIN_FILENO) {
+                ::dup2(input, STDIN_FILENO);
+                ::close(input);
+            }
+            ::dup2(output_, STDOUT_FILENO);
+            ::dup2(output_, STDERR_FILENO);
+            ::execve(path_, argv_, environ);
+            const int error = errno;
+            ssize_t ignored = ::write(failed[1], &error, sizeof error);
+            (void)ignored;
+            ::_exit(127);
+        }
+        ::setpgid(pid, pid);
+        program_ = pid;
+        ::close(failed[1]);
+        ::close(output_);
+        int error = 0;
+        ssize_t n;
+        while ((n = ::read(failed[0], &error, sizeof error)) < 0 && errno == EINTR) {
+        }
+        ::close(failed[0]);
+        if (n == static_cast<ssize_t>(sizeof error)) {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            Tell(kNotStarted, error);
+            return false;
+        }
+        Tell(kStarted, pid);
+        return true;
+    }
+
+    void Tell(int kind, int value) const {
+        const KeeperNote note{kind, value};
+        ssize_t ignored = ::write(notes_, &note, sizeof note);
+        (void)ignored;
+    }
+
+    // `sig` to the program's group while its leader is not reaped (its number cannot be
+    // given to another group until then), and to every process below us.
+    void Signal(int sig) const {
+        if (!programReaped_) ::kill(-program_, sig);
+        pid_t stack[kMaxProcesses];
+        std::size_t count = Children(::getpid(), stack, 0);
+        while (count > 0) {
+            const pid_t pid = stack[--count];
+            ::kill(pid, sig);
+            count = Children(pid, stack, count);
+        }
+    }
+
+    // Kills everything below us until nothing is left, reaping the program last seen.
+    void EndAll() {
+        // Without the children lists (a kernel without them, no /proc) only the program's group
+        // can be reached: it is ended and the program reaped; what left the group is not waited
+        // for, as it could not be ended.
+        char path[64];
+        Append(Append(Append(Append(Append(path, "/proc/"), ::getpid()), "/task/"), ::getpid()),
+               "/children");
+        const int lists = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (lists >= 0) ::close(lists);
+        for (;;) {
+            Signal(SIGKILL);
+            if (lists < 0 && programReaped_) {
+                int status = 0;
+                while (::waitpid(-1, &status, WNOHANG) > 0) {
+                }
+                return;
+            }
+            int status = 0;
+            const pid_t reaped = ::waitpid(lists < 0 ? program_ : -1, &status, 0);
+            if (reaped < 0 && errno == EINTR) continue;
+            if (reaped < 0) return; // no child left
+            if (reaped == program_) {
+                programReaped_ = true;
+                status_ = status;
+            }
+        }
+    }
+
+    // The children of `pid`, pushed on `stack` from `count` on, read from each of its
+    // threads' children lists; gives the new count.
+    static std::size_t Children(pid_t pid, pid_t* stack, std::size_t count) {
+        char path[64];
+        char* end = Append(Append(path, "/proc/"), pid);
+        Append(end, "/task");
+        const int tasks = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (tasks < 0) return count;
+        alignas(8) char entries[4096];
+        long got;
+        while ((got = ::syscall(SYS_getdents64, tasks, entries, sizeof entries)) > 0) {
+            for (long at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const Dirent64*>(entries + at);
+                at += entry->reclen;
+                if (entry->name[0] < '0' || entry->name[0] > '9') continue;
+                char file[96];
+                Append(Append(Append(Append(file, path), "/"), entry->name), "/children");
+                count = ReadPids(file, stack, count);
+            }
+        }
+        ::close(tasks);
+        return count;
+    }
+
+    static std::size_t ReadPids(const char* file, pid_t* stack, std::size_t count) {
+        const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return count;
+        char text[4096];
+        long value = -1;
+        ssize_t n;
+        while ((n = ::read(fd, text, sizeof text)) > 0) {
+            for (ssize_t i = 0; i < n; ++i) {
+                if (text[i] >= '0' && text[i] <= '9') {
+                    value = (value < 0 ? 0 : value * 10) + (text[i] - '0');
+                } else if (value >= 0) {
+                    if (count < kMaxProcesses) stack[count++] = static_cast<pid_t>(value);
+                    value = -1;
+                }
+            }
+        }
+        if (value >= 0 && count < kMaxProcesses) stack[count++] = static_cast<pid_t>(value);
+        ::close(fd);
+        return count;
+    }
+
+    static char* Append(char* at, const char* text) {
+        while (*text)
+            *at++ = *text++;
+        *at = '\0';
+        return at;
+    }
+    static char* Append(char* at, pid_t pid) {
+        char digits[16];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + pid % 10);
+            pid /= 10;
+        } while (pid > 0);
+        while (n > 0)
+            *at++ = digits[--n];
+        *at = '\0';
+        return at;
+    }
+
+    struct Dirent64 {
+        unsigned long long ino;
+        long long off;
+        unsigned short reclen;
+        unsigned char type;
+        char name[1];
+    };
+
+    static constexpr std::size_t kMaxProcesses = 4096;
+
+    const char* path_;
+    char* const* argv_;
+    int output_;
+    int control_;
+    int notes_;
+    pid_t program_ = 0;
+    bool programReaped_ = false;
+    int status_ = 0;
+};
+
+// The keeper as the runner holds it: told to end everything and waited for, however the run
+// ends (an exception from the output's taker included).
+class KeeperHandle {
+  public:
+    KeeperHandle(pid_t pid, int control) : pid_(pid), control_(control) {}
+    ~KeeperHandle() { Finish(); }
+    KeeperHandle(const KeeperHandle&) = delete;
+    KeeperHandle& operator=(const KeeperHandle&) = delete;
+
+    // Sent on a socket, without SIGPIPE: the keeper may have ended already.
+    void Order(char order) const {
+        if (control_ < 0) return;
+        ssize_t ignored = ::send(control_, &order, 1, MSG_NOSIGNAL);
+        (void)ignored;
+    }
+    // Closing the orders' pipe ends what is left; the keeper then exits.
+    void Finish() {
+        if (control_ >= 0) ::close(control_);
+        control_ = -1;
+        if (pid_ <= 0) return;
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = 0;
+    }
+
+  private:
+    pid_t pid_;
+    int control_;
+};
+
+// Hands on what the output holds and takes the keeper's notes, waiting at most `wait`.
+struct Watch {
+    Pipe& output;
+    Pipe& notes;
+    const RunOptions& options;
+    std::optional<KeeperNote> ended;
+    bool keeperGone = false;
+
+    void Step(std::chrono::milliseconds wait) {
+        pollfd fds[2] = {{output.ReadEnd(), POLLIN, 0}, {notes.ReadEnd(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(wait.count()));
+        if (ready <= 0) return; // nothing yet, or a signal: the caller looks at its flags
+        if (fds[1].revents != 0) TakeNote();
+        if (fds[0].revents != 0) ReadOutput();
+    }
+    void ReadOutput() {
+        char buffer[4096];
+        const ssize_t n = ::read(output.ReadEnd(), buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (n <= 0) {
+            output.CloseRead();
+            return;
+        }
+        if (options.output) options.output(std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+    void TakeNote() {
+        KeeperNote note{};
+        const ssize_t n = ::read(notes.ReadEnd(), &note, sizeof note);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (n != static_cast<ssize_t>(sizeof note)) {
+            notes.CloseRead();
+            keeperGone = true;
+            return;
+        }
+        if (note.kind == kEnded) ended = note;
+    }
+    bool Over() const { return ended.has_value() || keeperGone; }
+};
 
 } // namespace
 
@@ -147,44 +453,48 @@ ProgramOutcome RunProgram(const std::vector<std::string>& words, const RunOption
     ProgramOutcome outcome = FindProgram(words[0]);
     if (outcome.end != ProgramEnd::Exited) return outcome;
 
-    Pipe pipe;
-    if (!pipe.Ok()) return Missing(ProgramEnd::NotExecutable, errno, outcome.path);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipe.WriteEnd(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipe.WriteEnd(), STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                              POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    // Signals we ignore (a full disk, a closed pipe) would stay ignored in the program.
-    sigset_t defaults;
-    sigfillset(&defaults);
-    sigdelset(&defaults, SIGKILL);
-    sigdelset(&defaults, SIGSTOP);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-
+    Pipe output;
+    Pipe control(true);
+    Pipe notes;
+    if (!output.Ok() || !control.Ok() || !notes.Ok())
+        return Missing(ProgramEnd::NotExecutable, errno, outcome.path);
     std::vector<char*> argv;
     for (const std::string& w : words)
         argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned =
-        ::posix_spawn(&pid, outcome.path.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    pipe.CloseWrite();
-    if (spawned != 0) return Missing(ProgramEnd::NotExecutable, spawned, outcome.path);
 
+    const pid_t keeper = ::fork();
+    if (keeper < 0) return Missing(ProgramEnd::NotExecutable, errno, outcome.path);
+    if (keeper == 0) {
+        ::close(output.ReadEnd());
+        ::close(control.WriteEnd());
+        ::close(notes.ReadEnd());
+        Keeper(outcome.path.c_str(), argv.data(), output.WriteEnd(), control.ReadEnd(),
+               notes.WriteEnd())
+            .Run();
+    }
+    output.CloseWrite();
+    control.CloseRead();
+    notes.CloseWrite();
+    // The handle closes the orders' pipe from now on.
+    KeeperHandle handle(keeper, control.WriteEnd());
+    control.ReleaseWrite();
+
+    KeeperNote first{};
+    ssize_t n;
+    while ((n = ::read(notes.ReadEnd(), &first, sizeof first)) < 0 && errno == EINTR) {
+    }
+    if (n != static_cast<ssize_t>(sizeof first) || first.kind != kStarted) {
+        handle.Finish();
+        return Missing(ProgramEnd::NotExecutable,
+                       n == static_cast<ssize_t>(sizeof first) ? first.value : EIO, outcome.path);
+    }
+
+    Watch watch{output, notes, options, std::nullopt};
     const auto deadline = Clock::now() + options.timeLimit;
     const auto step = std::chrono::milliseconds(100);
     ProgramEnd ending = ProgramEnd::Exited;
-    while (!HasEnded(pid)) {
+    while (!watch.Over()) {
         if (options.cancel && options.cancel->load()) {
             ending = ProgramEnd::Cancelled;
             break;
@@ -194,26 +504,33 @@ ProgramOutcome RunProgram(const std::vector<std::string>& words, const RunOption
             ending = ProgramEnd::TimedOut;
             break;
         }
-        ReadOutput(pipe, std::min(step, left), options);
+        watch.Step(std::min(step, left));
     }
     if (ending != ProgramEnd::Exited) {
-        ::kill(-pid, SIGTERM);
+        handle.Order(kTerminate);
         const auto killAt = Clock::now() + options.grace;
-        while (!HasEnded(pid) && Until(killAt).count() > 0)
-            ReadOutput(pipe, std::min(step, Until(killAt)), options);
+        while (!watch.Over() && Until(killAt).count() > 0)
+            watch.Step(std::min(step, Until(killAt)));
+        if (!watch.Over()) handle.Order(kKill);
     }
-    // Whatever the program left running in its group ends with it.
-    ::kill(-pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    // The rest of the output, unless something outside the group holds the pipe open.
+    // Whatever the program left running ends with it; the keeper reports once all is gone.
+    while (!watch.Over())
+        watch.Step(step);
+    handle.Finish();
+    // The rest of the output, unless something outside our reach holds the pipe open.
     const auto drainUntil = Clock::now() + std::chrono::seconds(1);
-    while (pipe.ReadEnd() >= 0 && Until(drainUntil).count() > 0)
-        ReadOutput(pipe, Until(drainUntil), options);
+    while (output.ReadEnd() >= 0 && Until(drainUntil).count() > 0) {
+        pollfd fd{output.ReadEnd(), POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(Until(drainUntil).count())) > 0) watch.ReadOutput();
+    }
 
+    const int status = watch.ended ? watch.ended->value : 0;
     outcome.end = ending;
-    if (ending == ProgramEnd::Exited) {
+    if (!watch.ended) {
+        // The keeper itself was ended from outside.
+        outcome.end = ProgramEnd::Signalled;
+        outcome.status = SIGKILL;
+    } else if (ending == ProgramEnd::Exited) {
         if (WIFEXITED(status)) {
             outcome.status = WEXITSTATUS(status);
         } else {

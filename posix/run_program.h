@@ -1,7 +1,9 @@
 #pragma once
-// Runs another program directly, never through a shell: its own process group, so that a
-// cancel or a time-out ends it and every child it started; its standard output and error
-// merged and handed over as they come; its standard input empty.
+// Runs another program directly, never through a shell: its own process group, below a keeper
+// process that is a child subreaper (PR_SET_CHILD_SUBREAPER), so that a cancel, a time-out,
+// the program's own end or a failure of the caller ends it and every process it started, one
+// that left its group or started a session of its own (setsid) included; its standard output
+// and error merged and handed over as they come; its standard input empty.
 
 #include <atomic>
 #include <chrono>
@@ -47,7 +49,8 @@ struct RunOptions {
 ProgramOutcome FindProgram(const std::string& name);
 
 // `words[0]` is the program, found as FindProgram does; the other words are its arguments,
-// each passed as it is. Returns once the program and what is left of its group have ended.
+// each passed as it is. Returns once the program and every process it started have ended, also
+// when `output` throws (the exception then goes on).
 ProgramOutcome RunProgram(const std::vector<std::string>& words, const RunOptions& options);
 
 } // namespace zunavrex

@@ -32,6 +32,20 @@ void PageLayout::Draw(TextStyle style, const std::string& text) {
     surface_.DrawText(x, static_cast<int>(surface_.PageHeight() * PrintY), style, text);
 }
 
+void PageLayout::PrintColumns(const std::vector<std::pair<double, std::string>>& cells,
+                               TextStyle style) {
+    if (!ok_) return;
+    if (RunsPastPage(PrintY, style) && !StartNewPage()) return;
+    const int y = static_cast<int>(surface_.PageHeight() * PrintY);
+    for (const auto& [x, text] : cells)
+        surface_.DrawText(static_cast<int>(surface_.PageWidth() * x), y, style, text);
+    AdvanceLine();
+}
+
+void PageLayout::BreakPage() {
+    if (ok_ && PrintY > 0.0f) StartNewPage();
+}
+
 void PageLayout::PrintHeader(const std::string& text) {
     Draw(TextStyle::Header, text);
     AdvanceLine();

@@ -6,6 +6,8 @@
 #include "model/program_set.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zunavrex {
 
@@ -45,6 +47,13 @@ class PageLayout {
     // The header, an empty line, then the program's lines. A header never ends a page: when the
     // program's first line would not fit below it, the header starts the next page.
     void PrintHeadedProgram(const std::string& header, const ProgramSet& programs, int program);
+
+    // One line of cells, each at its fraction of the page width, then one line advance: the
+    // whole line goes to the next page when it would not fit.
+    void PrintColumns(const std::vector<std::pair<double, std::string>>& cells,
+                      TextStyle style = TextStyle::Line);
+    // Starts the next page, unless nothing is printed yet on this one.
+    void BreakPage();
 
     // False once the surface refused a new page; nothing is drawn after that.
     bool Ok() const { return ok_; }

@@ -30,6 +30,12 @@ UserMessage PrintFailedMessage() {
     return m;
 }
 
+UserMessage RealSizeTooLargeMessage(long pages, long most) {
+    static const std::string text = CatalogText("print_texts",
+        "Le chemin en taille réelle demande %1 pages, plus de %2 : imprimez-le sur une page");
+    return {FillText(text, {std::to_string(pages), std::to_string(most)}), PrintCaption()};
+}
+
 UserMessage NoPrinterMessage() {
     static const UserMessage m = {CatalogText("print_texts", "Aucune imprimante n'est installée"),
                                   PrintCaption()};
@@ -88,6 +94,39 @@ QString EventsHeading() {
 
 QString ListingHeading(int program) {
     return QStringLiteral("Programme n°%1").arg(program);
+}
+
+QString Centimetres(long cm) {
+    return QStringLiteral("%1 cm").arg(cm);
+}
+
+QString FloorStart() {
+    return QStringLiteral("Départ");
+}
+
+QString FloorEnd() {
+    return QStringLiteral("Arrivée");
+}
+
+QString FloorTitle(const QString& file, int program, const QString& robot) {
+    // The file goes in last, so that a '%' in its name is never taken for a place.
+    if (file.isEmpty())
+        return QStringLiteral("Sol - Programme n°%1 - %2").arg(program).arg(robot);
+    return QStringLiteral("Sol - %1 - Programme n°%2 - %3")
+        .arg(QStringLiteral("%1"), QString::number(program), robot)
+        .arg(file);
+}
+
+QString FloorPagePlace(int page, int pages, int column, int row) {
+    return QStringLiteral("page %1/%2, colonne %3, rangée %4").arg(page).arg(pages).arg(column).arg(row);
+}
+
+QString FloorScale(long ratio) {
+    return QStringLiteral("Échelle 1:%1").arg(ratio);
+}
+
+QString RealSizeNote() {
+    return QStringLiteral("Taille réelle : couper au trait, assembler les pages repère contre repère");
 }
 
 } // namespace print_texts

@@ -19,6 +19,8 @@ std::string PrintHeader(int number);
 UserMessage PrintFailedMessage();
 // There is no printer to print on; with the printout's caption.
 UserMessage NoPrinterMessage();
+// The robot's path at real size would take `pages` pages, more than `most`.
+UserMessage RealSizeTooLargeMessage(long pages, long most);
 
 // The timeline, drawn and printed.
 namespace print_texts {
@@ -36,6 +38,18 @@ QString TimelineTitle(const QString& file, int program, bool blockingStepper);
 QString TimelinePage(int page, int pages);
 QString EventsHeading();
 QString ListingHeading(int program);
+
+// The robot on the floor.
+QString Centimetres(long cm); // "20 cm"
+QString FloorStart();
+QString FloorEnd();
+// "Sol - a.pgm - Programme n°0 - vitesse 100 mm/s, ..."; without the file when it is empty.
+QString FloorTitle(const QString& file, int program, const QString& robot);
+// The place of a page of the path at real size: "page 2/6, colonne 2, rangée 1".
+QString FloorPagePlace(int page, int pages, int column, int row);
+// The fitted page's scale: "Échelle 1:12".
+QString FloorScale(long ratio);
+QString RealSizeNote(); // how to put the pages together
 } // namespace print_texts
 
 } // namespace zunavrex

@@ -1,6 +1,7 @@
 #include "print/timeline_printout.h"
 
 #include "model/visible_text.h"
+#include "print/floor_printout.h"
 #include "print/print_texts.h"
 #include "print/timeline_paint.h"
 #include "sim/timeline_export.h"
@@ -90,6 +91,17 @@ Result PrintTimeline(QPrinter& printer, const TimelineDocument& doc) {
              ++i, y += kLineAdvance)
             p.drawText(QRect(half + 4, y - kLinePixels, half - 8, kLineAdvance), Qt::AlignLeft,
                        Shown(doc.listing[i]));
+    }
+    if (doc.floor) {
+        if (!printer.newPage()) {
+            p.end();
+            return {false, {PrintFailedMessage()}};
+        }
+        FloorDocument floor;
+        floor.title = doc.floorTitle;
+        floor.path = doc.floor;
+        floor.compared = doc.comparedFloor;
+        PaintFittedFloor(p, page, floor);
     }
     if (!p.end()) return {false, {PrintFailedMessage()}};
     return {true, {}};

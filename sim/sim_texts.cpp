@@ -200,4 +200,39 @@ std::string SameBehaviour(int program) {
     return FillText(text, {std::to_string(program)});
 }
 
+std::string FinalPosition(const std::string& x, const std::string& y, const std::string& cap) {
+    static const std::string text =
+        CatalogText("sim_texts", "Position finale : x = %1 mm, y = %2 mm, cap = %3°");
+    return FillText(text, {x, y, cap});
+}
+
+std::string UnknownRobotSetting(const std::string& key) {
+    static const std::string text = CatalogText(
+        "sim_texts", "Réglage du robot inconnu : « %1 » (vitesse, ecartement, gauche, dc1 ou dc2)");
+    return FillText(text, {key});
+}
+
+std::string BadRobotValue(const std::string& key, const std::string& value) {
+    static const std::string lengths =
+        CatalogText("sim_texts", "Valeur incorrecte pour « %1 » : « %2 » (un nombre de 1 à 10000)");
+    static const std::string left =
+        CatalogText("sim_texts", "Valeur incorrecte pour « %1 » : « %2 » (DC1 ou DC2)");
+    static const std::string sense =
+        CatalogText("sim_texts", "Valeur incorrecte pour « %1 » : « %2 » (normal ou inverse)");
+    const std::string& text = key == "gauche"                ? left
+                              : key == "dc1" || key == "dc2" ? sense
+                                                             : lengths;
+    return FillText(text, {key, value});
+}
+
+std::string RobotWords(const std::string& speed, const std::string& track, const char* left,
+                       bool dc1Forward, bool dc2Forward) {
+    static const std::string text = CatalogText(
+        "sim_texts", "vitesse %1 mm/s, écartement %2 mm, roue gauche %3, DC1 %4, DC2 %5");
+    static const std::string forward = CatalogText("sim_texts", "« + » en avant"),
+                             backward = CatalogText("sim_texts", "« + » en arrière");
+    return FillText(text, {speed, track, left, dc1Forward ? forward : backward,
+                           dc2Forward ? forward : backward});
+}
+
 } // namespace zunavrex::sim_texts

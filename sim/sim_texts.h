@@ -57,4 +57,14 @@ std::string Difference(DifferenceKind kind, int program, std::int64_t timeMs, in
                        const std::string& valueB, const std::string& placeB);
 std::string SameBehaviour(int program);
 
+// The robot on the floor.
+// "Position finale : x = %1 mm, y = %2 mm, cap = %3°"
+std::string FinalPosition(const std::string& x, const std::string& y, const std::string& cap);
+// `--robot`'s refusals, naming the key and its value as given.
+std::string UnknownRobotSetting(const std::string& key);
+std::string BadRobotValue(const std::string& key, const std::string& value);
+// The robot's settings in a title.
+std::string RobotWords(const std::string& speed, const std::string& track, const char* left,
+                       bool dc1Forward, bool dc2Forward);
+
 } // namespace zunavrex::sim_texts

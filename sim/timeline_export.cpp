@@ -2,13 +2,27 @@
 
 #include "sim/sim_texts.h"
 
+#include <charconv>
+
 namespace zunavrex {
 
 namespace {
 
+void AppendInt(std::string& s, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    s.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 void AppendPlace(std::string& s, const SimEvent& e) {
-    if (e.program >= 0) s += " pgm:" + std::to_string(e.program);
-    if (e.line > 0) s += " ligne:" + std::to_string(e.line);
+    if (e.program >= 0) {
+        s += " pgm:";
+        AppendInt(s, e.program);
+    }
+    if (e.line > 0) {
+        s += " ligne:";
+        AppendInt(s, e.line);
+    }
 }
 
 } // namespace
@@ -26,19 +40,29 @@ const char* DcStateName(DcState state) {
     }
 }
 
-std::string EventLine(const SimEvent& e) {
-    const std::string time = "t=" + std::to_string(e.timeMs) + " ms";
+void AppendEventLine(std::string& s, const SimEvent& e) {
     if (e.kind == SimEventKind::Stop) {
-        return sim_texts::StopLine(e.timeMs, e.text);
+        s += sim_texts::StopLine(e.timeMs, e.text);
+        return;
     }
-    std::string s = time;
+    s += "t=";
+    AppendInt(s, e.timeMs);
+    s += " ms";
     if (e.kind == SimEventKind::Instruction) {
-        if (e.program >= 0) s += " pgm:" + std::to_string(e.program);
+        if (e.program >= 0) {
+            s += " pgm:";
+            AppendInt(s, e.program);
+        }
     } else {
         AppendPlace(s, e);
     }
     s += ' ';
     s += e.text;
+}
+
+std::string EventLine(const SimEvent& e) {
+    std::string s;
+    AppendEventLine(s, e);
     return s;
 }
 

@@ -21,6 +21,8 @@ inline constexpr const char* kCsvStopped = "arret";
 // "t=50 ms pgm:0 ligne:1 Pas à pas : déplacement terminé" for what happens beside the lines.
 // The stop event reads "Arrêt à t=T ms : " and the reason. Windows-1252.
 std::string EventLine(const SimEvent& event);
+// The same line appended to `line`.
+void AppendEventLine(std::string& line, const SimEvent& event);
 
 // A header row "temps_ms,DC1,DC2,pas_a_pas,debug,programme,ligne", then one row per event:
 // the motors as "+", "-", "arret" or "libre", the stepper's position in steps, debug 0 or 1,

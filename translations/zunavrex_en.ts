@@ -183,54 +183,6 @@
 <context>
     <name>cli_texts</name>
     <message>
-        <source>Usage :
-  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]
-  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
-  zunavrexc list FICHIER.pgm [-p N]
-  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
-  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
-  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
-  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
-                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
-                    [--stack N] [--blocking-stepper]
-  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
-                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
-                   [-t MODELE.hxx]
-  zunavrexc --help
-  zunavrexc --version
-N : numéro de programme, de 0 à 15.
-COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
-HEX, {port} pour le port série ; par défaut, celle des préférences de
-l&apos;éditeur.
-</source>
-        <translation>Usage:
-  zunavrexc verify FILE.pgm... [--format=text|--format=json]
-  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
-  zunavrexc list FILE.pgm [-p N]
-  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
-  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
-  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
-  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
-                     [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
-                    [--stack N] [--blocking-stepper]
-  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
-                   [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
-                   [-t TEMPLATE.hxx]
-  zunavrexc --help
-  zunavrexc --version
-N: program number, from 0 to 15.
-COMMAND: the programming tool and its arguments, {hex} for the HEX file,
-{port} for the serial port; by default, the one of the editor&apos;s
-preferences.
-</translation>
-    </message>
-    <message>
         <source>Impression indisponible</source>
         <translation>Printing unavailable</translation>
     </message>
@@ -269,6 +221,94 @@ preferences.
     <message>
         <source> : </source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>Usage :
+  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]
+  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
+  zunavrexc list FICHIER.pgm [-p N]
+  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
+  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
+  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
+  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
+                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]
+                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
+                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
+                  [--format=text|--format=csv|--format=json] [-o BILAN]
+                  [--pdf BILAN.pdf] [-j TACHES]
+  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
+                   [-t MODELE.hxx] [--force]
+  zunavrexc --help
+  zunavrexc --version
+N : numéro de programme, de 0 à 15.
+COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
+HEX, {port} pour le port série ; par défaut, celle des préférences de
+l&apos;éditeur.
+REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;éditeur.
+</source>
+        <translation>Usage:
+  zunavrexc verify FILE.pgm... [--format=text|--format=json]
+  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
+  zunavrexc list FILE.pgm [-p N]
+  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
+  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
+  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
+  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
+                     [--floor] [--floor-csv OUTPUT.csv] [--floor-svg OUTPUT.svg]
+                     [--floor-pdf OUTPUT.pdf] [--real-size] [--robot SETTINGS]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
+                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
+                  [--format=text|--format=csv|--format=json] [-o REPORT]
+                  [--pdf REPORT.pdf] [-j JOBS]
+  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
+                   [-t TEMPLATE.hxx] [--force]
+  zunavrexc --help
+  zunavrexc --version
+N: program number, from 0 to 15.
+COMMAND: the programming tool and its arguments, {hex} for the HEX file,
+{port} for the serial port; by default, the one of the editor&apos;s
+preferences.
+SETTINGS: vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+dc2=normal|inverse (any of them); by default, those of the editor&apos;s preferences.
+</translation>
+    </message>
+    <message>
+        <source>Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie quand même)</source>
+        <translation>The programs hold errors: they are not sent (--force sends them all the same)</translation>
+    </message>
+    <message>
+        <source>Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l&apos;éditeur le lit</source>
+        <translation>The setting %2 on line %3 of %1 does not read as the editor reads it</translation>
+    </message>
+    <message>
+        <source>réglage donné hors de la section [%1]</source>
+        <translation>setting given outside the section [%1]</translation>
+    </message>
+    <message>
+        <source>une virgule hors des guillemets en fait une liste</source>
+        <translation>a comma outside quotes makes it a list</translation>
+    </message>
+    <message>
+        <source>une valeur codée par Qt (@…) n&apos;est pas un texte</source>
+        <translation>a value coded by Qt (@…) is not a text</translation>
+    </message>
+    <message>
+        <source>le texte n&apos;est pas en UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -855,6 +895,14 @@ preferences.
         <source>Moteur DC2 : sens</source>
         <translation>DC2 motor: direction</translation>
     </message>
+    <message>
+        <source>Ouvrir une &amp;classe ...</source>
+        <translation>Open a &amp;class ...</translation>
+    </message>
+    <message>
+        <source>Noter les fichiers d&apos;un dossier face à une référence et à des attentes</source>
+        <translation>Grade the files of a folder against a reference and expectations</translation>
+    </message>
 </context>
 <context>
     <name>model_texts</name>
@@ -1189,6 +1237,10 @@ preferences.
         <source>Aucune imprimante n&apos;est installée</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le chemin en taille réelle demande %1 pages, plus de %2 : imprimez-le sur une page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sim_texts</name>
@@ -1282,6 +1334,38 @@ preferences.
     </message>
     <message>
         <source>Programme n°%1 : même comportement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position finale : x = %1 mm, y = %2 mm, cap = %3°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réglage du robot inconnu : « %1 » (vitesse, ecartement, gauche, dc1 ou dc2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur incorrecte pour « %1 » : « %2 » (un nombre de 1 à 10000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur incorrecte pour « %1 » : « %2 » (DC1 ou DC2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur incorrecte pour « %1 » : « %2 » (normal ou inverse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vitesse %1 mm/s, écartement %2 mm, roue gauche %3, DC1 %4, DC2 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« + » en avant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« + » en arrière</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1868,6 +1952,82 @@ They concern the file « %1 ».
     <message>
         <source>Chronologie comparée</source>
         <translation>Compared timeline</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » (%2 octets), parmi les fichiers de récupération, n&apos;en est pas un : il ne peut pas être lu. Voulez-vous le supprimer ?
+« Annuler » le garde.</source>
+        <translation>The file « %1 » (%2 bytes), among the recovery files, is not one: it cannot be read. Do you want to delete it?
+« Cancel » keeps it.</translation>
+    </message>
+    <message>
+        <source>Les programmes contiennent des erreurs (%1). La première :
+%2%3
+
+Les envoyer quand même au robot ?</source>
+        <translation>The programs hold errors (%1). The first one:
+%2%3
+
+Send them to the robot all the same?</translation>
+    </message>
+    <message>
+        <source> (programme n°%1, ligne %2)</source>
+        <translation> (program %1, line %2)</translation>
+    </message>
+    <message>
+        <source>Envoyer au robot</source>
+        <translation>Send to the robot</translation>
+    </message>
+    <message>
+        <source>Envoyer quand même</source>
+        <translation>Send all the same</translation>
+    </message>
+    <message>
+        <source>&amp;Sol</source>
+        <translation>&amp;Floor</translation>
+    </message>
+    <message>
+        <source>Sol : le chemin du robot</source>
+        <translation>Floor: the robot&apos;s path</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuster</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
+        <source>Ajuster : tout le chemin dans la vue</source>
+        <translation>Fit: the whole path in the view</translation>
+    </message>
+    <message>
+        <source>Robot à t = %1 ms : x = %2 mm, y = %3 mm, cap = %4°</source>
+        <translation>Robot at t = %1 ms: x = %2 mm, y = %3 mm, heading = %4°</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse des roues :</source>
+        <translation>&amp;Wheel speed:</translation>
+    </message>
+    <message>
+        <source> mm/s</source>
+        <translation> mm/s</translation>
+    </message>
+    <message>
+        <source>Écarte&amp;ment des roues :</source>
+        <translation>Wheel &amp;track:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Roue gauche :</source>
+        <translation>&amp;Left wheel:</translation>
+    </message>
+    <message>
+        <source>DC&amp;%1 : « + » fait avancer le robot</source>
+        <translation>DC&amp;%1: « + » drives the robot forward</translation>
     </message>
 </context>
 <context>

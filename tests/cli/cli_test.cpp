@@ -10,6 +10,9 @@
 #include "zunavrex_version.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace zunavrex {
@@ -587,6 +590,30 @@ TEST(RunCliTest, CompileWithoutStreamsAgreesWithRunCli) {
           {"--help"},
           {}})
         EXPECT_FALSE(RunCompileCommand(args, context, [](std::string_view) {}).has_value());
+}
+
+// zunavrexc copied alone into a folder: print and simulate --pdf say the companion is missing
+// before anything is read or simulated, and nothing reaches the standard output.
+TEST_F(ZunavrexcTest, AMissingPrintCompanionIsSaidBeforeAnyWork) {
+    const std::string alone = dir.File("seul é");
+    std::filesystem::create_directories(alone);
+    const std::string copy = alone + "/zunavrexc";
+    std::filesystem::copy_file(exe, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    const std::string programs = Save("a.pgm", WorkedExample());
+    const std::string expected = "Impossible de lancer " + alone + "/zunavrexc-print : ";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"print", programs, "--pdf", dir.File("a.pdf")},
+          {"simulate", programs, "--pdf", dir.File("b.pdf")},
+          {"print", dir.File("absent.pgm"), "--pdf", dir.File("c.pdf")}}) {
+        const Outcome r = Exec(args, copy);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("a.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("b.pdf")));
 }
 
 TEST(RunCliTest, PrintIsHandedOnWithTheSameArguments) {

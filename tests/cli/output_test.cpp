@@ -278,7 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "@/absent/a\xC2\x9B"
                   "b.csv"},
                  "Impossible de créer le fichier demandé : @/absent/a\\xC2\\x9Bb.csv : fichier "
-                 "ou dossier introuvable\n"}),
+                 "ou dossier introuvable\n"},
+        // A raw C1 byte, not part of any UTF-8 character, and a Latin-1 é beside it.
+        NameCase{"CsvWithARawC1Byte",
+                 {"simulate", "@/p.pgm", "--csv",
+                  "@/absent/a\x9B"
+                  "1m\xE9\x80.csv"},
+                 "Impossible de créer le fichier demandé : @/absent/a\\x9B1m\\xE9\\x80.csv : "
+                 "fichier ou dossier introuvable\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const char kOutOfMemory[] = "Impossible de terminer la commande : mémoire insuffisante\n";

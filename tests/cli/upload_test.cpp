@@ -4,6 +4,7 @@
 
 #include "model/program_file.h"
 #include "run_process.h"
+#include "run_zunavrexc.h"
 #include "test_lines.h"
 #include "upload_support.h"
 
@@ -331,6 +332,108 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"bad_timeout", "FAKE(ok)", {"--timeout", "0"}, 2, {"Usage :"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UploadTest, TheToolsC1ControlsAreEscaped) {
+    const Outcome r =
+        Exec({"upload", Programs(), "--programmer", Command("c1"), "--port", "/dev/null"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "a\\x9B[2Jb\nc\\xC2\\x9Bd\né\nLes programmes ont été envoyés au robot\n");
+}
+
+// 96 MB without a line end under a 64 MB address-space limit: the line goes out in pieces,
+// whole, and the run ends well.
+TEST_F(UploadTest, OutputWithoutLineEndsIsPassedOnInBoundedMemory) {
+    CliRunOptions options;
+#if !defined(__SANITIZE_ADDRESS__) // which needs more address space than the limit
+    options.memoryLimit = 64u << 20;
+#endif
+    const CliRun r = RunZunavrexc(
+        {"upload", Programs(), "--programmer", Command("flood"), "--port", "/dev/null"}, options);
+    EXPECT_EQ(r.code, 0) << r.err.substr(0, 200);
+    const std::string end = "€\nLes programmes ont été envoyés au robot\n";
+    ASSERT_EQ(r.err.size(), (96u << 20) + end.size());
+    EXPECT_EQ(r.err.find_first_not_of('x'), 96u << 20);
+    EXPECT_EQ(r.err.substr(96u << 20), end);
+    EXPECT_TRUE(RecordedProcessesGone(record));
+}
+
+// --timeout ends the tool's child in a session of its own too. The time limit is doubled
+// until the tool had the time to start that child before it ran out.
+TEST_F(UploadTest, ATimeOutEndsAChildInItsOwnSession) {
+    for (int seconds = 1; seconds <= 64; seconds *= 2) {
+        std::filesystem::remove_all(record);
+        std::filesystem::create_directories(record);
+        const Outcome r = Exec({"upload", Programs(), "--programmer", Command("session_hang"),
+                                "--port", "/dev/null", "--timeout", std::to_string(seconds)});
+        EXPECT_EQ(r.code, 4) << r.err;
+        const pid_t child = RecordedPid(record + "/child");
+        if (child == 0) continue;
+        EXPECT_NE(r.err.find("n'a pas fini en " + std::to_string(seconds) + " s"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(ProcessGone(child));
+        EXPECT_TRUE(ProcessGone(RecordedPid(record + "/pid")));
+        return;
+    }
+    ADD_FAILURE() << "the tool never started its child";
+}
+
+// Programme 0 runs on into programme 1 without "Fin du programme": it compiles, and check
+// finds an error.
+ProgramSet EndForgotten() {
+    ProgramSet set;
+    set.Append(0, DcStart(1, 1, 0, 0));
+    set.Append(0, Wait(1000));
+    set.Append(0, Stop(true, false, false));
+    set.Append(1, DcStart(0, 0, 1, 0));
+    set.Append(1, Wait(1000));
+    set.Append(1, Stop(false, true, false));
+    set.Append(1, End());
+    return set;
+}
+
+struct ErrorCase {
+    const char* name;
+    bool hex;   // the compiled HEX is given instead of the program file
+    bool force; // --force
+};
+
+class UploadErrorTest : public UploadTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(UploadErrorTest, ProgramsWithAnErrorAreSentOnlyWhenForced) {
+    std::string input = Programs(EndForgotten());
+    if (GetParam().hex) {
+        input = dir.File("oubli.hex");
+        ASSERT_EQ(Exec({"compile", Programs(EndForgotten()), "-o", input}).code, 0);
+    }
+    std::vector<std::string> args = {"upload", input,       "--programmer", Command("ok"),
+                                     "--port", "/dev/null", "--keep-hex",   dir.File("kept.hex")};
+    if (GetParam().force) args.push_back("--force");
+    const Outcome r = Exec(args);
+    const std::string finding = "erreur : Le programme 0 peut aller au-delà de sa dernière ligne "
+                                "sans \"Fin du programme\" : il continue dans le programme 1 "
+                                "(pgm:0 ligne:3)\n";
+    if (GetParam().force) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(ToolRan());
+        EXPECT_EQ(r.err, "Programmation terminée\nLes programmes ont été envoyés au robot\n");
+        return;
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, finding + "1 erreur, 0 avertissement, 0 information\n"
+                               "Les programmes contiennent des erreurs : ils ne sont pas envoyés "
+                               "(--force les envoie quand même)\n");
+    EXPECT_FALSE(ToolRan());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("kept.hex")));
+    EXPECT_TRUE(NothingLeftInTmp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UploadErrorTest,
+                         ::testing::Values(ErrorCase{"program_file", false, false},
+                                           ErrorCase{"program_file_forced", false, true},
+                                           ErrorCase{"hex_file", true, false},
+                                           ErrorCase{"hex_file_forced", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UploadTest, ACommandWithoutTheHexFileIsRefused) {
     const Outcome r = Exec({"upload", Programs(), "--programmer", kFake + " " + record + " ok"});
     EXPECT_EQ(r.code, 2);
@@ -357,6 +460,30 @@ TEST_F(UploadTest, TheSettingsFileGivesTheCommandAndTheOptionsOverrideIt) {
     EXPECT_EQ(Exec({"upload", Programs(), "--port", "/dev/given"}).code, 0);
     EXPECT_EQ(RecordedArgs(record).at(1), "/dev/given");
     EXPECT_EQ(Exec({"upload", Programs(), "--programmer", "zunavrex-no-such-tool {hex}"}).code, 2);
+}
+
+// A hand-edited settings file: the key given last counts, as in the editor; a value QSettings
+// would read as a list stops the run, naming its line, unless the option stands for it.
+TEST_F(UploadTest, AHandEditedSettingsFileIsReadAsTheEditorReadsIt) {
+    const std::string settings = dir.File("config/zunavrex/zunavrex.conf");
+    WriteAll(settings, "[upload]\ncommand=zunavrex-no-such-tool {hex}\nport=/dev/first ; old\n"
+                       "command=\"" +
+                           Command("ok") + "\"\nport=/dev/last ; new\n");
+    EXPECT_EQ(Exec({"upload", Programs()}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/last");
+
+    std::filesystem::remove_all(record);
+    std::filesystem::create_directories(record);
+    WriteAll(settings,
+             "[upload]\n\nport=/dev/ttyUSB0,/dev/ttyUSB1\ncommand=\"" + Command("ok") + "\"\n");
+    const Outcome refused = Exec({"upload", Programs()});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, "Le réglage upload/port de la ligne 3 de " + settings +
+                               " ne se lit pas comme l'éditeur le lit : une virgule hors des "
+                               "guillemets en fait une liste\n");
+    EXPECT_FALSE(ToolRan());
+    EXPECT_EQ(Exec({"upload", Programs(), "--port", "/dev/given"}).code, 0);
+    EXPECT_EQ(RecordedArgs(record).at(1), "/dev/given");
 }
 
 TEST_F(UploadTest, APortPresentFailsWithoutBeingCalledAbsent) {

@@ -35,9 +35,9 @@ Content RandomContent(unsigned seed) {
 }
 
 void ExpectSame(const HexReadResult& r, const Content& c) {
-    ASSERT_TRUE(r.ok) << r.error.text;
-    EXPECT_EQ(r.starts, c.starts);
-    EXPECT_TRUE(r.image.bytes == c.image.bytes);
+    ASSERT_TRUE(r.ok) << r.Error().text;
+    EXPECT_EQ(r.value.starts, c.starts);
+    EXPECT_TRUE(r.value.image.bytes == c.image.bytes);
 }
 
 TEST(HexReaderTest, ReadsBackWhatTheWriterWrites) {
@@ -61,10 +61,10 @@ TEST(HexReaderTest, EmptyProgramsGiveAnEmptyImage) {
     const HexReadResult r = ReadHex(":107F00007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF81\n"
                                     ":107F10007FFF7FFF7FFF7FFF7FFF7FFF7FFF7FFF71\n"
                                     ":00000001FF\n");
-    ASSERT_TRUE(r.ok) << r.error.text;
-    for (std::uint16_t s : r.starts)
+    ASSERT_TRUE(r.ok) << r.Error().text;
+    for (std::uint16_t s : r.value.starts)
         EXPECT_EQ(s, kNoProgram);
-    EXPECT_EQ(std::count(r.image.bytes.begin(), r.image.bytes.end(), 0xFF), kImageSize);
+    EXPECT_EQ(std::count(r.value.image.bytes.begin(), r.value.image.bytes.end(), 0xFF), kImageSize);
 }
 
 // Records of any length and any type the reader knows, in any order, lower-case digits, a
@@ -82,14 +82,14 @@ TEST(HexReaderTest, AcceptsWhatOtherToolsWrite) {
                                     ":03FFFD00010203FB\r\n"
                                     ":00000001FF\r\n"
                                     "anything after the end\r\n");
-    ASSERT_TRUE(r.ok) << r.error.text;
-    EXPECT_EQ(r.starts[0], 0x0001);
-    EXPECT_EQ(r.starts[1], 0xFFFF);
-    EXPECT_EQ(r.image.bytes[0x0000], 0x42); // segment 0x0800 starts at 0x8000
-    EXPECT_EQ(r.image.bytes[0x0002], 0x17); // given twice with the same value
-    EXPECT_EQ(r.image.bytes[0x7FFD], 0x01);
-    EXPECT_EQ(r.image.bytes[0x7FFF], 0x03);
-    EXPECT_EQ(std::count(r.image.bytes.begin(), r.image.bytes.end(), 0xFF), kImageSize - 5);
+    ASSERT_TRUE(r.ok) << r.Error().text;
+    EXPECT_EQ(r.value.starts[0], 0x0001);
+    EXPECT_EQ(r.value.starts[1], 0xFFFF);
+    EXPECT_EQ(r.value.image.bytes[0x0000], 0x42); // segment 0x0800 starts at 0x8000
+    EXPECT_EQ(r.value.image.bytes[0x0002], 0x17); // given twice with the same value
+    EXPECT_EQ(r.value.image.bytes[0x7FFD], 0x01);
+    EXPECT_EQ(r.value.image.bytes[0x7FFF], 0x03);
+    EXPECT_EQ(std::count(r.value.image.bytes.begin(), r.value.image.bytes.end(), 0xFF), kImageSize - 5);
 }
 
 // A template may hold data above the device's memory (with an extension in force), which the
@@ -103,10 +103,10 @@ TEST(HexReaderTest, PassesOverDataAboveTheMemory) {
                                     ":020000020800F4\n"
                                     ":02FFFF00ABCD88\n"
                                     ":00000001FF\n");
-    ASSERT_TRUE(r.ok) << r.error.text;
+    ASSERT_TRUE(r.ok) << r.Error().text;
     // Segment 0x0800 at offset 0xFFFF is 0x17FFF, outside; the next byte wraps to 0x8000.
-    EXPECT_EQ(r.image.bytes[0x0000], 0xCD);
-    EXPECT_EQ(std::count(r.image.bytes.begin(), r.image.bytes.end(), 0xFF), kImageSize - 1);
+    EXPECT_EQ(r.value.image.bytes[0x0000], 0xCD);
+    EXPECT_EQ(std::count(r.value.image.bytes.begin(), r.value.image.bytes.end(), 0xFF), kImageSize - 1);
 }
 
 struct Fault {
@@ -120,8 +120,8 @@ class HexReaderFaultTest : public testing::TestWithParam<Fault> {};
 TEST_P(HexReaderFaultTest, GivesTheMessageAndNothingElse) {
     const HexReadResult r = ReadHex(GetParam().text);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.text, GetParam().message);
-    EXPECT_EQ(r.error.caption, "Erreur lors de la lecture");
+    EXPECT_EQ(r.Error().text, GetParam().message);
+    EXPECT_EQ(r.Error().caption, "Erreur lors de la lecture");
 }
 
 // clang-format off
@@ -155,7 +155,7 @@ TEST(HexReaderTest, AMissingFileCannotBeOpened) {
     for (const std::string& path : {dir.File("none.hex"), dir.Path().string()}) {
         const HexReadResult r = ReadHexFile(path);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error.text, "Impossible d'ouvrir le fichier demand\xE9");
+        EXPECT_EQ(r.Error().text, "Impossible d'ouvrir le fichier demand\xE9");
     }
 }
 

@@ -49,12 +49,12 @@ item Numbered(item it, int number) {
 TEST(ImageDecoderTest, TheWorkedExampleComesBackAsTheEditorWritesIt) {
     const Output o = Compile(WorkedExample());
     const DecodeResult r = DecodeImage(o.starts, o.image);
-    ASSERT_TRUE(r.ok) << r.error.text;
+    ASSERT_TRUE(r.ok) << r.Error().text;
     const std::vector<item> expected = {Numbered(DcStart(1, 1, 1, 0), 1), Numbered(Wait(1000), 2),
                                         Numbered(Stop(true, true, false), 3), Numbered(End(), 4)};
-    EXPECT_EQ(r.programs.Items(0), expected);
+    EXPECT_EQ(r.value.Items(0), expected);
     for (int p = 1; p < kProgramCount; ++p)
-        EXPECT_EQ(r.programs.Count(p), 0) << p;
+        EXPECT_EQ(r.value.Count(p), 0) << p;
 }
 
 TEST(ImageDecoderTest, TargetsGetALabelNamedAfterTheirOffset) {
@@ -74,8 +74,8 @@ TEST(ImageDecoderTest, TargetsGetALabelNamedAfterTheirOffset) {
     const Output o = Compile(set);
     ASSERT_TRUE(o.ok);
     const DecodeResult r = DecodeImage(o.starts, o.image);
-    ASSERT_TRUE(r.ok) << r.error.text;
-    EXPECT_EQ(Listing(r.programs), (std::vector<std::string>{
+    ASSERT_TRUE(r.ok) << r.Error().text;
+    EXPECT_EQ(Listing(r.value), (std::vector<std::string>{
                                        "0:" + ListingLine(1, Label("L0000")),
                                        "0:" + ListingLine(2, Call("L0006")),
                                        "0:" + ListingLine(3, Jump("L0000")),
@@ -88,7 +88,7 @@ TEST(ImageDecoderTest, TargetsGetALabelNamedAfterTheirOffset) {
                                        "3:" + ListingLine(4, Freewheel(false, true, true)),
                                        "3:" + ListingLine(5, End()),
                                    }));
-    const Output again = Compile(r.programs);
+    const Output again = Compile(r.value);
     EXPECT_TRUE(again.image.bytes == o.image.bytes);
     EXPECT_EQ(again.starts, o.starts);
 }
@@ -102,8 +102,8 @@ TEST(ImageDecoderTest, TheLastProgramEndsAfterItsLastCode) {
     const std::uint8_t code[] = {0x03, 0x00, 0xFF, 0x06, 0x00, 0x08};
     std::copy(std::begin(code), std::end(code), o.image.bytes.begin());
     const DecodeResult r = DecodeImage(o.starts, o.image);
-    ASSERT_TRUE(r.ok) << r.error.text;
-    EXPECT_EQ(Listing(r.programs), (std::vector<std::string>{
+    ASSERT_TRUE(r.ok) << r.Error().text;
+    EXPECT_EQ(Listing(r.value), (std::vector<std::string>{
                                        "0:" + ListingLine(1, Wait(255)),
                                        "0:" + ListingLine(2, Jump("L0008")),
                                        "0:" + ListingLine(3, End()),
@@ -114,8 +114,8 @@ TEST(ImageDecoderTest, TheLastProgramEndsAfterItsLastCode) {
 
     o.image.bytes.fill(0xFF);
     const DecodeResult onlyEnd = DecodeImage(o.starts, o.image);
-    ASSERT_TRUE(onlyEnd.ok) << onlyEnd.error.text;
-    EXPECT_EQ(Listing(onlyEnd.programs), (std::vector<std::string>{"0:" + ListingLine(1, End())}));
+    ASSERT_TRUE(onlyEnd.ok) << onlyEnd.Error().text;
+    EXPECT_EQ(Listing(onlyEnd.value), (std::vector<std::string>{"0:" + ListingLine(1, End())}));
 }
 
 TEST(ImageDecoderTest, NoProgramAndNoCodeIsAnEmptySet) {
@@ -123,7 +123,7 @@ TEST(ImageDecoderTest, NoProgramAndNoCodeIsAnEmptySet) {
     starts.fill(kNoProgram);
     const DecodeResult r = DecodeImage(starts, Image{});
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.programs.TotalLines(), 0u);
+    EXPECT_EQ(r.value.TotalLines(), 0u);
 }
 
 struct Fault {
@@ -144,8 +144,8 @@ TEST_P(ImageDecoderFaultTest, GivesTheMessage) {
     std::copy(GetParam().code.begin(), GetParam().code.end(), image.bytes.begin());
     const DecodeResult r = DecodeImage(starts, image);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.text, GetParam().message);
-    EXPECT_EQ(r.error.caption, "Erreur lors de l'importation");
+    EXPECT_EQ(r.Error().text, GetParam().message);
+    EXPECT_EQ(r.Error().caption, "Erreur lors de l'importation");
 }
 
 // clang-format off
@@ -180,16 +180,16 @@ TEST(ImageDecoderTest, AnInstructionCutByTheEndOfTheImage) {
     image.bytes[kImageSize - 1] = 0x03;
     const DecodeResult r = DecodeImage(starts, image);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.text, "L'instruction \xE0 l'offset 0x7FFF (programme 0) d\xE9passe la fin "
+    EXPECT_EQ(r.Error().text, "L'instruction \xE0 l'offset 0x7FFF (programme 0) d\xE9passe la fin "
                             "de l'image");
 }
 
 TEST(ImageDecoderTest, ImportGivesTheReadersMessageForABrokenFile) {
     const DecodeResult r = ImportHex(":0100000042BC\n");
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error.text, "Fichier HEX non valide, ligne 1 : somme de contr\xF4le BC incorrecte "
+    EXPECT_EQ(r.Error().text, "Fichier HEX non valide, ligne 1 : somme de contr\xF4le BC incorrecte "
                             "(attendue BD)");
-    EXPECT_EQ(r.error.caption, "Erreur lors de la lecture");
+    EXPECT_EQ(r.Error().caption, "Erreur lors de la lecture");
 }
 
 // Images of instructions, with starts and targets at boundaries, inside instructions or
@@ -240,11 +240,11 @@ TEST(ImageDecoderTest, WhatItAcceptsCompilesBackToTheSameBytes) {
         }
         const DecodeResult r = DecodeImage(starts, image);
         if (!r.ok) {
-            EXPECT_FALSE(r.error.text.empty()) << seed;
+            EXPECT_FALSE(r.Error().text.empty()) << seed;
             continue;
         }
         ++accepted;
-        const Output again = Compile(r.programs);
+        const Output again = Compile(r.value);
         ASSERT_TRUE(again.ok) << seed;
         ASSERT_EQ(again.starts, starts) << seed;
         ASSERT_TRUE(again.image.bytes == image.bytes) << seed;
@@ -260,8 +260,8 @@ TEST(ImageDecoderTest, RoundTripThroughTheHexText) {
         const Output first = Compile(set);
         ASSERT_TRUE(first.ok) << seed;
         const DecodeResult imported = ImportHex(HexRecords(first.starts, first.image));
-        ASSERT_TRUE(imported.ok) << seed << ": " << imported.error.text;
-        const Output second = Compile(imported.programs);
+        ASSERT_TRUE(imported.ok) << seed << ": " << imported.Error().text;
+        const Output second = Compile(imported.value);
         ASSERT_TRUE(second.ok) << seed;
         ASSERT_EQ(second.starts, first.starts) << seed;
         ASSERT_TRUE(second.image.bytes == first.image.bytes) << seed;

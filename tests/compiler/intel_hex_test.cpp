@@ -121,11 +121,11 @@ TEST_P(TemplateExtensionTest, TheTableAndTheImageStayAtTheirAddresses) {
               CopyTemplate(t.text) + reset + HexRecords(c.starts, c.image));
 
     const HexReadResult read = ReadHexFile(dir.File("out.hex"));
-    ASSERT_TRUE(read.ok) << read.error.text;
-    EXPECT_EQ(read.starts, c.starts);
-    EXPECT_TRUE(read.image.bytes == c.image.bytes);
+    ASSERT_TRUE(read.ok) << read.Error().text;
+    EXPECT_EQ(read.value.starts, c.starts);
+    EXPECT_TRUE(read.value.image.bytes == c.image.bytes);
     const DecodeResult imported = ImportHexFile(dir.File("out.hex"));
-    EXPECT_TRUE(imported.ok) << imported.error.text;
+    EXPECT_TRUE(imported.ok) << imported.Error().text;
 
     const auto srecCat = FindOnPath("srec_cat");
     if (!srecCat) GTEST_SKIP() << "srec_cat is not installed";
@@ -215,9 +215,9 @@ TEST(HexReaderStreamTest, ReadsTheSameInPiecesAsWhole) {
         big += ":10000000000102030405060708090A0B0C0D0E0F78\r";
     WriteAll(dir.File("big.hex"), big + text);
     const HexReadResult read = ReadHexFile(dir.File("big.hex"));
-    ASSERT_TRUE(read.ok) << read.error.text;
-    EXPECT_EQ(read.starts, c.starts);
-    EXPECT_TRUE(read.image.bytes == c.image.bytes);
+    ASSERT_TRUE(read.ok) << read.Error().text;
+    EXPECT_EQ(read.value.starts, c.starts);
+    EXPECT_TRUE(read.value.image.bytes == c.image.bytes);
     EXPECT_TRUE(ReadHex(big + text).ok);
 }
 

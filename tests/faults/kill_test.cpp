@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace zunavrex::faults {
@@ -45,6 +47,25 @@ pid_t Start(const std::vector<std::string>& args, const std::string& tmpdir,
 int Wait(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// Makes this process the reaper of the orphans of its children for as long as it lives: a
+// child killed alone may leave one of its own (the one that finishes a rename) still at work.
+class OrphansComeHere {
+  public:
+    OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~OrphansComeHere() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    OrphansComeHere(const OrphansComeHere&) = delete;
+    OrphansComeHere& operator=(const OrphansComeHere&) = delete;
+};
+
+// Waits for `pid`, then for every other child left (the orphans of its run), so that the files
+// are looked at once nothing of the run is at work any more.
+int WaitForAll(pid_t pid) {
+    const int status = Wait(pid);
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    }
     return status;
 }
 
@@ -105,12 +126,13 @@ TEST_P(Killed, LeavesTheEarlierOrTheNewFileWholeAndNothingElse) {
     const int points = command == Command::Compile ? 40 : 20;
     int earlier = 0;
     int replaced = 0;
+    const OrphansComeHere reaper;
     for (int k = 0; k < points; ++k) {
         WriteFile(dir.File("out"), kEarlier);
         const pid_t pid = Start(args, tmpdir);
         std::this_thread::sleep_for(duration * k / (points - 1));
         ::kill(pid, sig);
-        Wait(pid);
+        WaitForAll(pid);
         const std::string now = ReadFile(dir.File("out"));
         if (now == kEarlier)
             ++earlier;
@@ -165,6 +187,7 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
     // 200 points, or as many as 20 s of killing allow (at least 20) where the run is slow, as
     // under a sanitizer on a loaded machine: the window is hit at some points either way, and
     // every point checks the same.
+    const OrphansComeHere reaper;
     constexpr int kPoints = 200;
     constexpr int kFewest = 20;
     const auto budget = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -177,7 +200,9 @@ TEST(GroupKilled, NextWriteRemovesTheCopyLeftBetweenLinkAndRename) {
         // Around the end of the run, where the link and the rename are.
         std::this_thread::sleep_for(duration * (50 + k % 60) / 100);
         ::kill(-pid, SIGKILL);
-        Wait(pid);
+        // The group's other member, the child that finishes the rename, may end after its
+        // parent; the next write below takes the copy only from a writer that is gone.
+        WaitForAll(pid);
         const std::string now = ReadFile(dir.File("out"));
         EXPECT_TRUE(now == kEarlier || now == fresh) << "point " << k;
         if (Names(dir.Path()) != expected) {

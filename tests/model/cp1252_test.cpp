@@ -1,6 +1,7 @@
 // The Windows-1252 codec, both ways.
 
 #include "model/cp1252.h"
+#include "model/visible_text.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,33 @@ TEST(Cp1252Test, MalformedUtf8IsRefused) {
     };
     for (const std::string& text : cases)
         EXPECT_FALSE(Utf8ToCp1252(text).has_value()) << ::testing::PrintToString(text);
+}
+
+// The one-pass writer the terminal uses gives the bytes of the two steps it replaces, for every
+// byte at every place of a line (inside or after a run of eight printable bytes), appended
+// after what the buffer already holds.
+TEST(Cp1252Test, EscapedUtf8IsEscapedControlsInUtf8) {
+    for (int b = 0; b < 256; ++b) {
+        for (std::size_t length = 1; length <= 20; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string line(length, 'a' + static_cast<char>(at % 26));
+                line[at] = static_cast<char>(b);
+                std::string out = "held ";
+                AppendEscapedUtf8(out, line);
+                ASSERT_EQ(out, "held " + Cp1252ToUtf8(EscapedControls(line)))
+                    << "byte " << b << " at " << at << " of " << length;
+            }
+        }
+    }
+    std::string all;
+    for (int b = 255; b >= 0; --b)
+        all += static_cast<char>(b);
+    std::string out;
+    AppendEscapedUtf8(out, all);
+    EXPECT_EQ(out, Cp1252ToUtf8(EscapedControls(all)));
+    out.clear();
+    AppendEscapedUtf8(out, "");
+    EXPECT_EQ(out, "");
 }
 
 } // namespace

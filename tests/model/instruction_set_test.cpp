@@ -54,9 +54,9 @@ TEST(InstructionTableTest, ThePanelWritesTheFieldsOfItsActionsRowAndNoOther) {
         e.speed = "7";
         e.delais = "9";
         e.label = "L";
-        const std::variant<item, UserMessage> built = BuildLine(e, 1);
-        ASSERT_TRUE(std::holds_alternative<item>(built)) << action;
-        const item& it = std::get<item>(built);
+        const ResultOf<item> built = BuildLine(e, 1);
+        ASSERT_TRUE(built.ok) << action;
+        const item& it = built.value;
         const unsigned used = FieldsOf(it.code);
         SCOPED_TRACE(FindInstruction(it.code)->name);
         const PanelEnabling on = EnabledFor(action);
@@ -80,11 +80,11 @@ TEST(InstructionTableTest, AMotorLineNeedsOneOfTheMotorsItsRowUses) {
         if (!(used & uses::kMotors)) continue;
         LineEntry none;
         none.action = action;
-        EXPECT_TRUE(std::holds_alternative<UserMessage>(BuildLine(none, 1))) << action;
+        EXPECT_FALSE(BuildLine(none, 1).ok) << action;
         // The stepper alone does not make a start line, which moves DC motors only.
         LineEntry stepperOnly = none;
         stepperOnly.checkStepper = true;
-        EXPECT_EQ(std::holds_alternative<item>(BuildLine(stepperOnly, 1)),
+        EXPECT_EQ(BuildLine(stepperOnly, 1).ok,
                   (used & uses::kStepper) != 0)
             << action;
     }

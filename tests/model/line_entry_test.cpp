@@ -78,15 +78,15 @@ TEST(BuildLineTest, BlanksAroundEveryNumberField) {
     stepper.action = 1;
     stepper.nbPas = " -20 ";
     stepper.speed = "15 ";
-    const item steps = std::get<item>(BuildLine(stepper, 1));
+    const item steps = BuildLine(stepper, 1).value;
     EXPECT_EQ(int(steps.steps), -20);
     EXPECT_EQ(int(steps.speed), 15);
     LineEntry wait;
     wait.action = 4;
     wait.delais = " 500";
-    EXPECT_EQ(std::get<item>(BuildLine(wait, 1)).delay, 500u);
+    EXPECT_EQ(BuildLine(wait, 1).value.delay, 500u);
     wait.delais = " 5 00";
-    EXPECT_EQ(std::get<UserMessage>(BuildLine(wait, 1)).text,
+    EXPECT_EQ(BuildLine(wait, 1).Error().text,
               std::string("V\xE9rifiez la saisie des valeurs num\xE9riques"));
 }
 
@@ -103,12 +103,12 @@ TEST(BuildLineTest, BuiltLineHoldsOnlyItsFields) {
                       .delais = "32767",
                       .label = "X"};
     const auto built = BuildLine(e, 9);
-    ASSERT_TRUE(std::holds_alternative<item>(built));
+    ASSERT_TRUE(built.ok);
     item expected;
     expected.code = acWait;
     expected.number = 9;
     expected.delay = 32767;
-    EXPECT_EQ(EncodeItem(std::get<item>(built)), EncodeItem(expected));
+    EXPECT_EQ(EncodeItem(built.value), EncodeItem(expected));
 }
 
 // Each direction comes from its radio group alone, as the motor's check box is read apart.
@@ -117,7 +117,7 @@ TEST(BuildLineTest, DirectionIsReadWithoutItsMotor) {
     e.action = 0;
     e.checkDc2 = true;
     e.dc1Plus = true;
-    const item it = std::get<item>(BuildLine(e, 1));
+    const item it = BuildLine(e, 1).value;
     EXPECT_EQ(int(it.dc1), 0);
     EXPECT_EQ(int(it.dc1Plus), 1);
     EXPECT_EQ(int(it.dc2), 1);
@@ -136,10 +136,10 @@ TEST(BuildLineTest, LabelBytesAreCounted) {
     LineEntry e;
     e.action = 5;
     e.label = std::string(40, '\xE9'); // forty Windows-1252 bytes
-    const item it = std::get<item>(BuildLine(e, 1));
+    const item it = BuildLine(e, 1).value;
     EXPECT_EQ(LabelOf(it), std::string(40, '\xE9'));
     e.label = std::string(41, 'a');
-    EXPECT_TRUE(std::holds_alternative<UserMessage>(BuildLine(e, 1)));
+    EXPECT_FALSE(BuildLine(e, 1).ok);
 }
 
 // The refusal names the first character it cannot take, and where it stands.
@@ -171,9 +171,9 @@ TEST(BuildLineTest, RefusedLabelCharacterNamed) {
         e.label = c.label;
         e.labelTyped = c.typed;
         const auto line = BuildLine(e, 1);
-        ASSERT_TRUE(std::holds_alternative<UserMessage>(line)) << c.typed;
-        EXPECT_EQ(Cp1252ToUtf8(std::get<UserMessage>(line).text), c.message);
-        EXPECT_EQ(Cp1252ToUtf8(std::get<UserMessage>(line).caption), "Erreur de saisie");
+        ASSERT_FALSE(line.ok) << c.typed;
+        EXPECT_EQ(Cp1252ToUtf8(line.Error().text), c.message);
+        EXPECT_EQ(Cp1252ToUtf8(line.Error().caption), "Erreur de saisie");
     }
 }
 

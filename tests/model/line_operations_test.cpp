@@ -111,9 +111,9 @@ TEST_P(PanelTest, LineBackToThePanelAndBuiltAgain) {
     line.number = 12;
     const LineEntry entry = EntryFor(line);
     EXPECT_EQ(entry.action, c.action);
-    const std::variant<item, UserMessage> built = BuildLine(entry, 12);
-    ASSERT_TRUE(std::holds_alternative<item>(built)) << std::get<UserMessage>(built).text;
-    EXPECT_EQ(std::get<item>(built), line);
+    const ResultOf<item> built = BuildLine(entry, 12);
+    ASSERT_TRUE(built.ok) << built.Error().text;
+    EXPECT_EQ(built.value, line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "model/program_file.h"
 #include "model/text_form.h"
 #include "model/texts.h"
+#include "posix/input_file.h"
 #include "test_lines.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,29 @@ TEST(TextFormTest, RecognisedByContent) {
     EXPECT_FALSE(LooksLikeTextForm(":10000000\n"));
     EXPECT_FALSE(LooksLikeTextForm(std::string("\0\0\0\0", 4)));
     EXPECT_FALSE(LooksLikeTextForm(""));
+}
+
+// A file is told the same way as its bytes are, reading no further than its first line that is
+// not blank decides, and is back at its start afterwards.
+TEST(TextFormTest, AFileIsToldAsItsBytesAreAndReadFromItsStartAfter) {
+    TempDir dir;
+    const std::string many(100000, '\n');
+    const std::string cases[] = {
+        "", "   \t\r\n", "#", "\n  # Zunavrex programmes 1\n", "Programme n°3\nFin\n",
+        "Programme n", "Programme n°", "Programme N°3\n", "\xEF\xBB\xBFProgramme n°3\n",
+        "\xEF\xBB", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + many + "# x\n", many + "Programme n°1\n",
+        many + ":00000001FF\n", std::string("\0\0\0\0", 4), " \xEF\xBB\xBF# x\n", ":10000000\n",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes.substr(0, 20));
+        WriteAll(dir.File("f"), bytes);
+        InputFile file(dir.File("f"));
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(StartsAsTextForm(file), LooksLikeTextForm(bytes));
+        std::string again;
+        ASSERT_TRUE(file.ReadAll(again));
+        EXPECT_EQ(again, bytes);
+    }
 }
 
 // Every program file of the seed corpora that loads comes back from its text form byte for

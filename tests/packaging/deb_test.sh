@@ -21,7 +21,9 @@ desk=$(mktemp -d "$plain/zunavrex-desktop-XXXXXX")
 trap 'rm -rf "$work" "$desk"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
+# CPack gives the package's folders the mode the umask leaves: 0755, whatever the caller's, as
+# scripts/package does.
+(umask 022 && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(echo "$work"/pkg/zunavrex_"$version"_*.deb)
 [ -f "$deb" ] || fail "no package zunavrex_${version}_*.deb"

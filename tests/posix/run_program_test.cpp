@@ -139,6 +139,70 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"cancel_ignoring_term", "stubborn", true, ProgramEnd::Cancelled}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SessionCase {
+    const char* name;
+    const char* mode;
+    bool cancel; // once the tool says it waits, its child being in its own session
+    ProgramEnd end;
+};
+
+class SessionTest : public ::testing::TestWithParam<SessionCase> {};
+
+// A child that called setsid leaves the tool's group: it is ended all the same, before
+// RunProgram returns, whether the tool was cancelled or ended by itself.
+TEST_P(SessionTest, AChildInItsOwnSessionIsEnded) {
+    TempDir dir;
+    std::atomic<bool> cancel{false};
+    RunOptions options;
+    options.timeLimit = 120s;
+    options.cancel = &cancel;
+    options.grace = 300ms;
+    std::string output;
+    options.output = [&](std::string_view piece) {
+        output.append(piece);
+        if (GetParam().cancel && output.find("en attente du robot") != std::string::npos)
+            cancel.store(true);
+    };
+    const ProgramOutcome end = RunProgram({kFake, dir.File(""), GetParam().mode}, options);
+    EXPECT_EQ(end.end, GetParam().end);
+    const pid_t child = RecordedPid(dir.File("child"));
+    ASSERT_GT(child, 0);
+    EXPECT_NE(::getsid(child), ::getsid(0));
+    EXPECT_TRUE(ProcessGone(child)) << child;
+    EXPECT_TRUE(ProcessGone(RecordedPid(dir.File("pid"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionTest,
+    ::testing::Values(SessionCase{"cancel", "session_hang", true, ProgramEnd::Cancelled},
+                      SessionCase{"tool_ends", "session_ok", false, ProgramEnd::Exited}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The taker of the output failing (memory running out) ends the tool and everything it
+// started before the failure goes on.
+TEST(RunProgram, AFailingOutputTakerEndsEverything) {
+    TempDir dir;
+    RunOptions options;
+    options.timeLimit = 120s;
+    std::string output;
+    options.output = [&](std::string_view piece) {
+        output.append(piece);
+        if (output.find("en attente du robot") != std::string::npos) throw std::bad_alloc();
+    };
+    EXPECT_THROW(RunProgram({kFake, dir.File(""), "session_hang"}, options), std::bad_alloc);
+    EXPECT_TRUE(ProcessGone(RecordedPid(dir.File("child"))));
+    EXPECT_TRUE(ProcessGone(RecordedPid(dir.File("pid"))));
+}
+
+TEST(RunProgram, AProgramThatCannotBeStartedSaysWhy) {
+    TempDir dir;
+    WriteAll(dir.File("script"), "#!/zunavrex/no/such/interpreter\n");
+    std::filesystem::permissions(dir.File("script"), std::filesystem::perms::owner_all);
+    const ProgramOutcome end = RunFor({dir.File("script")});
+    EXPECT_EQ(end.end, ProgramEnd::NotExecutable);
+    EXPECT_EQ(end.error, ENOENT);
+}
+
 // CheckPort as another user would see it: in a child that gave up root, when we are root.
 PortState CheckPortAsUser(const std::string& path) {
     if (::geteuid() != 0) return CheckPort(path);

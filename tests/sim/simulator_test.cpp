@@ -329,8 +329,8 @@ TEST(Simulator, HexInputRunsAsTheProgramFile) {
     ASSERT_TRUE(WriteHexFile(dir.File("out.hex"), dir.File("robot.hxx"), c->starts, c->image).ok);
     const HexReadResult read = ReadHexFile(dir.File("out.hex"));
     ASSERT_TRUE(read.ok);
-    const ImageOrigins origins(read.starts, read.image);
-    Simulator fromHex(read.image, read.starts, origins, 0);
+    const ImageOrigins origins(read.value.starts, read.value.image);
+    Simulator fromHex(read.value.image, read.value.starts, origins, 0);
     Simulator fromPgm = c->Simulate(0);
     fromHex.Run();
     fromPgm.Run();

@@ -77,6 +77,12 @@ std::optional<QString> ScriptedDesktop::SaveFileName(QWidget*, const QString& ti
     return NextFileName();
 }
 
+std::optional<QString> ScriptedDesktop::FolderName(QWidget*, const QString& title,
+                                                   const QString& start) {
+    requests.push_back({Kind::FolderDialog, {}, {}, title, start});
+    return NextFileName();
+}
+
 std::unique_ptr<QPrinter> ScriptedDesktop::DefaultPrinter() {
     if (printerPdfPath.isEmpty()) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

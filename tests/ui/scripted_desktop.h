@@ -14,7 +14,16 @@ namespace zunavrex {
 
 class ScriptedDesktop final : public Desktop {
   public:
-    enum class Kind { Error, Confirmation, OpenDialog, SaveDialog, Modal, Choice, TextQuestion };
+    enum class Kind {
+        Error,
+        Confirmation,
+        OpenDialog,
+        SaveDialog,
+        Modal,
+        Choice,
+        TextQuestion,
+        FolderDialog
+    };
 
     struct Request {
         Kind kind;
@@ -31,7 +40,7 @@ class ScriptedDesktop final : public Desktop {
     std::deque<int> choices;
     // Texts typed in AskText questions; an empty queue answers Cancel.
     std::deque<QString> texts;
-    // For open and save dialogs alike; an empty name answers Cancel.
+    // For open, save and folder dialogs alike; an empty name answers Cancel.
     std::deque<QString> fileNames;
 
     QString executableDir;
@@ -61,6 +70,8 @@ class ScriptedDesktop final : public Desktop {
     std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,
                                         const QString& start) override;
+    std::optional<QString> FolderName(QWidget* owner, const QString& title,
+                                      const QString& start) override;
     void Beep() override { ++beeps; }
     QString ExecutableDir() override { return executableDir; }
     std::unique_ptr<QPrinter> DefaultPrinter() override;

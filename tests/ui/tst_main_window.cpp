@@ -143,7 +143,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Texts(menus),
                  (QStringList{"&Fichier", "&Edition", "&Compilation", "&Outils", "&Aide"}));
         QCOMPARE(Texts(menus[0]->menu()->actions()),
-                 (QStringList{"&Nouveau", "&Ouvrir", "Fichiers &récents", "Exe&mples",
+                 (QStringList{"&Nouveau", "&Ouvrir", "Ouvrir une &classe ...", "Fichiers &récents", "Exe&mples",
                               "Importer un fichier &HEX ...", "Importer &un texte ...",
                               "E&xporter en texte ...", "Exporter en &PDF ...", "-", "Enre&gistrer",
                               "&Enregistrer &sous ...", "-", "&Imprimer le programme en cours",

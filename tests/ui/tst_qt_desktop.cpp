@@ -11,10 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace zunavrex;
 
@@ -35,6 +41,11 @@ QStringList ListedNames(const QFileDialog& dialog) {
         names << view->model()->index(i, 0, view->rootIndex()).data().toString();
     names.sort();
     return names;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -145,6 +156,50 @@ class QtDesktopTest : public QObject {
         }
         const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
         QVERIFY(places->width() > places->fontMetrics().horizontalAdvance("Ordinateur") + 48);
+    }
+
+    // The list tells a file's type by its name alone: no file in the folder is opened, so that
+    // one that blocks a reader (/proc/kmsg) cannot block the dialog. A PNG without a suffix
+    // reads as the unknown type its name gives.
+    void fileDialogReadsNoFileToTellItsType() {
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.filePath("image"),
+                          QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0')));
+        QVERIFY(WriteFile(dir.filePath("a.pgm"), QByteArray(128, '\0')));
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN) >=
+                0);
+        QFileDialog dialog;
+        SetUpFileDialog(dialog, QFileDialog::AcceptOpen, QStringLiteral("Ouvrir"),
+                        QStringLiteral("pgm"), QStringLiteral("Tous (*.*)|*.*"));
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        const auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        const QAbstractItemModel& model = *view->model();
+        QTRY_COMPARE(model.rowCount(view->rootIndex()), 2);
+        const QMimeDatabase mimes;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex name = model.index(row, 0, view->rootIndex());
+            const QString path = dir.filePath(name.data().toString());
+            const QMimeType byName = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+            QTRY_COMPARE(model.data(name.siblingAtColumn(2)).toString(), byName.comment());
+            QVERIFY(!name.data(Qt::DecorationRole).value<QIcon>().isNull());
+        }
+        // The opens the folder saw: its own listing only, no file by name.
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0) opened << QString::fromUtf8(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        ::close(watch);
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QLatin1Char(' '))));
+        // Read, its bytes say PNG.
+        QCOMPARE(mimes.mimeTypeForFile(dir.filePath("image")).name(), QStringLiteral("image/png"));
     }
 
     // Enter or Escape in a box that would discard work keeps it.

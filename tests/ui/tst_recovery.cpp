@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSemaphore>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -309,6 +311,73 @@ class RecoveryTest : public QObject {
         QVERIFY(recovery.Flush());
         QCOMPARE(RecoveryFile::OriginOf(recovery.Path()), QString());
         QCOMPARE(ReadAll(recovery.Path()), Encoded(programs));
+    }
+
+    // A file in the recovery folder that cannot be a recovery file: never loaded, offered for
+    // deletion with its size. Escape keeps it; "Supprimer" removes it.
+    void unreadableFilesAreOfferedForDeletion_data() {
+        QTest::addColumn<QString>("shape");
+        for (const char* shape :
+             {"sparse_1gb", "garbage", "cut_short", "grown", "trailer_too_long", "negative_count"})
+            QTest::newRow(shape) << QString::fromLatin1(shape);
+    }
+    void unreadableFilesAreOfferedForDeletion() {
+        QFETCH(QString, shape);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("recovery-0123456789abcdef.pgm"));
+        QByteArray valid = Encoded(Expected(QStringLiteral("b")));
+        if (shape == QLatin1String("sparse_1gb")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64{1} << 30));
+        } else if (shape == QLatin1String("garbage")) {
+            QVERIFY(WriteAll(path, QByteArray(100, 'x')));
+        } else if (shape == QLatin1String("cut_short")) {
+            QVERIFY(WriteAll(path, valid.left(valid.size() - 10)));
+        } else if (shape == QLatin1String("grown")) {
+            QVERIFY(WriteAll(path, valid + "junk"));
+        } else if (shape == QLatin1String("trailer_too_long")) {
+            QVERIFY(WriteAll(path, valid + QByteArray("\nzunavrex-origin\n\xff\xff\xff\x7f/a")));
+        } else {
+            valid[4] = '\xff'; // program 0 with -1 lines
+            valid[5] = valid[6] = valid[7] = '\xff';
+            QVERIFY(WriteAll(path, valid));
+        }
+        const qint64 size = QFileInfo(path).size();
+
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        RecoveryFile recovery(folder.path());
+        const QList<StaleRecovery> stale = recovery.StaleRecoveries();
+        QCOMPARE(stale.size(), 1);
+        QVERIFY(!stale[0].readable);
+        QCOMPARE(stale[0].size, size);
+        QCOMPARE(stale[0].origin, QString());
+        Editor e;
+        e.form.UseRecovery(&recovery);
+        QVERIFY(!e.form.OfferRecovery());
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024,
+                 qPrintable(QString::number(after.ru_maxrss - before.ru_maxrss)));
+        auto asked = e.desktop.Of(Kind::Choice);
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].caption, QStringLiteral("Récupération"));
+        QCOMPARE(
+            asked[0].text,
+            QStringLiteral("Le fichier « %1 » (%2 octets), parmi les fichiers de "
+                           "récupération, n'en est pas un : il ne peut pas être lu. "
+                           "Voulez-vous le supprimer ?\n« Annuler » le garde.")
+                .arg(QFileInfo(path).absoluteFilePath(), QLocale(QLocale::French).toString(size)));
+        QCOMPARE(asked[0].detail, QStringLiteral("Supprimer|[Annuler]"));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(e.programs.Count(0), 0);
+        QCOMPARE(e.desktop.Errors(), QStringList());
+
+        e.desktop.choices.push_back(0);
+        QVERIFY(!e.form.OfferRecovery());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(recovery.StaleFiles().isEmpty());
     }
 
     // Recovered work is still the work of its file: unsaved, and Save writes that file.

@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <utility>
+#include <vector>
+
 using namespace zunavrex;
 
 namespace {
@@ -121,6 +124,43 @@ class SaveRecentTest : public QObject {
         e.Action("Nouveau1")->trigger();
         e.Action("Enregistrersous1")->trigger();
         QCOMPARE(e.desktop.Of(Kind::SaveDialog).back().start, e.dir.path());
+    }
+
+    // A folder is remembered only once a regular file there was read or written: a save to
+    // /proc, an open of a folder or of a file that is not a program file, a HEX output to a
+    // device, leave the folder where the dialogs open as it was, in the settings too.
+    void failuresLeaveTheLastFolderAsItWas() {
+        QTemporaryDir home;
+        QSettings settings(home.filePath(QStringLiteral("zunavrex.conf")), QSettings::IniFormat);
+        Editor e;
+        e.form.UseSettings(&settings);
+        const QString kept = e.Path("kept.pgm");
+        e.desktop.fileNames.push_back(kept);
+        e.Action("Enregistrersous1")->trigger();
+        QVERIFY(QFileInfo(kept).isFile());
+        const QString folder = QFileInfo(kept).absolutePath();
+        QCOMPARE(settings.value("lastFolder").toString(), folder);
+
+        QDir(e.dir.path()).mkdir(QStringLiteral("dossier.pgm"));
+        for (const auto& [action, path] : std::vector<std::pair<const char*, QString>>{
+                 {"Enregistrersous1", QStringLiteral("/proc/essai.pgm")},
+                 {"Ouvrir1", e.Path("dossier.pgm")},
+                 {"Ouvrir1", QStringLiteral("/proc/self/status")},
+                 {"Compiler1", QStringLiteral("/proc/essai.hex")},
+                 {"ImporterunfichierHEX1", QStringLiteral("/proc/self/status")}}) {
+            const std::size_t errors = e.desktop.Of(Kind::Error).size();
+            e.desktop.fileNames.push_back(path);
+            if (QString::fromLatin1(action) == "Ouvrir1" ||
+                QString::fromLatin1(action) == "ImporterunfichierHEX1")
+                e.desktop.confirmations.push_back(true);
+            e.Action(action)->trigger();
+            QVERIFY2(e.desktop.Of(Kind::Error).size() == errors + 1, action);
+            QCOMPARE(settings.value("lastFolder").toString(), folder);
+        }
+        e.desktop.fileNames.clear();
+        e.Action("Enregistrersous1")->trigger(); // cancelled
+        // The folder alone, the programs read last belonging to no file.
+        QCOMPARE(e.desktop.Of(Kind::SaveDialog).back().start, folder);
     }
 
     void qtDialogStartsWhereAsked() {

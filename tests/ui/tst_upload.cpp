@@ -5,6 +5,8 @@
 #include "cli/settings_file.h"
 #include "compiler/compile.h"
 #include "compiler/hex_file.h"
+#include "editor_fixture.h"
+#include "model/program_file.h"
 #include "test_lines.h"
 #include "ui/dialogs/preferences_dialog.h"
 #include "ui/dialogs/upload_window.h"
@@ -22,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <filesystem>
@@ -246,6 +250,98 @@ class UploadTest : public QObject {
                     ->text()
                     .startsWith(QStringLiteral("Envoi annulé")));
         QVERIFY(test::RecordedProcessesGone(Record().toStdString()));
+    }
+
+    // Ctrl+U with an error in the programs asks first, naming the error; Enter and Escape keep
+    // the programs here, "Envoyer quand même" sends them. Without an error nothing is asked.
+    void programsWithAnErrorAreSentOnlyWhenTheUserInsists() {
+        Editor e;
+        auto settings = Settings(QStringLiteral("ok"));
+        e.form.UseSettings(settings.get());
+        ProgramSet forgotten;
+        forgotten.Append(0, test::DcStart(1, 1, 0, 0));
+        forgotten.Append(0, test::Wait(1000));
+        forgotten.Append(0, test::Stop(true, false, false));
+        forgotten.Append(1, test::End());
+        e.form.Session().TakePrograms(std::move(forgotten), EditorSession::Source::ProgramFile);
+        QAction* upload = e.Action(QStringLiteral("Envoyeraurobot1"));
+
+        upload->trigger();
+        auto asked = e.desktop.Of(ScriptedDesktop::Kind::Choice);
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].caption, QStringLiteral("Envoyer au robot"));
+        QCOMPARE(asked[0].text,
+                 QStringLiteral("Les programmes contiennent des erreurs (1 erreur). La première :\n"
+                                "Le programme 0 peut aller au-delà de sa dernière ligne sans "
+                                "\"Fin du programme\" : il continue dans le programme 1 "
+                                "(programme n°0, ligne 3)\n\nLes envoyer quand même au robot ?"));
+        QCOMPARE(asked[0].detail, QStringLiteral("Envoyer quand même|[Annuler]"));
+        QVERIFY(!e.form.findChild<UploadWindow*>());
+        QVERIFY(!QFile::exists(Record() + QStringLiteral("/pid")));
+
+        e.desktop.choices = {0};
+        upload->trigger();
+        auto* window = e.form.findChild<UploadWindow*>();
+        QVERIFY(window);
+        QSignalSpy finished(window, &UploadWindow::Finished);
+        QVERIFY(window->Running() || finished.count() == 1);
+        if (finished.isEmpty()) QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toInt(), kUploadDone);
+        QVERIFY(QFile::exists(Record() + QStringLiteral("/pid")));
+
+        e.form.Session().TakePrograms(test::WorkedExample(), EditorSession::Source::ProgramFile);
+        upload->trigger();
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Choice).size(), std::size_t{2});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().first().toInt(), kUploadDone);
+    }
+
+    // What the window shows stays as a terminal would keep it: the last lines, a long line
+    // carried on the next ones, the end of the output last.
+    void outputIsShownBounded_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("without_line_ends") << QStringLiteral("long_line") << QStringLiteral("fin");
+        QTest::newRow("many_lines") << QStringLiteral("many_lines") << QStringLiteral("50000");
+    }
+    void outputIsShownBounded() {
+        QFETCH(QString, mode);
+        QFETCH(QString, lastLine);
+        auto settings = Settings(mode);
+        UploadWindow window(settings.get());
+        QCOMPARE(Upload(window, 60000), kUploadDone);
+        auto* output = window.findChild<QPlainTextEdit*>(QStringLiteral("toolOutput"));
+        QTextDocument* document = output->document();
+        QVERIFY(document->blockCount() <= kUploadShownLines);
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+            QVERIFY(b.length() <= kUploadLineLength + 1);
+        // The output's last line, then the empty line its line end opens.
+        QCOMPARE(document->lastBlock().text(), QString());
+        const QString last = document->lastBlock().previous().text();
+        QVERIFY2(last.endsWith(lastLine), qPrintable(last.right(80)));
+        if (mode == QStringLiteral("many_lines")) {
+            QCOMPARE(document->blockCount(), kUploadShownLines);
+            QCOMPARE(document->lastBlock().previous().previous().text(), QStringLiteral("49999"));
+        } else {
+            QCOMPARE(last, QString(kUploadLineLength, QLatin1Char('y')).right(last.size() - 3) +
+                               QStringLiteral("fin"));
+        }
+    }
+
+    // "Annuler" ends the tool's child that started a session of its own, before Finished.
+    void annulerEndsAChildInItsOwnSession() {
+        auto settings = Settings(QStringLiteral("session_hang"));
+        UploadWindow window(settings.get());
+        const Compiled c = Compile();
+        QSignalSpy finished(&window, &UploadWindow::Finished);
+        QVERIFY(window.Start(c.compilation.starts, *c.compilation.image, c.templ));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Record() + QStringLiteral("/child")), 30000);
+        const pid_t child = test::RecordedPid((Record() + QStringLiteral("/child")).toStdString());
+        QVERIFY(child > 0);
+        window.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().first().toInt(), kUploadToolFailed);
+        QVERIFY(test::ProcessGone(child));
     }
 
     void closingTheWindowEndsTheTool() {

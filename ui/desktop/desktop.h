@@ -41,6 +41,9 @@ class Desktop {
     virtual std::optional<QString> SaveFileName(QWidget* owner, const QString& title,
                                                 const QString& defaultSuffix, const QString& filter,
                                                 const QString& start) = 0;
+    // A folder, the dialog opening in `start`; nothing when cancelled.
+    virtual std::optional<QString> FolderName(QWidget* owner, const QString& title,
+                                              const QString& start) = 0;
     virtual void Beep() = 0;
     virtual QString ExecutableDir() = 0;
     // Nothing when the machine has no printer.

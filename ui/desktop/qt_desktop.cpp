@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -10,6 +11,8 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -53,6 +56,43 @@ class FrenchFileColumns : public QIdentityProxyModel {
     }
 };
 
+// The icons and types of the file list from the names alone. Qt's own provider asks the MIME
+// database, which reads a file whose name does not tell its type: /proc/kmsg, a FIFO's
+// neighbours or a slow network file would then block the list, and every start after, when
+// the dialog opens in that folder again.
+class FileTypesByName final : public QFileIconProvider {
+  public:
+    FileTypesByName() { setOptions(DontUseCustomDirectoryIcons); }
+
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isDir()) return QFileIconProvider::icon(Folder);
+        if (!info.isFile()) return QFileIconProvider::icon(File);
+        const QMimeType mime = ByName(info);
+        QIcon shown = QIcon::fromTheme(mime.iconName());
+        if (shown.isNull()) shown = QIcon::fromTheme(mime.genericIconName());
+        return shown.isNull() ? QFileIconProvider::icon(File) : shown;
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType mime = ByName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+    // The one provider of every dialog; the list's own thread asks it too, which the MIME
+    // database and the icon theme allow.
+    static FileTypesByName* Instance() {
+        static FileTypesByName provider;
+        return &provider;
+    }
+
+  private:
+    QMimeType ByName(const QFileInfo& info) const {
+        return database_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+    QMimeDatabase database_;
+};
+
 // Room for the columns' French titles and for the places beside the list.
 void GiveColumnsRoom(QFileDialog& dialog) {
     dialog.resize(860, 520);
@@ -75,6 +115,8 @@ void GiveColumnsRoom(QFileDialog& dialog) {
 void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, const QString& title,
                      const QString& defaultSuffix, const QString& filter) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(FileTypesByName::Instance());
     dialog.setProxyModel(new FrenchFileColumns(&dialog));
     // The patterns Qt reads from each filter stay apart from the description the user sees.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -167,6 +209,22 @@ std::optional<QString> QtDesktop::SaveFileName(QWidget* owner, const QString& ti
                                                const QString& defaultSuffix, const QString& filter,
                                                const QString& start) {
     return AskFileName(owner, QFileDialog::AcceptSave, title, defaultSuffix, filter, start);
+}
+
+std::optional<QString> QtDesktop::FolderName(QWidget* owner, const QString& title,
+                                             const QString& start) {
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FrenchFileColumns(&dialog));
+    dialog.setWindowTitle(title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    GiveColumnsRoom(dialog);
+    // A file offered as the start opens its folder.
+    if (!start.isEmpty())
+        dialog.setDirectory(QFileInfo(start).isDir() ? start : QFileInfo(start).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtDesktop::Beep() {

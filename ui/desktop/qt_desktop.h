@@ -36,6 +36,8 @@ class QtDesktop final : public Desktop {
                const QStringList& buttons, int defaultButton, int escape) override;
     std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
                                    const QString& initial) override;
+    std::optional<QString> FolderName(QWidget* owner, const QString& title,
+                                      const QString& start) override;
     std::optional<QString> OpenFileName(QWidget* owner, const QString& title,
                                         const QString& defaultSuffix, const QString& filter,
                                         const QString& start) override;

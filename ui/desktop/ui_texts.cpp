@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <QLocale>
+
 #include <string>
 #include <vector>
 
@@ -141,6 +143,15 @@ QString RecoveryQuestion() {
     return QCoreApplication::translate(
         "ui_texts",
         "Des modifications non enregistrées ont été retrouvées. Voulez-vous les récupérer ?");
+}
+
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size) {
+    return Fill(
+        QT_TRANSLATE_NOOP(
+            "ui_texts",
+            "Le fichier « %1 » (%2 octets), parmi les fichiers de récupération, n'en est pas "
+            "un : il ne peut pas être lu. Voulez-vous le supprimer ?\n« Annuler » le garde."),
+        {path, QLocale(QLocale::French).toString(size)});
 }
 
 QString RecoveryCaption() {
@@ -490,6 +501,32 @@ QString LanguageAtNextStart() {
         "ui_texts", "La langue choisie s'applique au prochain démarrage de l'éditeur.");
 }
 
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first,
+                                 const QString& place) {
+    return Fill(
+        QT_TRANSLATE_NOOP("ui_texts",
+                          "Les programmes contiennent des erreurs (%1). La première :\n%2%3\n\n"
+                          "Les envoyer quand même au robot ?"),
+        {counts, first, place});
+}
+
+QString UploadErrorPlace(int program, int line) {
+    return Fill(QT_TRANSLATE_NOOP("ui_texts", " (programme n°%1, ligne %2)"),
+                {QString::number(program), QString::number(line)});
+}
+
+QString UploadWithErrorsCaption() {
+    return QCoreApplication::translate("ui_texts", "Envoyer au robot");
+}
+
+QString UploadAnywayButton() {
+    return QCoreApplication::translate("ui_texts", "Envoyer quand même");
+}
+
+QString UploadNotNowButton() {
+    return QCoreApplication::translate("ui_texts", "Annuler");
+}
+
 QString UploadTitle() {
     return QCoreApplication::translate("ui_texts", "Envoi au robot");
 }
@@ -647,6 +684,60 @@ QString TimelineName() {
 
 QString ComparedTimelineName() {
     return QCoreApplication::translate("ui_texts", "Chronologie comparée");
+}
+
+QString FloorLabel() {
+    return QCoreApplication::translate("ui_texts", "&Sol");
+}
+
+QString FloorViewName() {
+    return QCoreApplication::translate("ui_texts", "Sol : le chemin du robot");
+}
+
+QString FitFloorButton() {
+    return QCoreApplication::translate("ui_texts", "&Ajuster");
+}
+
+QString FitFloorName() {
+    return QCoreApplication::translate("ui_texts", "Ajuster : tout le chemin dans la vue");
+}
+
+QString FloorViewDescription(qint64 ms, long x, long y, long cap) {
+    return QCoreApplication::translate("ui_texts",
+                                       "Robot à t = %1 ms : x = %2 mm, y = %3 mm, cap = %4°")
+        .arg(ms)
+        .arg(x)
+        .arg(y)
+        .arg(cap);
+}
+
+QString RobotGroup() {
+    return QCoreApplication::translate("ui_texts", "Robot");
+}
+
+QString WheelSpeedLabel() {
+    return QCoreApplication::translate("ui_texts", "&Vitesse des roues :");
+}
+
+QString WheelSpeedSuffix() {
+    return QCoreApplication::translate("ui_texts", " mm/s");
+}
+
+QString TrackLabel() {
+    return QCoreApplication::translate("ui_texts", "Écarte&ment des roues :");
+}
+
+QString TrackSuffix() {
+    return QCoreApplication::translate("ui_texts", " mm");
+}
+
+QString LeftWheelLabel() {
+    return QCoreApplication::translate("ui_texts", "&Roue gauche :");
+}
+
+QString PlusForwardCheck(int motor) {
+    return QCoreApplication::translate("ui_texts", "DC&%1 : « + » fait avancer le robot")
+        .arg(motor);
 }
 
 } // namespace zunavrex::ui_texts

@@ -44,6 +44,8 @@ QString WelcomeDontShow();
 // The recovery file: the question at start-up and a write that failed.
 QString RecoveryQuestion();
 QString RecoveryCaption();
+// A file among the recovery files that cannot be one, offered for deletion.
+QString RecoveryUnreadableQuestion(const QString& path, qint64 size);
 QString RecoveryWriteFailed(const QString& path);
 
 // The replace button beside ">>" and "<<".
@@ -154,6 +156,12 @@ QString LanguageAtNextStart();
 
 // The upload window.
 QString UploadTitle();
+// Ctrl+U with errors in the programs: the counts, the first error's text and place.
+QString UploadWithErrorsQuestion(const QString& counts, const QString& first, const QString& place);
+QString UploadErrorPlace(int program, int line);
+QString UploadWithErrorsCaption();
+QString UploadAnywayButton();
+QString UploadNotNowButton();
 QString UploadOutputName();
 QString UploadProgressName();
 QString UploadResultName();
@@ -184,5 +192,22 @@ QString ProgramSelectorName();
 QString EventListName();
 QString TimelineName();
 QString ComparedTimelineName();
+
+// The robot on the floor: the "Sol" view and its button, the robot's part of the preferences.
+QString FloorLabel();
+QString FloorViewName();
+QString FitFloorButton();
+QString FitFloorName();
+// What the "Sol" view shows, for assistive tools: "Robot à t = 500 ms : x = 50 mm, y = 0 mm,
+// cap = 0°"
+QString FloorViewDescription(qint64 ms, long x, long y, long cap);
+QString RobotGroup();
+QString WheelSpeedLabel();
+QString WheelSpeedSuffix();
+QString TrackLabel();
+QString TrackSuffix();
+QString LeftWheelLabel();
+// "« + » fait avancer DC1"
+QString PlusForwardCheck(int motor);
 
 } // namespace zunavrex::ui_texts

@@ -1,14 +1,19 @@
 #pragma once
 // "Outils > Préférences ...": the programming command with its {hex} and {port} placeholders,
 // the serial port (chosen among those present, listed afresh each time the dialog opens, or
-// typed) and the upload's time limit, kept in the editor's settings, which zunavrexc reads too;
-// and the interface's language (Automatique, Français, English), applied at the next start.
+// typed) and the upload's time limit, and the robot's build for its path on the floor (the
+// wheels' speed, their track, which motor drives the left wheel and whether each motor's "+"
+// drives the robot forward), kept in the editor's settings, which zunavrexc reads too; and the
+// interface's language (Automatique, Français, English), applied at the next start.
+
+#include "sim/floor_path.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSettings;
@@ -30,14 +35,24 @@ class PreferencesDialog : public QDialog {
     void Load(QSettings* settings);
     void Store(QSettings* settings) const;
     void RefreshPorts();
+    // The robot's build as the dialog shows it.
+    RobotGeometry Robot() const;
 
   private:
     std::function<QStringList()> ports_;
     QLineEdit* programmer_ = nullptr;
     QComboBox* port_ = nullptr;
     QSpinBox* timeLimit_ = nullptr;
+    QSpinBox* wheelSpeed_ = nullptr;
+    QSpinBox* track_ = nullptr;
+    QComboBox* leftWheel_ = nullptr;
+    QCheckBox* dc1Forward_ = nullptr;
+    QCheckBox* dc2Forward_ = nullptr;
     QComboBox* language_ = nullptr;
 };
+
+// The robot's build as the settings keep it (the defaults where they hold none).
+RobotGeometry RobotSettings(const QSettings* settings);
 
 // The serial ports Qt Serial Port finds, as device paths.
 QStringList SerialPortNames();

@@ -14,9 +14,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -69,6 +72,7 @@ UploadWindow::UploadWindow(QSettings* settings, QWidget* parent)
     output_->setAccessibleName(ui_texts::UploadOutputName());
     output_->setReadOnly(true);
     output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output_->setMaximumBlockCount(kUploadShownLines);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("uploadProgress"));
     progress_->setAccessibleName(ui_texts::UploadProgressName());
@@ -116,6 +120,11 @@ bool UploadWindow::Start(const StartTable& starts, const Image& image,
     activateWindow();
     output_->clear();
     pending_.clear();
+    lineLength_ = 0;
+    {
+        const std::lock_guard<std::mutex> lock(incomingMutex_);
+        incoming_.clear();
+    }
     progress_->setRange(0, 100);
     progress_->setValue(0);
     close_->setEnabled(true);
@@ -159,8 +168,19 @@ bool UploadWindow::Start(const StartTable& starts, const Image& image,
             request,
             [this, &decode](std::string_view piece) {
                 const QString text = decode(QByteArrayView(piece.data(), piece.size()));
-                QMetaObject::invokeMethod(
-                    this, [this, text] { AppendOutput(text); }, Qt::QueuedConnection);
+                // More than the window shows is never held.
+                constexpr qsizetype kHeld = qsizetype{kUploadShownLines} * 64 + kUploadLineLength;
+                bool post = false;
+                {
+                    const std::lock_guard<std::mutex> lock(incomingMutex_);
+                    incoming_ += text;
+                    if (incoming_.size() > 2 * kHeld) incoming_.remove(0, incoming_.size() - kHeld);
+                    post = !takePosted_;
+                    takePosted_ = true;
+                }
+                if (post)
+                    QMetaObject::invokeMethod(
+                        this, [this] { TakeOutput(); }, Qt::QueuedConnection);
             },
             &cancelRequested_, PresentPorts);
         QMetaObject::invokeMethod(
@@ -191,15 +211,52 @@ void UploadWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void UploadWindow::TakeOutput() {
+    QString text;
+    {
+        const std::lock_guard<std::mutex> lock(incomingMutex_);
+        text.swap(incoming_);
+        takePosted_ = false;
+    }
+    if (!text.isEmpty()) AppendOutput(text);
+}
+
 void UploadWindow::AppendOutput(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Line ends as a terminal takes them, and a line that reaches kUploadLineLength goes on
+    // on the next, so that each insertion lays out one short line and no line outgrows it.
+    QString shown;
+    shown.reserve(text.size() + text.size() / kUploadLineLength + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) continue;
+            c = QLatin1Char('\n');
+        }
+        if (c == QLatin1Char('\n')) {
+            lineLength_ = 0;
+        } else if (lineLength_ == kUploadLineLength) {
+            shown += QLatin1Char('\n');
+            lineLength_ = 0;
+        }
+        if (c != QLatin1Char('\n')) ++lineLength_;
+        shown += c;
+    }
+    // Only the lines that stay are inserted.
+    qsizetype from = shown.size();
+    for (int lines = 0; from > 0 && lines < kUploadShownLines; --from)
+        if (shown.at(from - 1) == QLatin1Char('\n')) ++lines;
+    if (from > 0) {
+        output_->clear();
+        shown.remove(0, from);
+    }
+    QTextCursor end(output_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(shown);
     output_->moveCursor(QTextCursor::End);
-    output_->insertPlainText(shown);
-    output_->moveCursor(QTextCursor::End);
+    // The last line in view, also once a long line has brought the horizontal scroll bar.
+    output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
     // A percentage may come cut in two pieces: the end of the previous one is looked at too.
-    pending_ = (pending_ + text).right(64);
+    pending_ = (pending_ + text.right(256)).right(64);
     const int percent = LastPercentage(pending_);
     if (percent >= 0 && cancel_->isEnabled()) {
         progress_->setRange(0, 100);
@@ -208,6 +265,7 @@ void UploadWindow::AppendOutput(const QString& text) {
 }
 
 void UploadWindow::ShowResult(const UploadResult& result) {
+    TakeOutput();
     lastStatus_ = result.status;
     progress_->setRange(0, 100);
     if (result.status == kUploadDone) progress_->setValue(100);

@@ -10,9 +10,12 @@
 
 #include <QWidget>
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,6 +26,12 @@ class QTemporaryDir;
 class QThread;
 
 namespace zunavrex {
+
+// The tool's output is shown as a terminal would keep it: the last kUploadShownLines lines, a
+// line longer than kUploadLineLength characters carried on the next, so that a tool printing
+// without line ends, or a great deal, costs neither time nor memory.
+inline constexpr int kUploadShownLines = 2000;
+inline constexpr int kUploadLineLength = 4096;
 
 class UploadWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +60,8 @@ class UploadWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // On the window's thread: shows what the tool's thread has left in `incoming_`.
+    void TakeOutput();
     void AppendOutput(const QString& text);
     void ShowResult(const UploadResult& result);
     void ShowMessages(const std::vector<UserMessage>& messages);
@@ -64,7 +75,13 @@ class UploadWindow : public QWidget {
     QThread* thread_ = nullptr;
     std::unique_ptr<QTemporaryDir> hexDir_;
     std::atomic<bool> cancelRequested_{false};
-    QString pending_; // output not yet ended by a line break, for the percentages
+    QString pending_;    // output not yet ended by a line break, for the percentages
+    int lineLength_ = 0; // the characters of the last line shown
+    // The tool's output not yet shown, its last part only when it outgrows what is shown; one
+    // call of TakeOutput is posted at a time.
+    std::mutex incomingMutex_;
+    QString incoming_;
+    bool takePosted_ = false;
     int lastStatus_ = -1;
 };
 

@@ -21,6 +21,7 @@
 // RenameLabelClick             a label, its calls and its jumps renamed     main_window_find.cpp
 // Ouvrir1Click                 New                                          main_window_files.cpp
 // Ouvrir2Click                 Open                                         main_window_files.cpp
+// OpenClassClick               "Ouvrir une classe ...": the Classe window   main_window_files.cpp
 // OpenRecentFile               "Fichiers récents": one of the last eight    main_window_files.cpp
 // ImportHexClick               "Importer un fichier HEX ..."                main_window_files.cpp
 // ImportTextClick              "Importer un texte ...": the text form       main_window_files.cpp
@@ -75,6 +76,7 @@ class QToolButton;
 
 namespace zunavrex {
 
+class ClassWindow;
 struct Compilation;
 class ListingBox;
 class RecoveryFile;
@@ -165,6 +167,7 @@ class TForm1 : public QMainWindow {
     void ImportHexClick();
     void ImportTextClick();
     void ExportTextClick();
+    void OpenClassClick();
     void SimulateCurrentProgram();
 
   signals:
@@ -192,6 +195,9 @@ class TForm1 : public QMainWindow {
     void FollowTheWayALineIsMade();
     // The simulation window, made on first use, following the programs' changes.
     SimulationWindow& Simulation();
+    // main_window_build.cpp: true when the programs hold no error, or the user chose to send
+    // them all the same in the box that names the first one.
+    bool ConfirmUploadWithErrors();
     // main_window_findings.cpp: the status bar, the marks and the findings window.
     void BuildStatusBar();
     void ShowFileMark();
@@ -256,12 +262,14 @@ class TForm1 : public QMainWindow {
     FindingsWindow* findings_ = nullptr;     // made on first use
     GuideWindow* guide_ = nullptr;           // made on first use
     UploadWindow* upload_ = nullptr;         // made on first use
+    ClassWindow* class_ = nullptr;           // made on first use
     // The program whose findings and breakpoints the listing's marks show; they are made
     // again when the findings or the breakpoints change, or another program is shown.
     int marksProgram_ = -1;
 
     QAction* Nouveau1 = nullptr;
     QAction* Ouvrir1 = nullptr;
+    QAction* Ouvrirclasse1 = nullptr;
     QAction* ImporterunfichierHEX1 = nullptr;
     QAction* Importeruntexte1 = nullptr;
     QAction* Exporterentexte1 = nullptr;

@@ -84,6 +84,13 @@ void TForm1::BuildActions() {
         {&TForm1::Ouvrir1, "Ouvrir1", QT_TRANSLATE_NOOP("main_window", "&Ouvrir"),
          QT_TRANSLATE_NOOP("main_window", "Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O), none,
          "document-open", "open", Menu::Fichier, 0, &TForm1::Ouvrir2Click, Make::Plain, nullptr},
+        {&TForm1::Ouvrirclasse1, "Ouvrirclasse1",
+         QT_TRANSLATE_NOOP("main_window", "Ouvrir une &classe ..."),
+         QT_TRANSLATE_NOOP(
+             "main_window",
+             "Noter les fichiers d'un dossier face à une référence et à des attentes"),
+         none, none, nullptr, nullptr, Menu::Fichier, kNoToolBar, &TForm1::OpenClassClick,
+         Make::Plain, nullptr},
         {nullptr, "Fichiersrecents1", QT_TRANSLATE_NOOP("main_window", "Fichiers &récents"),
          nullptr, none, none, nullptr, nullptr, Menu::Fichier, kNoToolBar, nullptr, Make::Plain,
          &TForm1::Fichiersrecents1},

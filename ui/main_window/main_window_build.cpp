@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zunavrex {
 
 std::optional<Compilation> TForm1::CompileOrShowFailure() {
@@ -43,7 +45,9 @@ void TForm1::Compiler1Click() {
                      compiled->starts, *compiled->image);
     for (const UserMessage& error : written.errors)
         ShowMessage(error);
-    if (written.ok) Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
+    if (!written.ok) return;
+    session_.Recent().SetLastFolderOf(*path);
+    Say(ui_texts::Compiled(QFileInfo(*path).fileName()));
 }
 
 void TForm1::ShowChosenPosition(int program, int line) {
@@ -63,6 +67,7 @@ SimulationWindow& TForm1::Simulation() {
         listing.report = [this](const std::string& line) { AppendReportLine(line); };
         listing.programFile = [this] { return session_.CurrentFile(); };
         simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
+        simulation_->SetRobot(RobotSettings(session_.Settings()));
         connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
         connect(&session_, &EditorSession::ProgramsChanged, simulation_,
                 &SimulationWindow::ProgramsChanged);
@@ -95,14 +100,43 @@ void TForm1::ToggleBreakpointAt(int row) {
 void TForm1::UploadClick() {
     const std::optional<Compilation> compiled = CompileOrShowFailure();
     if (!compiled) return;
+    if (!ConfirmUploadWithErrors()) return;
     if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
     upload_->Start(compiled->starts, *compiled->image,
                    QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
 }
 
+bool TForm1::ConfirmUploadWithErrors() {
+    session_.WaitForFindings();
+    const Diagnostics& findings = session_.Findings();
+    if (findings.Errors() == 0) return true;
+    const auto first =
+        std::find_if(findings.All().begin(), findings.All().end(), [](const Diagnostic& d) {
+            return d.counted && d.severity == Severity::Error;
+        });
+    QString text;
+    QString place;
+    if (first != findings.All().end()) {
+        text = FromCp1252(first->text);
+        // The verifier's lines name their place themselves.
+        if (!first->fromVerifier && first->program >= 0)
+            place = ui_texts::UploadErrorPlace(first->program, first->line);
+    }
+    enum Choice { Send, NotNow };
+    // Enter and Escape both keep the programs here.
+    return desktop_.Choose(
+               this,
+               ui_texts::UploadWithErrorsQuestion(FromCp1252(findings.CountsText()), text, place),
+               ui_texts::UploadWithErrorsCaption(),
+               {ui_texts::UploadAnywayButton(), ui_texts::UploadNotNowButton()}, NotNow,
+               NotNow) == Send;
+}
+
 void TForm1::PreferencesClick() {
     PreferencesDialog dialog(this);
-    dialog.Exec(session_.Settings());
+    // The robot's path on the floor is drawn again with its new build.
+    if (dialog.Exec(session_.Settings()) == QDialog::Accepted && simulation_)
+        simulation_->SetRobot(RobotSettings(session_.Settings()));
 }
 
 void TForm1::Apropos1Click() {

@@ -26,15 +26,15 @@
 namespace zunavrex {
 
 void TForm1::Button1Click() {
-    const std::variant<item, UserMessage> line =
+    const ResultOf<item> line =
         BuildLine(ReadPanel(), session_.State().NextNumber);
-    if (const auto* refusal = std::get_if<UserMessage>(&line)) {
-        ShowMessage(*refusal);
+    if (!line.ok) {
+        ShowMessage(line.Error());
         return;
     }
     // After the current line.
     const int position = ListBox1->CurrentRow() + 1;
-    session_.InsertLine(CurrentProgram(), position, std::get<item>(line));
+    session_.InsertLine(CurrentProgram(), position, line.value);
     RefreshListing();
     // The new line, so that a further insertion follows it.
     ListBox1->SelectRow(position);
@@ -104,10 +104,10 @@ void TForm1::SelectAllLinesClick() {
 void TForm1::ReplaceLineClick() {
     // One line only: with several selected the command is disabled.
     if (ListBox1->SeveralSelected()) return;
-    const std::variant<item, UserMessage> line =
+    const ResultOf<item> line =
         BuildLine(ReadPanel(), session_.State().NextNumber);
-    if (const auto* refusal = std::get_if<UserMessage>(&line)) {
-        ShowMessage(*refusal);
+    if (!line.ok) {
+        ShowMessage(line.Error());
         return;
     }
     const int row = SelectedProgramLine();
@@ -115,7 +115,7 @@ void TForm1::ReplaceLineClick() {
         ShowMessage(NoLineToReplaceMessage());
         return;
     }
-    session_.ReplaceLine(CurrentProgram(), row, std::get<item>(line));
+    session_.ReplaceLine(CurrentProgram(), row, line.value);
     RefreshListing();
     ListBox1->SelectRow(row);
     Say(ui_texts::LineReplaced());

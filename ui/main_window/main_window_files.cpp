@@ -13,6 +13,8 @@
 #include "print/pdf_export.h"
 #include "print/print_texts.h"
 #include "print/printout.h"
+#include "ui/class/class_texts.h"
+#include "ui/class/class_window.h"
 #include "ui/desktop/ui_texts.h"
 #include "ui/main_window/main_window.h"
 
@@ -52,7 +54,7 @@ void TForm1::Ouvrir2Click() {
         this, ui_texts::OpenTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
         session_.DialogStart(QStringLiteral("pgm")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
+    // The folder is remembered once the file is read.
     OpenFile(*path);
 }
 
@@ -62,6 +64,26 @@ void TForm1::OpenFile(const QString& path) {
         ShowMessage(loaded.errors.front());
     else
         Say(ui_texts::Opened(QFileInfo(path).fileName()));
+}
+
+void TForm1::OpenClassClick() {
+    const std::optional<QString> folder = desktop_.FolderName(
+        this, class_texts::ChooseFolderTitle(),
+        class_ ? class_->Folder() : session_.DialogStart(QStringLiteral("pgm")));
+    if (!folder) return;
+    if (!class_) {
+        class_ = new ClassWindow(desktop_, this);
+        // A pupil's file opens as Open opens one, after the same question.
+        connect(class_, &ClassWindow::OpenRequested, this, [this](const QString& path) {
+            if (!MayDiscardChanges()) return;
+            OpenFile(path);
+            raise();
+            activateWindow();
+        });
+    }
+    class_->OpenFolder(*folder, session_.Settings());
+    class_->show();
+    class_->raise();
 }
 
 void TForm1::OpenRecentFile(const QString& path) {
@@ -76,15 +98,15 @@ void TForm1::ImportHexClick() {
         desktop_.OpenFileName(this, ui_texts::ImportHexTitle(), QStringLiteral("hex"),
                               ui_texts::HexFilter(), session_.DialogStart(QStringLiteral("hex")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
     DecodeResult imported = ImportHexFile(LocalPath(*path));
     if (!imported.ok) {
-        ShowMessage(imported.error);
+        ShowMessage(imported.Error());
         return;
     }
+    session_.Recent().SetLastFolderOf(*path);
     // The programs were not loaded from a program file: they count as unsaved, and Save asks
     // for a file.
-    session_.TakePrograms(std::move(imported.programs), EditorSession::Source::Import, QString(),
+    session_.TakePrograms(std::move(imported.value), EditorSession::Source::Import, QString(),
                           true, editor_texts::ImportStep());
 }
 
@@ -94,13 +116,13 @@ void TForm1::ImportTextClick() {
         desktop_.OpenFileName(this, ui_texts::ImportTextTitle(), QStringLiteral("txt"),
                               ui_texts::TextFilter(), session_.DialogStart(QStringLiteral("txt")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
     ProgramSet imported;
     const Result read = LoadTextForm(LocalPath(*path), imported);
     if (!read.ok) {
         ShowMessage(read.errors.front());
         return;
     }
+    session_.Recent().SetLastFolderOf(*path);
     session_.TakePrograms(std::move(imported), EditorSession::Source::Import, QString(), true,
                           editor_texts::ImportStep());
 }
@@ -110,7 +132,6 @@ std::optional<QString> TForm1::AskOutputFile(const QString& title, const QString
     const std::optional<QString> path =
         desktop_.SaveFileName(this, title, suffix, filter, session_.DialogStart(suffix));
     if (!path) return std::nullopt;
-    session_.Recent().SetLastFolderOf(*path);
     // Never over the program file being edited.
     const QString& current = session_.CurrentFile();
     if (!current.isEmpty() && SameFile(LocalPath(*path), LocalPath(current))) {
@@ -136,10 +157,12 @@ void TForm1::ExportPdfClick() {
 }
 
 void TForm1::ShowExported(const Result& written, const QString& path) {
-    if (!written.ok)
+    if (!written.ok) {
         ShowMessage(written.errors.front());
-    else
-        Say(ui_texts::Exported(QFileInfo(path).fileName()));
+        return;
+    }
+    session_.Recent().SetLastFolderOf(path);
+    Say(ui_texts::Exported(QFileInfo(path).fileName()));
 }
 
 void TForm1::SaveClick() {
@@ -154,7 +177,7 @@ void TForm1::Enregistrersous1Click() {
         this, ui_texts::SaveTitle(), QStringLiteral("pgm"), ui_texts::ProgramFilter(),
         session_.DialogStart(QStringLiteral("pgm")));
     if (!path) return;
-    session_.Recent().SetLastFolderOf(*path);
+    // The folder is remembered once the file is written.
     SaveTo(*path);
 }
 
@@ -200,6 +223,16 @@ bool TForm1::OfferRecovery() {
     if (!recovery) return false;
     enum Choice { Recover, Keep, Delete };
     for (const StaleRecovery& stale : recovery->StaleRecoveries()) {
+        if (!stale.readable) {
+            // Never loaded: offered for deletion with its size; Enter and Escape keep it.
+            enum Unreadable { Remove, Leave };
+            if (desktop_.Choose(this, ui_texts::RecoveryUnreadableQuestion(stale.path, stale.size),
+                                ui_texts::RecoveryCaption(),
+                                {ui_texts::DeleteButton(), ui_texts::KeepButton()}, Leave,
+                                Leave) == Remove)
+                RecoveryFile::Delete(stale.path);
+            continue;
+        }
         // Enter and Escape keep the file: it is offered again at the next start.
         const int choice = desktop_.Choose(
             this, ui_texts::RecoveryQuestionWithChoices(stale.origin), ui_texts::RecoveryCaption(),

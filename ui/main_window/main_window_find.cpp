@@ -95,9 +95,9 @@ void TForm1::RenameLabelClick() {
     entry.programSelected = true;
     entry.action = 5;
     entry.label = ToCp1252(*answer);
-    const std::variant<item, UserMessage> checked = BuildLine(entry, 0);
-    if (const auto* refusal = std::get_if<UserMessage>(&checked)) {
-        ShowMessage(*refusal);
+    const ResultOf<item> checked = BuildLine(entry, 0);
+    if (!checked.ok) {
+        ShowMessage(checked.Error());
         return;
     }
     const std::string to = *entry.label;

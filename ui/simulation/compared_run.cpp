@@ -7,15 +7,12 @@ bool ComparedRun::Load(const std::string& path) {
     error_.clear();
     fileError_.reset();
     source_ = RunSource();
-    UserMessage error;
-    const RunSourceLoad load = LoadRunSource(
-        path, source_,
-        [this](const std::string& line) {
+    const ResultOf<RunSourceLoad> load =
+        LoadRunSource(path, source_, [this](const std::string& line) {
             if (error_.empty()) error_ = line;
-        },
-        error);
-    if (load == RunSourceLoad::Unreadable) fileError_ = error;
-    return load == RunSourceLoad::Loaded;
+        });
+    if (!load.ok) fileError_ = load.Error();
+    return load.ok && load.value == RunSourceLoad::Loaded;
 }
 
 void ComparedRun::Run(int program, const SimOptions& options, std::size_t eventLimit) {

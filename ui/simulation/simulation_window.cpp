@@ -4,6 +4,7 @@
 #include "model/texts.h"
 #include "posix/replacement_file.h"
 #include "posix/same_file.h"
+#include "print/floor_printout.h"
 #include "print/print_texts.h"
 #include "print/timeline_printout.h"
 #include "sim/sim_texts.h"
@@ -12,6 +13,7 @@
 #include "ui/desktop/window_placement.h"
 #include "ui/simulation/compared_run.h"
 #include "ui/simulation/event_list_model.h"
+#include "ui/simulation/floor_view.h"
 #include "ui/simulation/motor_view.h"
 #include "ui/simulation/replay_clock.h"
 #include "ui/simulation/timeline_view.h"
@@ -49,8 +51,11 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
     return b;
 }
 
-// The size of an exported picture: wide enough to read a minute of robot time.
+// The size of an exported picture: wide enough to read a minute of robot time; the floor below
+// the timeline.
 constexpr QSize kExportSize(1600, 480);
+constexpr QSize kFloorExportSize(1600, 800);
+constexpr QSize kWholeExportSize(1600, 480 + 800);
 
 // The replay's speeds, as the speed box lists them.
 constexpr double kSpeeds[] = {0.5, 1, 2, 5, 10};
@@ -74,7 +79,7 @@ SimulationWindow::SimulationWindow(Desktop& desktop, Listing listing, QWidget* p
     replayTimer_->setInterval(kReplayTickMs);
     connect(replayTimer_, &QTimer::timeout, this, &SimulationWindow::ReplayTick);
     BuildControls();
-    resize(1100, 520);
+    resize(1440, 560);
 }
 
 SimulationWindow::~SimulationWindow() = default;
@@ -164,18 +169,36 @@ void SimulationWindow::BuildControls() {
     CompareResult->setObjectName(QStringLiteral("CompareResult"));
     CompareResult->setWordWrap(true);
     CompareResult->hide();
+    Floor = new FloorView(this);
+    Floor->setAccessibleName(ui_texts::FloorViewName());
+    FitFloorButton = Button(this, "FitFloorButton", ui_texts::FitFloorButton());
+    FitFloorButton->setAccessibleName(ui_texts::FitFloorName());
+    auto* floorPanel = new QWidget(this);
+    floorPanel->setObjectName(QStringLiteral("FloorPanel"));
+    auto* floorHead = new QHBoxLayout;
+    auto* floorLabel = new QLabel(ui_texts::FloorLabel(), floorPanel);
+    floorLabel->setBuddy(Floor);
+    floorHead->addWidget(floorLabel);
+    floorHead->addStretch();
+    floorHead->addWidget(FitFloorButton);
+    auto* floorLayout = new QVBoxLayout(floorPanel);
+    floorLayout->setContentsMargins(0, 0, 0, 0);
+    floorLayout->addLayout(floorHead);
+    floorLayout->addWidget(Floor, 1);
     auto* timelines = new QSplitter(Qt::Vertical, this);
     timelines->addWidget(Timeline);
     timelines->addWidget(CompareTimeline);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(timelines);
     split->addWidget(Motors);
+    split->addWidget(floorPanel);
     split->addWidget(EventList);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 0);
     split->setStretchFactor(2, 2);
-    // The timeline takes the most room; the event list gets what is left.
-    split->setSizes({640, 170, 430});
+    split->setStretchFactor(3, 2);
+    // The timeline takes the most room; the floor and the event list share what is left.
+    split->setSizes({640, 170, 330, 400});
 
     StopReason = new QLabel(this);
     StopReason->setObjectName(QStringLiteral("StopReason"));
@@ -214,6 +237,16 @@ void SimulationWindow::BuildControls() {
             [this](const QModelIndex& index) { ChooseEvent(index.row()); });
     connect(Timeline, &TimelineView::TimeClicked, this, &SimulationWindow::TimeClick);
     connect(Timeline, &TimelineView::CursorMoved, Motors, &MotorView::ShowAt);
+    connect(Timeline, &TimelineView::CursorMoved, Floor, &FloorView::ShowAt);
+    connect(FitFloorButton, &QPushButton::clicked, this, &SimulationWindow::FitFloorClick);
+}
+
+void SimulationWindow::SetRobot(const RobotGeometry& robot) {
+    Floor->SetRobot(robot);
+}
+
+void SimulationWindow::FitFloorClick() {
+    Floor->Fit();
 }
 
 void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, int program) {
@@ -221,6 +254,8 @@ void SimulationWindow::Start(const ProgramSet& programs, Compilation compiled, i
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
     Motors->SetEvents(nullptr);
+    Floor->SetEvents(nullptr);
+    Floor->SetCompared(nullptr);
     sim_.reset();
     compiled_ = std::move(compiled);
     origins_ = std::make_unique<ImageOrigins>(compiled_.starts, *compiled_.image, compiled_.sources,
@@ -259,8 +294,10 @@ void SimulationWindow::NewSimulator() {
     Timeline->SetEvents(nullptr, false);
     events_->SetEvents(nullptr, false);
     Motors->SetEvents(nullptr);
+    Floor->SetEvents(nullptr);
     // A comparison holds for the run it was made with.
     if (compared_) {
+        Floor->SetCompared(nullptr);
         CompareTimeline->SetEvents(nullptr, false);
         CompareTimeline->hide();
         CompareResult->hide();
@@ -280,6 +317,7 @@ void SimulationWindow::Refresh(bool fresh) {
     events_->SetEvents(&ev, !fresh);
     Timeline->SetEvents(&ev, !fresh);
     Motors->SetEvents(&ev);
+    Floor->SetEvents(&ev);
     // While the replay plays, its time label says where the run is; the reason's word-wrapped
     // text, whose every change lays the window out again, waits for the pause or the stop.
     if (playing_ && !sim_->Stopped()) {
@@ -568,13 +606,21 @@ QString SimulationWindow::ExportTitle() const {
                                       program_, sim_ && sim_->Options().blockingStepper);
 }
 
+QString SimulationWindow::FloorTitle() const {
+    const QString file = listing_.programFile ? listing_.programFile() : QString();
+    return print_texts::FloorTitle(file.isEmpty() ? QString() : QFileInfo(file).fileName(),
+                                   program_, FromCp1252(RobotWords(Floor->Robot())));
+}
+
 void SimulationWindow::ExportPngClick() {
     const auto path = AskFile(ui_texts::PngTitle(), "png", ui_texts::PngFilter());
     if (!path) return;
-    QImage image(kExportSize, QImage::Format_RGB32);
+    QImage image(kWholeExportSize, QImage::Format_RGB32);
     {
         QPainter p(&image);
         Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize), ExportTitle(), true);
+        Floor->Paint(p, QRectF(QPointF(0, kExportSize.height()), kFloorExportSize),
+                     FloorTitle(), true);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -590,12 +636,14 @@ void SimulationWindow::ExportSvgClick() {
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(kExportSize);
-    svg.setViewBox(QRect(QPoint(0, 0), kExportSize));
+    svg.setSize(kWholeExportSize);
+    svg.setViewBox(QRect(QPoint(0, 0), kWholeExportSize));
     svg.setTitle(ExportTitle());
     {
         QPainter p(&svg);
         Timeline->Paint(p, QRect(QPoint(0, 0), kExportSize), ExportTitle(), true);
+        Floor->Paint(p, QRectF(QPointF(0, kExportSize.height()), kFloorExportSize),
+                     FloorTitle(), true);
     }
     WriteFile(*path, bytes);
 }
@@ -624,6 +672,9 @@ void SimulationWindow::PrintClick() {
     doc.program = program_;
     doc.events = &sim_->Events();
     doc.listing = listingLines_;
+    doc.floorTitle = FloorTitle();
+    doc.floor = &Floor->Path();
+    doc.comparedFloor = Floor->ComparedPath();
     const Result printed = PrintTimeline(*printer, doc);
     if (!printed.ok) show(printed.errors.front());
 }
@@ -664,6 +715,7 @@ void SimulationWindow::CompareRuns() {
         FirstDifference(program_, mine, compared_->Behaviour(program_, options));
     CompareTimeline->SetEvents(&compared_->Sim()->Events(), false);
     CompareTimeline->show();
+    Floor->SetCompared(&compared_->Sim()->Events());
     const std::int64_t mark = d ? d->timeMs : -1;
     Timeline->SetMarkTime(mark);
     CompareTimeline->SetMarkTime(mark);

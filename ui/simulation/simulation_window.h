@@ -21,7 +21,13 @@
 // PrintClick         "Imprimer la chronologie": the timeline and the listing on the default
 //                    printer
 // CompareClick       "Comparer avec un fichier ...": the same program run from another file,
-//                    its timeline under the first, the first difference marked on both
+//                    its timeline under the first, the first difference marked on both, its
+//                    path on the floor dashed
+// FitFloorClick      "Ajuster": the "Sol" view shows the whole path again
+//
+// The "Sol" view beside the timeline and the motor view draws the robot's path on the floor
+// and the robot at the timeline's cursor, from the robot's build in the preferences
+// (SetRobot); the exports and the printout take it too.
 //
 // The run keeps at most kEventLimit events (the rest of a longer run is counted, and its stop
 // kept), so the list and the plot stay quick. A run ("Jusqu'à la fin", "Lecture", "Jusqu'à la
@@ -31,6 +37,7 @@
 
 #include "compiler/compile.h"
 #include "model/program_set.h"
+#include "sim/floor_path.h"
 #include "sim/image_origins.h"
 #include "sim/simulator.h"
 #include "ui/desktop/desktop.h"
@@ -58,6 +65,7 @@ namespace zunavrex {
 
 class ComparedRun;
 class EventListModel;
+class FloorView;
 class MotorView;
 class ReplayClock;
 class TimelineView;
@@ -105,6 +113,8 @@ class SimulationWindow : public QWidget {
     bool Playing() const { return playing_; }
     // The robot time the replay shows.
     std::int64_t ReplayTimeMs() const { return replayMs_; }
+    // The robot's build for its path on the floor: the view is drawn again with it.
+    void SetRobot(const RobotGeometry& robot);
 
   signals:
     void BreakpointsChanged();
@@ -131,6 +141,7 @@ class SimulationWindow : public QWidget {
     void ExportCsvClick();
     void PrintClick();
     void CompareClick();
+    void FitFloorClick();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -149,6 +160,8 @@ class SimulationWindow : public QWidget {
     void CompareRuns();
     // Above an exported timeline: the program file's name, the program, the stepper's model.
     QString ExportTitle() const;
+    // Above the exported and printed floor: the file, the program, the robot's build.
+    QString FloorTitle() const;
     // Shows the run as it now is; `fresh` when it started again from time 0.
     void Refresh(bool fresh);
     // The stop reason, or where the run is.
@@ -180,6 +193,8 @@ class SimulationWindow : public QWidget {
 
     TimelineView* Timeline = nullptr;
     MotorView* Motors = nullptr;
+    FloorView* Floor = nullptr;
+    QPushButton* FitFloorButton = nullptr;
     QListView* EventList = nullptr;
     EventListModel* events_ = nullptr;
     QLabel* StopReason = nullptr;
