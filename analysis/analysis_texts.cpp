@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/fill_text.h"
+#include "model/language.h"
 
 namespace zunavrex::analysis_texts {
 
@@ -31,19 +32,19 @@ namespace {
 std::string ErrorCount(int n) {
     static const std::string one = CatalogText("analysis_texts", "%1 erreur");
     static const std::string many = CatalogText("analysis_texts", "%1 erreurs");
-    return FillText(n > 1 ? many : one, {Number(n)});
+    return FillText(UsesPlural(n) ? many : one, {Number(n)});
 }
 
 std::string WarningCount(int n) {
     static const std::string one = CatalogText("analysis_texts", "%1 avertissement");
     static const std::string many = CatalogText("analysis_texts", "%1 avertissements");
-    return FillText(n > 1 ? many : one, {Number(n)});
+    return FillText(UsesPlural(n) ? many : one, {Number(n)});
 }
 
 std::string InformationCount(int n) {
     static const std::string one = CatalogText("analysis_texts", "%1 information");
     static const std::string many = CatalogText("analysis_texts", "%1 informations");
-    return FillText(n > 1 ? many : one, {Number(n)});
+    return FillText(UsesPlural(n) ? many : one, {Number(n)});
 }
 
 } // namespace

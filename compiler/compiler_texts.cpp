@@ -1,6 +1,7 @@
 #include "compiler/compiler_texts.h"
 
 #include "model/cp1252.h"
+#include "model/language.h"
 
 #include <initializer_list>
 
@@ -86,7 +87,7 @@ std::string VerifySummaryLine(int errors) {
     static const std::string one = CatalogText("compiler_texts", "%1 erreur trouvée");
     static const std::string many = CatalogText("compiler_texts", "%1 erreurs trouvées");
     if (errors == 0) return none;
-    return FillText(errors > 1 ? many : one, {std::to_string(errors)});
+    return FillText(UsesPlural(errors) ? many : one, {std::to_string(errors)});
 }
 
 UserMessage NoTemplateMessage() {

@@ -62,4 +62,8 @@ std::string_view TranslatedText(std::string_view context, std::string_view sourc
     return source;
 }
 
+bool UsesPlural(long long count) {
+    return TextLanguage() == Language::English ? count != 1 : count > 1;
+}
+
 } // namespace zunavrex

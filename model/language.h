@@ -36,4 +36,8 @@ Language TextLanguage();
 // build generates from the same translation file as the editor's.
 std::string_view TranslatedText(std::string_view context, std::string_view source);
 
+// Whether a count takes the plural form in the language of this process: from 2 in French
+// ("0 erreur", "1 erreur", "2 erreurs"), for every count but 1 in English ("0 errors").
+bool UsesPlural(long long count);
+
 } // namespace zunavrex

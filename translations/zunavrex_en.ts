@@ -5,179 +5,179 @@
     <name>analysis_texts</name>
     <message>
         <source>Analyse du comportement des programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysis of the programs&apos; behaviour</translation>
     </message>
     <message>
         <source>Aucune remarque sur le comportement des programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>No remarks on the programs&apos; behaviour</translation>
     </message>
     <message>
         <source>%1 erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 error</translation>
     </message>
     <message>
         <source>%1 erreurs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errors</translation>
     </message>
     <message>
         <source>%1 avertissement</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warning</translation>
     </message>
     <message>
         <source>%1 avertissements</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warnings</translation>
     </message>
     <message>
         <source>%1 information</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 note</translation>
     </message>
     <message>
         <source>%1 informations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notes</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>avertissement</source>
-        <translation type="unfinished"></translation>
+        <translation>warning</translation>
     </message>
     <message>
         <source>information</source>
-        <translation type="unfinished"></translation>
+        <translation>note</translation>
     </message>
     <message>
         <source>erreur : %1 (pgm:%2 ligne:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>error: %1 (pgm:%2 line:%3)</translation>
     </message>
     <message>
         <source>avertissement : %1 (pgm:%2 ligne:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>warning: %1 (pgm:%2 line:%3)</translation>
     </message>
     <message>
         <source>information : %1 (pgm:%2 ligne:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>note: %1 (pgm:%2 line:%3)</translation>
     </message>
     <message>
         <source>Le programme %1 peut aller au-delà de sa dernière ligne sans &quot;Fin du programme&quot; : il continue dans le programme %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 can run past its last line without &quot;End of the program&quot;: it goes on into program %2</translation>
     </message>
     <message>
         <source>Le programme %1 peut aller au-delà de sa dernière ligne sans &quot;Fin du programme&quot; : il continue au-delà du dernier programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 can run past its last line without &quot;End of the program&quot;: it goes on past the last program</translation>
     </message>
     <message>
         <source>&quot;Retour de sous programme&quot; atteint sans appel depuis le début du programme %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Return from subprogram&quot; reached without a call from the start of program %1</translation>
     </message>
     <message>
         <source>Le programme %1 commence par le sous-programme %2 : lancé seul, il atteint un retour sans appel</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 starts with the subprogram %2: started on its own, it reaches a return without a call</translation>
     </message>
     <message>
         <source>Le sous-programme %1 peut atteindre &quot;Fin du programme&quot; avant son retour</source>
-        <translation type="unfinished"></translation>
+        <translation>The subprogram %1 can reach &quot;End of the program&quot; before its return</translation>
     </message>
     <message>
         <source>Le sous-programme %1 ne revient jamais : il boucle sans fin</source>
-        <translation type="unfinished"></translation>
+        <translation>The subprogram %1 never returns: it loops without end</translation>
     </message>
     <message>
         <source>Appel récursif de %1 : le sous-programme est appelé pendant qu&apos;il s&apos;exécute, la pile du robot déborde</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursive call of %1: the subprogram is called while it runs, the robot&apos;s stack overflows</translation>
     </message>
     <message>
         <source>Boucle sans attente ni mouvement du moteur pas à pas : le temps ne passe pas dans cette boucle</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop without a wait or a stepper motor move: no time passes in this loop</translation>
     </message>
     <message>
         <source>Ligne jamais exécutée : aucun chemin n&apos;y mène</source>
-        <translation type="unfinished"></translation>
+        <translation>Line never run: no path leads to it</translation>
     </message>
     <message>
         <source>Lignes %1 à %2 jamais exécutées : aucun chemin n&apos;y mène</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines %1 to %2 never run: no path leads to them</translation>
     </message>
     <message>
         <source>Le label %1 est défini mais jamais utilisé</source>
-        <translation type="unfinished"></translation>
+        <translation>The label %1 is defined but never used</translation>
     </message>
     <message>
         <source>Appel de %1, défini dans le programme %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Call of %1, defined in program %2</translation>
     </message>
     <message>
         <source>Saut vers %1, défini dans le programme %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jump to %1, defined in program %2</translation>
     </message>
     <message>
         <source>Le déplacement du pas à pas de la ligne %1 est remplacé avant sa fin : %2 pas non faits ; ajoutez une attente de %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>The stepper move of line %1 is replaced before its end: %2 steps not made; add a wait of %3 ms</translation>
     </message>
     <message>
         <source>Le déplacement du pas à pas de la ligne %1 est coupé par la fin du programme : %2 pas non faits ; ajoutez une attente de %3 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>The stepper move of line %1 is cut by the end of the program: %2 steps not made; add a wait of %3 ms</translation>
     </message>
     <message>
         <source>Mise en route des moteurs DC sans moteur sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>DC motors started with no motor selected</translation>
     </message>
     <message>
         <source>Arrêt des moteurs sans moteur sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Motors stopped with no motor selected</translation>
     </message>
     <message>
         <source>Mise en roue libre sans moteur sélectionné</source>
-        <translation type="unfinished"></translation>
+        <translation>Free run with no motor selected</translation>
     </message>
     <message>
         <source>Mouvement du moteur pas à pas de 0 pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper motor move of 0 steps</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : champ %1 = %2 pour une action qui ne s&apos;en sert pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: field %1 = %2 for an action that does not use it</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : champ %1 = %2 (0 ou 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: field %1 = %2 (0 or 1)</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : nombre de pas -128 (-127 à 127)</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: -128 steps (-127 to 127)</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : délai de %1 ms (1 à 32767)</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: delay of %1 ms (1 to 32767)</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : label vide</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: empty label</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : label de plus de 40 caractères</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: label of more than 40 characters</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : octets après la fin du label</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: bytes after the label&apos;s end</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : texte de label pour une action qui ne s&apos;en sert pas</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: label text for an action that does not use it</translation>
     </message>
     <message>
         <source>Valeur que l&apos;éditeur ne peut pas produire : octets réservés non nuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Value the editor cannot make: reserved bytes not zero</translation>
     </message>
 </context>
 <context>
@@ -315,179 +315,179 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <name>compiler_texts</name>
     <message>
         <source>Erreur d&apos;ouverture du fichier</source>
-        <translation type="unfinished">Error opening the file</translation>
+        <translation>Error opening the file</translation>
     </message>
     <message>
         <source>Erreur d&apos;écriture du fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the file</translation>
     </message>
     <message>
         <source>Erreur lors de la lecture</source>
-        <translation type="unfinished">Error while reading</translation>
+        <translation>Error while reading</translation>
     </message>
     <message>
         <source>Erreur lors de l&apos;importation</source>
-        <translation type="unfinished"></translation>
+        <translation>Error while importing</translation>
     </message>
     <message>
         <source>Erreur dans le modèle</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the template</translation>
     </message>
     <message>
         <source>La taille des programmes dépasse les capacités de la mémoire de l&apos;appareil</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs are larger than the device&apos;s memory</translation>
     </message>
     <message>
         <source>Le label &lt;%1&gt; n&apos;est pas défini (pgm:%2 ligne:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>The label &lt;%1&gt; is not defined (pgm:%2 line:%3)</translation>
     </message>
     <message>
         <source>Le label &lt;%1&gt; est défini plusieurs fois (pgm:%2 ligne:%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>The label &lt;%1&gt; is defined more than once (pgm:%2 line:%3)</translation>
     </message>
     <message>
         <source>Début de la vérification</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of the verification</translation>
     </message>
     <message>
         <source>Vérification des labels : OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification of the labels: OK</translation>
     </message>
     <message>
         <source>Vérification finale : OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Final verification: OK</translation>
     </message>
     <message>
         <source>Pas d&apos;erreur dans les programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>No error in the programs</translation>
     </message>
     <message>
         <source>%1 erreur trouvée</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 error found</translation>
     </message>
     <message>
         <source>%1 erreurs trouvées</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errors found</translation>
     </message>
     <message>
         <source>Impossible d&apos;ouvrir le fichier &apos;robot.hxx&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file &apos;robot.hxx&apos;</translation>
     </message>
     <message>
         <source>Impossible de créer le fichier demandé</source>
-        <translation type="unfinished">Cannot create the file asked for</translation>
+        <translation>Cannot create the file asked for</translation>
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier demandé en entier</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the whole file asked for</translation>
     </message>
     <message>
         <source>Le modèle &apos;%1&apos; contient à la ligne %2 un enregistrement de fin de fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>The template &apos;%1&apos; holds an end-of-file record on line %2</translation>
     </message>
     <message>
         <source>Le modèle &apos;%1&apos; contient à la ligne %2 des données entre 0x7F00 et 0xFFFF, où vont la table des programmes et l&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>The template &apos;%1&apos; holds data between 0x7F00 and 0xFFFF on line %2, where the program table and the image go</translation>
     </message>
     <message>
         <source>Impossible d&apos;ouvrir le fichier demandé</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file asked for</translation>
     </message>
     <message>
         <source>Fichier HEX non valide : l&apos;enregistrement de fin (:00000001FF) manque, le fichier est sans doute incomplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file: the end record (:00000001FF) is missing, the file is probably incomplete</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : elle ne commence pas par &apos;:&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: it does not start with &apos;:&apos;</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : la longueur de l&apos;enregistrement est incorrecte</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the record&apos;s length is wrong</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : elle contient un caractère qui n&apos;est pas hexadécimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: it holds a character that is not hexadecimal</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : le nombre d&apos;octets annoncé (%2) ne correspond pas à la longueur de l&apos;enregistrement</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the byte count given (%2) does not match the record&apos;s length</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : somme de contrôle %2 incorrecte (attendue %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: wrong checksum %2 (%3 expected)</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : l&apos;adresse %2 reçoit une seconde valeur différente</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the address %2 gets a second, different value</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement de fin porte des données</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the end record carries data</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement d&apos;adresse étendue doit porter 2 octets</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the extended address record must carry 2 bytes</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : l&apos;enregistrement d&apos;adresse de départ doit porter 4 octets</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the start address record must carry 4 bytes</translation>
     </message>
     <message>
         <source>Fichier HEX non valide, ligne %1 : le type d&apos;enregistrement %2 est inconnu</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid HEX file, line %1: the record type %2 is unknown</translation>
     </message>
     <message>
         <source>L&apos;instruction à l&apos;offset 0x%1 (programme %2) porte l&apos;octet 0x%3, que le compilateur n&apos;écrit jamais</source>
-        <translation type="unfinished"></translation>
+        <translation>The instruction at offset 0x%1 (program %2) carries the byte 0x%3, which the compiler never writes</translation>
     </message>
     <message>
         <source>La table des départs (adresses 0x7F00 à 0x7F1F) manque dans le fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>The start table (addresses 0x7F00 to 0x7F1F) is missing from the file</translation>
     </message>
     <message>
         <source>La table des départs ne correspond pas à l&apos;image : aucun programme n&apos;y commence, mais l&apos;image contient du code à l&apos;offset 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The start table does not match the image: no program starts in it, but the image holds code at offset 0x%1</translation>
     </message>
     <message>
         <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, hors de l&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>The start table does not match the image: program %1 starts at offset 0x%2, outside the image</translation>
     </message>
     <message>
         <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, alors que le premier programme commence à l&apos;offset 0x0000</source>
-        <translation type="unfinished"></translation>
+        <translation>The start table does not match the image: program %1 starts at offset 0x%2, while the first program starts at offset 0x0000</translation>
     </message>
     <message>
         <source>La table des départs ne correspond pas à l&apos;image : le programme %1 commence à l&apos;offset 0x%2, avant le programme %3 (0x%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>The start table does not match the image: program %1 starts at offset 0x%2, before program %3 (0x%4)</translation>
     </message>
     <message>
         <source>L&apos;octet 0x%1 à l&apos;offset 0x%2 (programme %3) n&apos;est pas une instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>The byte 0x%1 at offset 0x%2 (program %3) is not an instruction</translation>
     </message>
     <message>
         <source>L&apos;instruction à l&apos;offset 0x%1 (programme %2) dépasse la fin de l&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>The instruction at offset 0x%1 (program %2) runs past the image&apos;s end</translation>
     </message>
     <message>
         <source>Le départ du programme %1 (offset 0x%2) tombe au milieu de l&apos;instruction à l&apos;offset 0x%3 (programme %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>The start of program %1 (offset 0x%2) falls in the middle of the instruction at offset 0x%3 (program %4)</translation>
     </message>
     <message>
         <source>L&apos;appel à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, hors de l&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>The call at offset 0x%1 (program %2) aims at offset 0x%3, outside the image</translation>
     </message>
     <message>
         <source>Le saut à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, hors de l&apos;image</source>
-        <translation type="unfinished"></translation>
+        <translation>The jump at offset 0x%1 (program %2) aims at offset 0x%3, outside the image</translation>
     </message>
     <message>
         <source>L&apos;appel à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, qui n&apos;est pas le début d&apos;une instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>The call at offset 0x%1 (program %2) aims at offset 0x%3, which is not the start of an instruction</translation>
     </message>
     <message>
         <source>Le saut à l&apos;offset 0x%1 (programme %2) vise l&apos;offset 0x%3, qui n&apos;est pas le début d&apos;une instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>The jump at offset 0x%1 (program %2) aims at offset 0x%3, which is not the start of an instruction</translation>
     </message>
 </context>
 <context>
@@ -2034,75 +2034,75 @@ Send them to the robot all the same?</translation>
     <name>upload_texts</name>
     <message>
         <source>Envoi au robot</source>
-        <translation type="unfinished">Send to the robot</translation>
+        <translation>Send to the robot</translation>
     </message>
     <message>
         <source>Aucune commande de programmation n&apos;est réglée : indiquez dans Outils &gt; Préférences ... (ou par --programmer) la ligne qui lance l&apos;outil de programmation du robot, avec {hex} à la place du fichier HEX et {port} à la place du port série, par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
-        <translation type="unfinished"></translation>
+        <translation>No programming command is set: give in Tools &gt; Preferences ... (or with --programmer) the line that starts the robot&apos;s programming tool, with {hex} in place of the HEX file and {port} in place of the serial port, for example: avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
     </message>
     <message>
         <source>La commande de programmation a un guillemet non fermé</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming command has an unclosed quote</translation>
     </message>
     <message>
         <source>La commande de programmation ne contient pas {hex} : l&apos;outil ne recevrait pas le fichier HEX des programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming command does not hold {hex}: the tool would not get the programs&apos; HEX file</translation>
     </message>
     <message>
         <source>La commande de programmation contient {port} mais aucun port série n&apos;est indiqué (Outils &gt; Préférences ... ou --port)</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming command holds {port} but no serial port is given (Tools &gt; Preferences ... or --port)</translation>
     </message>
     <message>
         <source>Outil de programmation introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming tool not found</translation>
     </message>
     <message>
         <source>L&apos;outil de programmation du robot s&apos;installe à part, c&apos;est un paquet Debian : sudo apt install suivi du nom du paquet qui le fournit, ou bien son chemin complet dans la commande de programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>The robot&apos;s programming tool is installed on its own, as a Debian package: sudo apt install followed by the name of the package that provides it, or else its full path in the programming command</translation>
     </message>
     <message>
         <source>Impossible de lancer l&apos;outil de programmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the programming tool</translation>
     </message>
     <message>
         <source>L&apos;outil de programmation a échoué (code de sortie %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming tool failed (exit code %1)</translation>
     </message>
     <message>
         <source>L&apos;outil de programmation s&apos;est arrêté sur le signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming tool stopped on signal %1</translation>
     </message>
     <message>
         <source>L&apos;outil de programmation n&apos;a pas fini en %1 s : il a été arrêté, les programmes n&apos;ont peut-être pas été envoyés</source>
-        <translation type="unfinished"></translation>
+        <translation>The programming tool did not finish in %1 s: it was stopped, the programs may not have been sent</translation>
     </message>
     <message>
         <source>Envoi annulé : l&apos;outil de programmation a été arrêté, les programmes n&apos;ont peut-être pas été envoyés</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload cancelled: the programming tool was stopped, the programs may not have been sent</translation>
     </message>
     <message>
         <source>Les programmes ont été envoyés au robot</source>
-        <translation type="unfinished"></translation>
+        <translation>The programs were sent to the robot</translation>
     </message>
     <message>
         <source>Le port série ne peut pas être ouvert faute de permission</source>
-        <translation type="unfinished"></translation>
+        <translation>The serial port cannot be opened for lack of permission</translation>
     </message>
     <message>
         <source>L&apos;utilisateur doit être dans le groupe dialout : sudo adduser $USER dialout, puis fermer la session et se reconnecter</source>
-        <translation type="unfinished"></translation>
+        <translation>The user must be in the dialout group: sudo adduser $USER dialout, then log out and log in again</translation>
     </message>
     <message>
         <source>Le port série n&apos;est pas un périphérique présent</source>
-        <translation type="unfinished"></translation>
+        <translation>The serial port is not a device present</translation>
     </message>
     <message>
         <source>Ports série présents</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial ports present</translation>
     </message>
     <message>
         <source>Aucun port série n&apos;est présent : vérifiez que le robot est branché</source>
-        <translation type="unfinished"></translation>
+        <translation>No serial port is present: check that the robot is plugged in</translation>
     </message>
 </context>
 </TS>

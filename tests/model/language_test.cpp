@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace zunavrex {
 namespace {
@@ -109,6 +110,17 @@ TEST(Language, CatalogTextFollowsTheProcesssLanguage) {
     EXPECT_EQ(CatalogText("cli_texts", "pas traduit é"), "pas traduit \xE9");
     SetTextLanguage(Language::French);
     EXPECT_EQ(CatalogText("cli_texts", "mémoire insuffisante"), "m\xE9moire insuffisante");
+}
+
+TEST(Language, PluralsFollowTheLanguage) {
+    for (const auto& [count, french, english] :
+         {std::tuple{0, false, true}, {1, false, false}, {2, true, true}, {1000, true, true}}) {
+        SetTextLanguage(Language::French);
+        EXPECT_EQ(UsesPlural(count), french) << count;
+        SetTextLanguage(Language::English);
+        EXPECT_EQ(UsesPlural(count), english) << count;
+    }
+    SetTextLanguage(Language::French);
 }
 
 } // namespace
