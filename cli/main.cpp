@@ -50,11 +50,13 @@ int main(int argc, char** argv) {
     zunavrex::UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The messages speak the environment's language; the outputs' bytes never change with it.
-    // JSON is read by programs: its values (the findings' messages among them) are the same for
-    // every user, so a run that writes JSON speaks French throughout.
-    const bool json = std::find(args.begin(), args.end(), "--format=json") != args.end();
-    zunavrex::SetTextLanguage(json ? zunavrex::Language::French
-                                   : zunavrex::LanguageFromEnvironment());
+    // JSON and CSV are read by programs: their values (findings' messages, grades' measures)
+    // are the same for every user, so a run that writes either speaks French throughout.
+    const bool forPrograms = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--format=json" || a == "--format=csv";
+    });
+    zunavrex::SetTextLanguage(forPrograms ? zunavrex::Language::French
+                                          : zunavrex::LanguageFromEnvironment());
     zunavrex::CliContext context;
     context.executableDir = zunavrex::ExecutableDir();
     // No C++ stream is set up: both streams are written with plain system calls.

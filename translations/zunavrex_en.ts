@@ -1223,150 +1223,150 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <name>print_texts</name>
     <message>
         <source>Erreur d&apos;impression</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing error</translation>
     </message>
     <message>
         <source>Programme:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Program:%1</translation>
     </message>
     <message>
         <source>L&apos;impression a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed</translation>
     </message>
     <message>
         <source>Aucune imprimante n&apos;est installée</source>
-        <translation type="unfinished"></translation>
+        <translation>No printer is installed</translation>
     </message>
     <message>
         <source>Le chemin en taille réelle demande %1 pages, plus de %2 : imprimez-le sur une page</source>
-        <translation type="unfinished"></translation>
+        <translation>The path at real size needs %1 pages, more than %2: print it on one page</translation>
     </message>
 </context>
 <context>
     <name>sim_texts</name>
     <message>
         <source> (pgm:%1, après la ligne %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pgm:%1, after line %2)</translation>
     </message>
     <message>
         <source>continue dans le Programme n°%1</source>
-        <translation type="unfinished"></translation>
+        <translation>goes on into Program %1</translation>
     </message>
     <message>
         <source>Pas à pas : déplacement terminé</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper: move finished</translation>
     </message>
     <message>
         <source>%1 ; déplacement du pas à pas inachevé (%2 pas restants)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; stepper move unfinished (%2 steps left)</translation>
     </message>
     <message>
         <source>Fin du programme à l&apos;offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>End of the program at offset %1</translation>
     </message>
     <message>
         <source>Le Programme n°%1 n&apos;a rien à exécuter</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1 has nothing to run</translation>
     </message>
     <message>
         <source>Octet %1 qui n&apos;est pas une instruction à l&apos;offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 that is not an instruction at offset %2</translation>
     </message>
     <message>
         <source>Retour sans appel à l&apos;offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Return without a call at offset %1</translation>
     </message>
     <message>
         <source>Pile d&apos;appels dépassée (plus de %1 appels imbriqués) à l&apos;offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Call stack exceeded (more than %1 nested calls) at offset %2</translation>
     </message>
     <message>
         <source>Limite de temps atteinte (%1 ms) à l&apos;offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Time limit reached (%1 ms) at offset %2</translation>
     </message>
     <message>
         <source>%1 instructions sans que le temps passe : boucle sans attente à l&apos;offset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 instructions without time passing: loop without a wait at offset %2</translation>
     </message>
     <message>
         <source>Arrêt à t=%1 ms : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped at t=%1 ms: %2</translation>
     </message>
     <message>
         <source>arrêt</source>
-        <translation type="unfinished"></translation>
+        <translation>stopped</translation>
     </message>
     <message>
         <source>roue libre</source>
-        <translation type="unfinished"></translation>
+        <translation>free run</translation>
     </message>
     <message>
         <source>en position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at position %1</translation>
     </message>
     <message>
         <source>en position %1, libre</source>
-        <translation type="unfinished"></translation>
+        <translation>at position %1, free</translation>
     </message>
     <message>
         <source>rien à exécuter</source>
-        <translation type="unfinished"></translation>
+        <translation>nothing to run</translation>
     </message>
     <message>
         <source>pile d&apos;appels dépassée</source>
-        <translation type="unfinished"></translation>
+        <translation>call stack exceeded</translation>
     </message>
     <message>
         <source>Programme n°%1, t=%2 ms : DC%3 %4 dans A (%5), %6 dans B (%7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1, t=%2 ms: DC%3 %4 in A (%5), %6 in B (%7)</translation>
     </message>
     <message>
         <source>Programme n°%1, t=%2 ms : pas à pas %3 dans A (%4), %5 dans B (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1, t=%2 ms: stepper %3 in A (%4), %5 in B (%6)</translation>
     </message>
     <message>
         <source>Programme n°%1, t=%2 ms : debug %3 dans A (%4), %5 dans B (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1, t=%2 ms: debug %3 in A (%4), %5 in B (%6)</translation>
     </message>
     <message>
         <source>Programme n°%1, t=%2 ms : %3 dans A (%4), %5 dans B (%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1, t=%2 ms: %3 in A (%4), %5 in B (%6)</translation>
     </message>
     <message>
         <source>Programme n°%1 : même comportement</source>
-        <translation type="unfinished"></translation>
+        <translation>Program %1: same behaviour</translation>
     </message>
     <message>
         <source>Position finale : x = %1 mm, y = %2 mm, cap = %3°</source>
-        <translation type="unfinished"></translation>
+        <translation>Final position: x = %1 mm, y = %2 mm, heading = %3°</translation>
     </message>
     <message>
         <source>Réglage du robot inconnu : « %1 » (vitesse, ecartement, gauche, dc1 ou dc2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown robot setting: « %1 » (vitesse, ecartement, gauche, dc1 or dc2)</translation>
     </message>
     <message>
         <source>Valeur incorrecte pour « %1 » : « %2 » (un nombre de 1 à 10000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong value for « %1 »: « %2 » (a number from 1 to 10000)</translation>
     </message>
     <message>
         <source>Valeur incorrecte pour « %1 » : « %2 » (DC1 ou DC2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong value for « %1 »: « %2 » (DC1 or DC2)</translation>
     </message>
     <message>
         <source>Valeur incorrecte pour « %1 » : « %2 » (normal ou inverse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong value for « %1 »: « %2 » (normal or inverse)</translation>
     </message>
     <message>
         <source>vitesse %1 mm/s, écartement %2 mm, roue gauche %3, DC1 %4, DC2 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>speed %1 mm/s, track %2 mm, left wheel %3, DC1 %4, DC2 %5</translation>
     </message>
     <message>
         <source>« + » en avant</source>
-        <translation type="unfinished"></translation>
+        <translation>« + » forward</translation>
     </message>
     <message>
         <source>« + » en arrière</source>
-        <translation type="unfinished"></translation>
+        <translation>« + » backward</translation>
     </message>
 </context>
 <context>
