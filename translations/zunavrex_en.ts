@@ -1241,6 +1241,98 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
         <source>Le chemin en taille réelle demande %1 pages, plus de %2 : imprimez-le sur une page</source>
         <translation>The path at real size needs %1 pages, more than %2: print it on one page</translation>
     </message>
+    <message>
+        <source>Pas à pas</source>
+        <translation>Stepper</translation>
+    </message>
+    <message>
+        <source>Sens +</source>
+        <translation>Direction +</translation>
+    </message>
+    <message>
+        <source>Sens -</source>
+        <translation>Direction -</translation>
+    </message>
+    <message>
+        <source>Roue libre</source>
+        <translation>Free run</translation>
+    </message>
+    <message>
+        <source>Arrêt</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Position du pas à pas</source>
+        <translation>Stepper position</translation>
+    </message>
+    <message>
+        <source>Programme n°%1 - moteur pas à pas bloquant</source>
+        <translation>Program %1 - blocking stepper motor</translation>
+    </message>
+    <message>
+        <source>Programme n°%1 - moteur pas à pas non bloquant</source>
+        <translation>Program %1 - non-blocking stepper motor</translation>
+    </message>
+    <message>
+        <source>%1 - Programme n°%2 - moteur pas à pas bloquant</source>
+        <translation>%1 - Program %2 - blocking stepper motor</translation>
+    </message>
+    <message>
+        <source>%1 - Programme n°%2 - moteur pas à pas non bloquant</source>
+        <translation>%1 - Program %2 - non-blocking stepper motor</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Événements</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Programme n°%1</source>
+        <translation>Program %1</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Départ</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Arrivée</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Sol - Programme n°%1 - %2</source>
+        <translation>Floor - Program %1 - %2</translation>
+    </message>
+    <message>
+        <source>Sol - %1 - Programme n°%2 - %3</source>
+        <translation>Floor - %1 - Program %2 - %3</translation>
+    </message>
+    <message>
+        <source>page %1/%2, colonne %3, rangée %4</source>
+        <translation>page %1/%2, column %3, row %4</translation>
+    </message>
+    <message>
+        <source>Échelle 1:%1</source>
+        <translation>Scale 1:%1</translation>
+    </message>
+    <message>
+        <source>Taille réelle : couper au trait, assembler les pages repère contre repère</source>
+        <translation>Real size: cut along the line, join the pages mark to mark</translation>
+    </message>
 </context>
 <context>
     <name>sim_texts</name>
