@@ -6,6 +6,7 @@
 #include "analysis/stepper_trap.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zunavrex {
 
@@ -21,7 +22,12 @@ std::string Quoted(const item& it) {
 class Analysis {
   public:
     Analysis(const ProgramSet& programs, const StopFlag* stop)
-        : stop_(stop), flow_(programs, stop) {
+        : stop_(stop),
+          // The checks of single lines are made as the flow reads the records, in one pass.
+          flow_(programs, stop, [this](const item& it, int program, int line, int index) {
+              CheckLineFields(it, program, line, lineOut_);
+              lineAt_.resize(lineOut_.size(), index);
+          }) {
         out_.reserve(static_cast<std::size_t>(flow_.Size()) / 2);
         at_.reserve(out_.capacity());
     }
@@ -34,11 +40,10 @@ class Analysis {
             (this->*pass)();
             StopIfAsked(stop_);
         }
-        for (int i = 0; i < flow_.Size(); ++i) {
-            StopIfAsked(stop_, i);
-            CheckLineFields(flow_.Item(i), flow_.Program(i), flow_.LineNumber(i), out_);
-            at_.resize(out_.size(), i);
-        }
+        // The single lines' findings come after the passes' on each line.
+        out_.insert(out_.end(), std::make_move_iterator(lineOut_.begin()),
+                    std::make_move_iterator(lineOut_.end()));
+        at_.insert(at_.end(), lineAt_.begin(), lineAt_.end());
         return InLineOrder();
     }
 
@@ -115,7 +120,7 @@ class Analysis {
             for (int i = 0; i < flow_.Size(); ++i) {
                 const int target = flow_.Target(i);
                 if (flow_.Code(i) == acCall && target >= 0 &&
-                    flow_.Program(target) != flow_.Program(i))
+                    flow_.TargetProgram(i) != flow_.Program(i))
                     calledFrom_[static_cast<std::size_t>(target)] = 1;
             }
         }
@@ -190,17 +195,19 @@ class Analysis {
             if ((code == acCall || code == acJump) && flow_.Target(i) >= 0)
                 used[static_cast<std::size_t>(flow_.Target(i))] = 1;
         }
+        // Walks the flow's own copies of the codes; a record is read only for a finding's name.
         for (int i = 0; i < flow_.Size(); ++i) {
-            const item& it = flow_.Item(i);
+            const std::int32_t code = flow_.Code(i);
             const int target = flow_.Target(i);
-            if (it.code == acLabel && !used[static_cast<std::size_t>(target)])
-                Add(Severity::Information, i, analysis_texts::UnusedLabel(Quoted(it)));
-            if (it.code == acLabel || target < 0 || flow_.Program(target) == flow_.Program(i))
+            if (code == acLabel && !used[static_cast<std::size_t>(target)])
+                Add(Severity::Information, i, analysis_texts::UnusedLabel(Quoted(flow_.Item(i))));
+            if (code == acLabel || target < 0 || flow_.TargetProgram(i) == flow_.Program(i))
                 continue;
+            const std::string name = Quoted(flow_.Item(i));
+            const int other = flow_.TargetProgram(i);
             Add(Severity::Information, i,
-                it.code == acCall
-                    ? analysis_texts::CallToOtherProgram(Quoted(it), flow_.Program(target))
-                    : analysis_texts::JumpToOtherProgram(Quoted(it), flow_.Program(target)));
+                code == acCall ? analysis_texts::CallToOtherProgram(name, other)
+                               : analysis_texts::JumpToOtherProgram(name, other));
         }
     }
 
@@ -215,6 +222,9 @@ class Analysis {
     }
 
     const StopFlag* stop_;
+    // Made while flow_ is built, so declared before it.
+    std::vector<Finding> lineOut_;
+    std::vector<int> lineAt_;
     ControlFlow flow_;
     std::vector<Finding> out_;
     std::vector<int> at_;                  // the flat index of each finding's line

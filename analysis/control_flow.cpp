@@ -2,16 +2,55 @@
 
 #include "model/instruction_set.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace zunavrex {
 
-ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop)
+namespace {
+
+// Label names, each kept once in a table of its own: a look-up compares with a copy that lies
+// with the table, not with a record somewhere in the program.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+class LabelNames {
+  public:
+    LabelNames() { ids_.reserve(1024); }
+    // The name's number, given in order of first sight.
+    int Id(std::string_view name) {
+        const auto found = ids_.find(name);
+        if (found != ids_.end()) return found->second;
+        const int id = static_cast<int>(ids_.size());
+        ids_.emplace(std::string(name), id);
+        firstDefinition_.push_back({});
+        return id;
+    }
+    // The line of the name's first definition (-1 before any) and its program.
+    struct Definition {
+        int line = -1;
+        int program = 0;
+    };
+    Definition& FirstDefinition(int id) { return firstDefinition_[static_cast<std::size_t>(id)]; }
+
+  private:
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids_;
+    std::vector<Definition> firstDefinition_;
+};
+
+} // namespace
+
+ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop,
+                         const EachLine& eachLine)
     : programs_(programs), first_(kProgramCount, -1), last_(kProgramCount, -1) {
     lines_.reserve(programs.TotalLines());
-    std::unordered_map<std::string_view, int> labels;
-    labels.reserve(1024);
+    // Each name is looked up once, on its own line: a call or a jump keeps its name's number
+    // until every definition is known.
+    LabelNames labels;
     for (int p = 0; p < kProgramCount; ++p) {
         int n = 0;
         for (const item& it : programs.Items(p)) {
@@ -24,9 +63,11 @@ ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop)
             switch (FlowOf(it.code)) {
             case Flow::Jump:
                 line.kind = Kind::Jump;
+                line.target = labels.Id(LabelView(it));
                 break;
             case Flow::Call:
                 line.kind = Kind::Call;
+                line.target = labels.Id(LabelView(it));
                 break;
             case Flow::Return:
                 line.kind = Kind::Return;
@@ -34,13 +75,22 @@ ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop)
             case Flow::End:
                 line.kind = Kind::End;
                 break;
-            case Flow::Label:
-                line.target =
-                    labels.emplace(LabelView(it), static_cast<int>(lines_.size())).first->second;
+            case Flow::Label: {
+                LabelNames::Definition& first = labels.FirstDefinition(labels.Id(LabelView(it)));
+                if (first.line < 0) first = {static_cast<int>(lines_.size()), p};
+                line.target = first.line;
+                line.targetProgram = static_cast<std::uint8_t>(first.program);
                 break;
+            }
             case Flow::Next:
                 break;
             }
+            // Read here, in the records' order, so that the walks touch no record.
+            if (it.code == acWait)
+                line.ownTime = (it.delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
+            else if (it.code == acStepper)
+                line.ownTime = it.steps != 0;
+            if (eachLine) eachLine(it, p, n, static_cast<int>(lines_.size()));
             if (first_[static_cast<std::size_t>(p)] < 0)
                 first_[static_cast<std::size_t>(p)] = static_cast<int>(lines_.size());
             last_[static_cast<std::size_t>(p)] = static_cast<int>(lines_.size());
@@ -48,11 +98,11 @@ ControlFlow::ControlFlow(const ProgramSet& programs, const StopFlag* stop)
         }
     }
     StopIfAsked(stop);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        Line& line = lines_[i];
+    for (Line& line : lines_) {
         if (line.kind != Kind::Jump && line.kind != Kind::Call) continue;
-        const auto found = labels.find(LabelView(Item(static_cast<int>(i))));
-        if (found != labels.end()) line.target = found->second;
+        const LabelNames::Definition& first = labels.FirstDefinition(line.target);
+        line.target = first.line;
+        line.targetProgram = static_cast<std::uint8_t>(first.program);
     }
     const std::size_t n = lines_.size();
     result_.resize(n);
@@ -76,9 +126,8 @@ bool ControlFlow::OwnTime(int i) const {
     const Line& l = lines_[static_cast<std::size_t>(i)];
     switch (l.code) {
     case acWait:
-        return (Item(i).delay & 0xFFFF) != 0; // the robot reads 16 bits of the delay
     case acStepper:
-        return Item(i).steps != 0;
+        return l.ownTime;
     case acCall:
         return l.target >= 0 && CallReturns(i) && time_[static_cast<std::size_t>(l.target)];
     default:

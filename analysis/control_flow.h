@@ -10,6 +10,7 @@
 #include "model/program_set.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zunavrex {
@@ -38,8 +39,13 @@ struct FlowLoop {
 
 class ControlFlow {
   public:
+    // Each record as it is read, in the lines' order, with its program, its line number and
+    // its flat index: a check of single lines done in the same pass over the records.
+    using EachLine = std::function<void(const item& it, int program, int line, int index)>;
+
     // Throws AnalysisStopped when `stop` is set meanwhile.
-    explicit ControlFlow(const ProgramSet& programs, const StopFlag* stop = nullptr);
+    explicit ControlFlow(const ProgramSet& programs, const StopFlag* stop = nullptr,
+                         const EachLine& eachLine = {});
 
     int Size() const { return static_cast<int>(lines_.size()); }
     const item& Item(int i) const {
@@ -55,6 +61,8 @@ class ControlFlow {
     // For a call or a jump, the first definition of the label it names, -1 when none; for a
     // label line, the first definition of its own name.
     int Target(int i) const { return lines_[static_cast<std::size_t>(i)].target; }
+    // The program that holds Target(i), when there is one: known without reading that line.
+    int TargetProgram(int i) const { return lines_[static_cast<std::size_t>(i)].targetProgram; }
 
     // Where the path from line i ends, in the frame line i belongs to.
     const PathResult& PathFrom(int i) const { return result_[static_cast<std::size_t>(i)]; }
@@ -75,6 +83,8 @@ class ControlFlow {
         int line = 0;
         int target = -1;
         Kind kind = Kind::Straight;
+        bool ownTime = false;           // a wait or a stepper move that takes time
+        std::uint8_t targetProgram = 0; // the program of `target`, when there is one
     };
     bool OwnTime(int i) const;
     void Resolve(int start);

@@ -65,6 +65,17 @@ void BM_AnalyseLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseLarge)->Unit(benchmark::kMicrosecond);
 
+// The analysis's cost per line as the program grows, a label every 20 lines: the figure at
+// 1,000,000 lines against the one at 30,000 says whether it stays linear.
+void BM_AnalysePerLine(benchmark::State& state) {
+    const auto lines = static_cast<int>(state.range(0));
+    const ProgramSet set = LargeSet(lines, lines / 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalysePrograms(set));
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+BENCHMARK(BM_AnalysePerLine)->Arg(30000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadHex(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadHex(FullHexText()));

@@ -29,6 +29,7 @@ compare() { # name, then the command's words
   "$@" >"$work/out_expected" || [ $? -le 3 ]
   echo "$name:"
   # A simulation stopped by --until ends with status 3, which counts as a run here.
+  # shellcheck disable=SC2016 # expanded by the inner shell
   "$bin/zunavrex_bench_alternate" "$runs" \
     zunavrexc sh -c '"$@" >"$0" || [ $? -le 3 ]' "$work/out_a" "$@" -- \
     cat sh -c 'cat "$1" >"$0"' "$work/out_b" "$work/out_expected"

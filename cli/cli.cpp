@@ -116,8 +116,11 @@ UserMessage OutOfMemoryMessage() {
 }
 
 int RunCli(const std::vector<std::string>& args, Terminal& terminal, const CliContext& context) {
-    const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
+    std::string problem;
+    const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable(), &problem);
     if (!line) {
+        // What is wrong first, then how the commands read.
+        if (!problem.empty()) terminal.ErrorText(problem + "\n");
         terminal.ErrorText(cli_texts::Usage());
         return terminal.Finish(2);
     }

@@ -1,6 +1,8 @@
 #include "cli/cli_texts.h"
 
 #include "model/cp1252.h"
+#include "model/fill_text.h"
+#include "model/texts.h"
 
 namespace zunavrex {
 
@@ -21,15 +23,91 @@ const std::string& Separator() {
     return text;
 }
 
+namespace {
+
+std::string Meaning(const std::string& sentence, const std::string& meant) {
+    static const std::string suggestion =
+        CatalogText("cli_texts", "%1 ; vouliez-vous dire « %2 » ?");
+    return meant.empty() ? sentence : FillText(suggestion, {sentence, meant});
+}
+
+} // namespace
+
+std::string UnknownCommand(const std::string& given, const std::string& meant) {
+    static const std::string text = CatalogText("cli_texts", "commande inconnue « %1 »");
+    return Meaning(FillText(text, {given}), meant);
+}
+
+std::string UnknownOption(const std::string& given, const std::string& command,
+                          const std::string& meant) {
+    static const std::string text =
+        CatalogText("cli_texts", "option « %1 » inconnue de la commande %2");
+    return Meaning(FillText(text, {given, command}), meant);
+}
+
+std::string OptionTwice(const std::string& option) {
+    static const std::string text = CatalogText("cli_texts", "option « %1 » donnée deux fois");
+    return FillText(text, {option});
+}
+
+std::string OptionNeedsValue(const std::string& option) {
+    static const std::string text = CatalogText("cli_texts", "l'option « %1 » attend une valeur");
+    return FillText(text, {option});
+}
+
+std::string OptionNumber(const std::string& option, long long max, const std::string& given) {
+    static const std::string text =
+        CatalogText("cli_texts", "l'option « %1 » attend un nombre de 0 à %2, pas « %3 »");
+    return FillText(text, {option, std::to_string(max), given});
+}
+
+std::string OptionChoice(const std::string& option, const std::string& given) {
+    static const std::string text =
+        CatalogText("cli_texts", "valeur « %2 » inconnue pour l'option « %1 »");
+    return FillText(text, {option, given});
+}
+
+std::string EmptyFileName() {
+    return CatalogText("cli_texts", "nom de fichier vide");
+}
+
+std::string TooManyFiles(const std::string& command, const std::string& extra) {
+    static const std::string text =
+        CatalogText("cli_texts", "trop de fichiers pour la commande %1 : « %2 » en plus");
+    return FillText(text, {command, extra});
+}
+
+std::string FileMissing(const std::string& command) {
+    static const std::string text =
+        CatalogText("cli_texts", "fichier manquant pour la commande %1");
+    return FillText(text, {command});
+}
+
+std::string OptionMissing(const std::string& command, const std::string& option) {
+    static const std::string text =
+        CatalogText("cli_texts", "la commande %1 attend l'option « %2 »");
+    return FillText(text, {command, option});
+}
+
+std::string OneFormatOnly() {
+    return CatalogText("cli_texts", "une seule option --format=... à la fois");
+}
+
+std::string TimeoutZero() {
+    return CatalogText("cli_texts",
+                       "l'option « --timeout » attend un nombre de secondes plus grand que 0");
+}
+
 const std::string& Usage() {
     static const std::string text = CatalogText(
         "cli_texts",
         "Usage :\n"
-        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]\n"
+        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]\n"
         "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
         "  zunavrexc list FICHIER.pgm [-p N]\n"
         "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
         "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
+        "                  [-j TACHES]\n"
         "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
         "  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]\n"
         "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n"
@@ -49,6 +127,7 @@ const std::string& Usage() {
         "  zunavrexc --help\n"
         "  zunavrexc --version\n"
         "N : numéro de programme, de 0 à 15.\n"
+        "TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.\n"
         "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
         "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
         "l'éditeur.\n"

@@ -29,6 +29,22 @@ const std::string& OutOfMemory();        // the cause of CommandFailed when memo
 // The one line `text --sans-numeros` gives for a file it cannot read; %1: why.
 const std::string& Unreadable();
 
+// What is wrong with a command line, said before the usage. The arguments are as shown
+// (Windows-1252, controls escaped).
+std::string UnknownCommand(const std::string& given, const std::string& meant); // meant: or ""
+std::string UnknownOption(const std::string& given, const std::string& command,
+                          const std::string& meant);
+std::string OptionTwice(const std::string& option);
+std::string OptionNeedsValue(const std::string& option);
+std::string OptionNumber(const std::string& option, long long max, const std::string& given);
+std::string OptionChoice(const std::string& option, const std::string& given);
+std::string EmptyFileName();
+std::string TooManyFiles(const std::string& command, const std::string& extra);
+std::string FileMissing(const std::string& command);
+std::string OptionMissing(const std::string& command, const std::string& option);
+std::string OneFormatOnly();
+std::string TimeoutZero();
+
 } // namespace cli_texts
 
 } // namespace zunavrex

@@ -72,10 +72,16 @@ struct CommandLine {
     InputKind FileKind(std::size_t i) const;
 };
 
-// Nothing when `args` (after the program name) form no command of `table`; the line found
+// Nothing when `args` (after the program name) form no command of `table`, with what is wrong
+// in `problem` (Windows-1252; empty for no arguments at all) when it is given; the line found
 // points into `table`, which must outlive it.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
-                                            const std::vector<CommandSpec>& table);
+                                            const std::vector<CommandSpec>& table,
+                                            std::string* problem = nullptr);
+
+// The name of `names` nearest to `given` when a slip of one or two letters away ("chek" for
+// "check"), else "".
+std::string NearestName(std::string_view given, const std::vector<std::string_view>& names);
 
 // A decimal number of at most `digits` digits and at most `max`, no sign, no blanks.
 std::optional<long long> Decimal(const std::string& s, long long max, std::size_t digits = 15);

@@ -15,6 +15,9 @@ const OptionSpec kTextFormat{.name = "--format=text", .kind = OptionKind::Flag};
 const OptionSpec kJsonFormat{.name = "--format=json", .kind = OptionKind::Flag};
 const OptionSpec kGccFormat{.name = "--format=gcc", .kind = OptionKind::Flag};
 
+// -j JOBS: how many files check and verify read and judge at the same time.
+const OptionSpec kJobs{.name = "-j", .kind = OptionKind::Number, .max = 1024, .digits = 4};
+
 // check and verify take a whole class's files.
 constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
 
@@ -31,7 +34,7 @@ InputKind SimulatedFileKind(const std::string& path) {
 const std::vector<CommandSpec>& CommandTable() {
     static const std::vector<CommandSpec> table = {
         {.name = "verify",
-         .options = {kTextFormat, kJsonFormat},
+         .options = {kTextFormat, kJsonFormat, kJobs},
          .run = RunVerify,
          .maxFiles = kAnyNumber},
         {.name = "compile",
@@ -43,7 +46,7 @@ const std::vector<CommandSpec>& CommandTable() {
          .options = {{.name = "--pdf", .required = true, .output = true}, kProgram},
          .run = RunPrint},
         {.name = "check",
-         .options = {kTextFormat, kJsonFormat, kGccFormat},
+         .options = {kTextFormat, kJsonFormat, kGccFormat, kJobs},
          .run = RunCheck,
          .maxFiles = kAnyNumber},
         {.name = "import",

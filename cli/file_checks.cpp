@@ -3,11 +3,13 @@
 #include "analysis/analyse.h"
 #include "cli/cli_texts.h"
 #include "cli/json_text.h"
+#include "cli/parallel_map.h"
 #include "compiler/verify.h"
 #include "model/cp1252.h"
 #include "model/program_file.h"
 #include "model/visible_text.h"
 
+#include <optional>
 #include <string>
 
 namespace zunavrex {
@@ -33,40 +35,63 @@ std::string Json(const std::string& cp1252) {
     return JsonString(Cp1252ToUtf8(cp1252));
 }
 
+// What one file gives: the message said on the standard error when it could not be read, the
+// standard output's text, and whether it holds an error.
+struct FileReport {
+    std::optional<UserMessage> failure;
+    std::string out;
+    bool errors = false;
+};
+
 class Checker {
   public:
     Checker(const CommandLine& line, Terminal& terminal, bool verify, Format format)
         : line_(line), terminal_(terminal), verify_(verify), format_(format) {}
 
-    int Run() {
+    // The files are checked on `jobs` threads, each one's report written in the files' order,
+    // byte for byte as one after the other.
+    int Run(unsigned jobs) {
         if (format_ == Format::Json) terminal_.Utf8Text("[\n");
-        for (std::size_t k = 0; k < line_.files.size(); ++k) {
-            if (format_ == Format::Json && k > 0) terminal_.Utf8Text(",\n");
-            One(line_.files[k]);
-        }
+        ParallelInOrder<FileReport>(
+            line_.files.size(), jobs,
+            [this](std::size_t k) { return One(line_.files[k]); },
+            [this](std::size_t k, FileReport& report) { Take(k, report); });
         if (format_ == Format::Json) terminal_.Utf8Text("\n]\n");
         return unreadable_ ? 2 : errors_ ? 1 : 0;
     }
 
   private:
-    void One(const std::string& file) {
-        ProgramSet programs;
-        const Result loaded = LoadWholePrograms(programs, file);
-        if (!loaded.ok) {
+    void Take(std::size_t k, const FileReport& report) {
+        if (format_ == Format::Json && k > 0) terminal_.Utf8Text(",\n");
+        if (report.failure) {
             unreadable_ = true;
             // Said on the standard error in every format, so that a failed file shows on the
             // terminal even when the JSON goes to another program.
-            terminal_.Error(loaded.errors.front());
-            if (format_ != Format::Json) return;
-            terminal_.Utf8Text("{" + JsonFileMembers(file) +
-                               ",\"error\":" + JsonString(MessageLine(loaded.errors.front())) +
-                               (verify_ ? ",\"errors\":null" : "") + ",\"findings\":[]}");
-            return;
+            terminal_.Error(*report.failure);
+        }
+        errors_ = errors_ || report.errors;
+        terminal_.Utf8Text(report.out);
+    }
+
+    // Reads and judges one file; touches nothing but its own report, so that files can be
+    // checked at the same time.
+    FileReport One(const std::string& file) const {
+        FileReport report;
+        ProgramSet programs;
+        const Result loaded = LoadWholePrograms(programs, file);
+        if (!loaded.ok) {
+            report.failure = loaded.errors.front();
+            if (format_ != Format::Json) return report;
+            report.out = "{" + JsonFileMembers(file) +
+                         ",\"error\":" + JsonString(MessageLine(loaded.errors.front())) +
+                         (verify_ ? ",\"errors\":null" : "") + ",\"findings\":[]}";
+            return report;
         }
         if (verify_)
-            Verified(file, programs);
+            Verified(file, programs, report);
         else
-            Checked(file, programs);
+            Checked(file, programs, report);
+        return report;
     }
 
     // With several files in text, each line starts with its file's name.
@@ -74,10 +99,10 @@ class Checker {
         return line_.files.size() > 1 ? SeparatedFileName(file) + Separator() : std::string();
     }
 
-    void Checked(const std::string& file, const ProgramSet& programs) {
+    void Checked(const std::string& file, const ProgramSet& programs, FileReport& report) const {
         const std::vector<Finding> findings = AnalysePrograms(programs);
-        errors_ = errors_ || HasError(findings);
-        std::string out;
+        report.errors = HasError(findings);
+        std::string& out = report.out;
         switch (format_) {
         case Format::Text: {
             const std::string prefix = Prefix(file);
@@ -114,18 +139,16 @@ class Checker {
             out += "]}";
             break;
         }
-        terminal_.Utf8Text(out);
     }
 
-    void Verified(const std::string& file, const ProgramSet& programs) {
+    void Verified(const std::string& file, const ProgramSet& programs, FileReport& report) const {
         const VerifyResult result = Verify(programs);
-        errors_ = errors_ || result.ErrorCount > 0;
-        std::string out;
+        report.errors = result.ErrorCount > 0;
+        std::string& out = report.out;
         if (format_ != Format::Json) {
             const std::string prefix = Prefix(file);
             for (const std::string& text : result.lines)
                 AppendShownLine(out, prefix, text);
-            terminal_.Utf8Text(out);
             return;
         }
         out = "{" + JsonFileMembers(file) +
@@ -142,7 +165,6 @@ class Checker {
                    ",\"message\":" + Json(result.lines[k]) + '}';
         }
         out += "]}";
-        terminal_.Utf8Text(out);
     }
 
     const CommandLine& line_;
@@ -159,13 +181,20 @@ int CheckFiles(const CommandLine& line, Terminal& terminal, bool verify) {
     const int given =
         line.Has("--format=text") + line.Has("--format=json") + line.Has("--format=gcc");
     if (given > 1) {
+        terminal.ErrorText(cli_texts::OneFormatOnly() + "\n");
         terminal.ErrorText(cli_texts::Usage());
         return 2;
     }
     const Format format = line.Has("--format=json")  ? Format::Json
                           : line.Has("--format=gcc") ? Format::Gcc
                                                      : Format::Text;
-    return Checker(line, terminal, verify, format).Run();
+    const std::optional<long long> jobs = line.Number("-j");
+    if (jobs && *jobs == 0) {
+        terminal.ErrorText(cli_texts::Usage());
+        return 2;
+    }
+    return Checker(line, terminal, verify, format)
+        .Run(jobs ? static_cast<unsigned>(*jobs) : DefaultJobs());
 }
 
 } // namespace zunavrex

@@ -131,6 +131,7 @@ int RunUploadWithSettings(const CommandLine& line, Terminal& terminal, const Cli
     long long seconds = kDefaultTimeLimit;
     if (const auto number = line.Number("--timeout")) {
         if (*number == 0) {
+            terminal.ErrorText(cli_texts::TimeoutZero() + "\n");
             terminal.ErrorText(cli_texts::Usage());
             return 2;
         }

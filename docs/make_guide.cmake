@@ -1,7 +1,9 @@
-# Turns the guide's Markdown into one HTML page: cmark for the body (raw HTML kept, for the
-# headings' anchors), inside a page that says its encoding and title.
-#   cmake -DCMARK=cmark -DSOURCE=guide.md -DOUTPUT=guide.html -P make_guide.cmake
-execute_process(COMMAND ${CMARK} --unsafe ${SOURCE} OUTPUT_VARIABLE body RESULT_VARIABLE failed)
+# Turns the guide's GitHub-flavoured Markdown into one HTML page: cmark-gfm for the body, with
+# its tables (raw HTML kept, for the headings' anchors; a "<" that is text is written "\<" in
+# the guide), inside a page that says its encoding and title.
+#   cmake -DCMARK=cmark-gfm -DSOURCE=guide.md -DOUTPUT=guide.html -P make_guide.cmake
+execute_process(COMMAND ${CMARK} --unsafe --extension table ${SOURCE}
+                OUTPUT_VARIABLE body RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmark failed on ${SOURCE}")
 endif()

@@ -47,23 +47,28 @@ QString DuplicateStep() {
 }
 
 QString DeleteBlockStep(int lines) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Supprimer %1 lignes"), {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la suppression de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString CutBlockStep(int lines) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Couper %1 lignes"), {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la coupe de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString PasteBlockStep(int lines) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Coller %1 lignes"), {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le collage de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString MoveBlockStep(int lines) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Déplacer %1 lignes"), {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le déplacement de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString DuplicateBlockStep(int lines) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Dupliquer %1 lignes"), {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la duplication de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString ImportStep() {
@@ -71,7 +76,7 @@ QString ImportStep() {
 }
 
 QString RenameStep(const QString& from, const QString& to) {
-    return Fill(QT_TRANSLATE_NOOP("editor_texts", "Renommer le label %1 en %2"), {from, to});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le renommage du label %1 en %2"), {from, to});
 }
 
 } // namespace zunavrex::editor_texts

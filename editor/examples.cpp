@@ -11,17 +11,24 @@ namespace zunavrex {
 namespace {
 
 const QString kTitleLine = QStringLiteral("# titre: ");
+const QString kDescriptionLine = QStringLiteral("# description: ");
 
-// The title a text source gives in its comment lines; the text sources are UTF-8.
-QString TitleOf(const QString& source) {
+// The title and description a text source gives in its comment lines before its first
+// program; the text sources are UTF-8.
+void ReadHeading(const QString& source, Example& example) {
     QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QStringList description;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(kTitleLine)) return line.mid(kTitleLine.size()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) break;
+        if (line.startsWith(kTitleLine) && example.title.isEmpty())
+            example.title = line.mid(kTitleLine.size()).trimmed();
+        else if (line.startsWith(kDescriptionLine))
+            description << line.mid(kDescriptionLine.size()).trimmed();
+        else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            break;
     }
-    return {};
+    example.description = description.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -39,9 +46,11 @@ std::vector<Example> FindExamples(const QString& executableDir) {
     std::vector<Example> examples;
     for (const QFileInfo& file :
          dir.entryInfoList({QStringLiteral("*.pgm")}, QDir::Files | QDir::Readable, QDir::Name)) {
-        QString title = TitleOf(dir.filePath(file.completeBaseName() + QStringLiteral(".txt")));
-        if (title.isEmpty()) title = file.completeBaseName();
-        examples.push_back({title, file.absoluteFilePath()});
+        Example example;
+        ReadHeading(dir.filePath(file.completeBaseName() + QStringLiteral(".txt")), example);
+        if (example.title.isEmpty()) example.title = file.completeBaseName();
+        example.path = file.absoluteFilePath();
+        examples.push_back(std::move(example));
     }
     return examples;
 }

@@ -10,8 +10,9 @@
 namespace zunavrex {
 
 struct Example {
-    QString title; // from the "# titre: " line of its text source, else the file's name
-    QString path;  // the .pgm file
+    QString title;       // from the "# titre: " line of its text source, else the file's name
+    QString path;        // the .pgm file
+    QString description; // its source's "# description: " lines joined, or nothing
 };
 
 // The folder the examples are taken from: next to the executable when it exists there, else

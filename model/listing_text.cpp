@@ -651,9 +651,140 @@ std::string ListingErrorLine(int line, const ListingError& error) {
     return TextLineMessage(line, ListingErrorText(error));
 }
 
+namespace {
+
+// The blanks a word processor or a mail program writes (a non-breaking one before ":" in
+// French, thin ones, a tab), each as ' '; the invisible ones (zero-width, byte order mark) gone.
+std::string PlainBlanks(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view rest = utf8.substr(i);
+        const auto is = [&rest](std::string_view seq) { return rest.starts_with(seq); };
+        if (rest.front() == '\t') {
+            out += ' ';
+            i += 1;
+        } else if (is("\xC2\xA0")) {
+            out += ' ';
+            i += 2;
+        } else if (rest.size() >= 3 && rest[0] == '\xE2' && rest[1] == '\x80' &&
+                   ((static_cast<unsigned char>(rest[2]) >= 0x80 &&
+                     static_cast<unsigned char>(rest[2]) <= 0x8A) ||
+                    rest[2] == '\xAF')) {
+            out += ' ';
+            i += 3;
+        } else if (is("\xE2\x81\x9F") || is("\xE3\x80\x80")) {
+            out += ' ';
+            i += 3;
+        } else if (is("\xE2\x80\x8B") || is("\xEF\xBB\xBF") || is("\xE2\x81\xA0")) {
+            i += 3;
+        } else {
+            out += rest.front();
+            i += 1;
+        }
+    }
+    return out;
+}
+
+// A quoted reply's "> " (or "> > ", ">> "), taken off: no listing line starts with ">".
+std::string_view WithoutQuotePrefix(std::string_view s) {
+    for (;;) {
+        const std::string_view t = TrimLeft(s);
+        if (!t.starts_with('>')) return s;
+        s = t.substr(1);
+    }
+}
+
+std::string OneBlankEach(std::string_view s) {
+    std::string out;
+    for (const char c : TrimRight(TrimLeft(s))) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+// A text (Windows-1252, blanks plain and single) written as a person writes a listing line,
+// in the listing's own words where it can be: the action's words with or without their blank
+// before ":", "Arrêt", a wait's "ms" without brackets and its thousands apart.
+std::string AsListingWords(std::string s) {
+    struct Words {
+        std::string_view written; // the action's words before the ":"
+        std::string_view listing; // how the listing writes them, ":" and blank included
+    };
+    static constexpr Words kWords[] = {
+        {"Arr\xEAt", "Arret :"},    {"Arret", "Arret :"},        {"Roue libre", "Roue libre :"},
+        {"Moteur", "Moteur :"},      {"Attente", "Attente : "},   {"Appel sous pgm", "Appel sous pgm :"},
+        {"Saut en", "Saut en :"},    {"Label", "Label: "},        {"Pas \xE0 pas", "Pas \xE0 pas : "},
+    };
+    std::string_view rest;
+    const Words* found = nullptr;
+    for (const Words& w : kWords) {
+        std::string_view t = s;
+        if (!Eat(t, w.written)) continue;
+        t = TrimLeft(t);
+        if (!Eat(t, ":")) continue;
+        found = &w;
+        rest = TrimLeft(t);
+        break;
+    }
+    if (!found) return s;
+    std::string out(found->listing);
+    const bool motors = found->listing == kStop || found->listing == kFreewheel ||
+                        found->listing == kDcStart;
+    if (motors && !rest.empty()) out += ' ';
+    if (found->listing == kWait) {
+        // "2 000", "2000", then "ms" or "(ms)" with or without a blank before it.
+        std::string digits;
+        std::size_t i = 0;
+        while (i < rest.size() && ((rest[i] >= '0' && rest[i] <= '9') ||
+                                   (rest[i] == ' ' && !digits.empty() && i + 1 < rest.size() &&
+                                    rest[i + 1] >= '0' && rest[i + 1] <= '9')))
+            if (rest[i++] != ' ') digits += rest[i - 1];
+        std::string_view after = TrimLeft(rest.substr(i));
+        if (!digits.empty() && (Eat(after, "(ms)") || Eat(after, "ms"))) {
+            out += digits;
+            out += kDelayClose;
+            if (!after.empty()) out += ' ';
+            out += after;
+            return out;
+        }
+    }
+    out += rest;
+    return out;
+}
+
+// One pasted line (UTF-8, not blank) as a listing line, or why it does not read.
+std::variant<item, ListingError> ReadPastedLine(std::string_view utf8, std::int32_t number) {
+    const std::string_view line = WithoutQuotePrefix(utf8);
+    std::variant<item, ListingError> read;
+    const std::optional<std::string> asIs = Utf8ToCp1252(line);
+    if (asIs) read = ReadListingText(*asIs, number);
+    if (!asIs || std::holds_alternative<ListingError>(read)) {
+        const std::optional<std::string> plain = Utf8ToCp1252(PlainBlanks(line));
+        std::variant<item, ListingError> again;
+        if (plain) {
+            again = ReadListingText(AsListingWords(OneBlankEach(*plain)), number);
+        } else {
+            again = ListingError{ListingFault::Encoding, ShownUtf8(TrimLeft(line))};
+        }
+        // What did not read is named as it was written, where it can be shown.
+        if (std::holds_alternative<item>(again) || !asIs) read = std::move(again);
+    }
+    if (const item* it = std::get_if<item>(&read);
+        it && it->code == acWait && (it->delay < 1 || it->delay > 32767))
+        return ListingError{ListingFault::PastedDelay,
+                            asIs ? std::string(TrimRight(TrimLeft(*asIs))) : ShownUtf8(line)};
+    if (ListingError* error = std::get_if<ListingError>(&read);
+        error && error->fault == ListingFault::Delay)
+        error->fault = ListingFault::PastedDelay;
+    return read;
+}
+
+} // namespace
+
 ListingLines ReadListingLines(std::string_view utf8, std::int32_t firstNumber) {
     ListingLines result;
-    std::string cp1252;
     int lineNumber = 0;
     std::int32_t number = firstNumber;
     while (!utf8.empty()) {
@@ -662,20 +793,19 @@ ListingLines ReadListingLines(std::string_view utf8, std::int32_t firstNumber) {
         utf8 = end == std::string_view::npos ? std::string_view() : utf8.substr(end + 1);
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (TrimLeft(line).empty()) continue;
-        std::variant<item, ListingError> read;
-        if (const std::optional<std::string> converted = Utf8ToCp1252(line)) {
-            read = ReadListingText(*converted, number);
-        } else {
-            read = ListingError{ListingFault::Encoding, ShownUtf8(TrimLeft(line))};
-        }
-        if (const ListingError* error = std::get_if<ListingError>(&read)) {
-            result.lines.clear();
-            result.error = {ListingErrorLine(lineNumber, *error), PasteErrorCaption()};
-            return result;
+        if (TrimLeft(PlainBlanks(WithoutQuotePrefix(line))).empty()) continue;
+        std::variant<item, ListingError> read = ReadPastedLine(line, number);
+        if (ListingError* error = std::get_if<ListingError>(&read)) {
+            result.skipped.push_back({lineNumber, std::move(*error)});
+            continue;
         }
         result.lines.push_back(std::get<item>(read));
         ++number;
+    }
+    if (result.lines.empty() && !result.skipped.empty()) {
+        const SkippedLine& first = result.skipped.front();
+        result.error = {ListingErrorLine(first.line, first.error), PasteErrorCaption()};
+        return result;
     }
     result.ok = true;
     return result;

@@ -34,6 +34,7 @@ enum class ListingFault {
     Quote,         // a quoted label without its closing quote, or a bad escape
     Annotation,    // an annotation that is not one of the known fields with a fitting value
     Encoding,      // a character Windows-1252 cannot hold, or text that is not UTF-8
+    PastedDelay,   // a pasted wait outside the panel's 1 to 32767 ms
 };
 
 struct ListingError {
@@ -76,12 +77,22 @@ std::string ListingErrorText(const ListingError& error);
 // "ligne 12 : " + ListingErrorText: `line` counts the lines of the text read from 1.
 std::string ListingErrorLine(int line, const ListingError& error);
 
-// The lines that plain text holds (UTF-8, as pasted from an e-mail: listing texts one a line,
-// with or without "ligne:N ->", annotations allowed, CR LF or LF, blank lines skipped). The
-// lines are numbered firstNumber, firstNumber + 1, ... unless annotated. On the first line
-// that cannot be read, no lines and the message naming it (caption "Erreur de saisie").
+// The lines that plain text holds (UTF-8, as pasted from an e-mail or a word processor:
+// listing texts one a line, with or without "ligne:N ->", annotations allowed, CR LF or LF,
+// blank lines skipped). A line that does not read as it stands is read again as a person
+// writes it: after a quoted reply's "> ", with blanks of any kind (a non-breaking one before
+// ":") as one blank, "Arrêt" for "Arret", and a wait as "Attente : 2000 ms" or
+// "Attente : 2 000 (ms)". A wait reads only from 1 to 32767 ms, as the panel takes it. The
+// lines that read are numbered firstNumber, firstNumber + 1, ... unless annotated; the others
+// are skipped and named. Only when no line reads: no lines and the message naming the first
+// (caption "Erreur de saisie").
+struct SkippedLine {
+    int line = 0;       // counted from 1 in the text
+    ListingError error; // its text, Windows-1252
+};
 struct ListingLines {
     std::vector<item> lines;
+    std::vector<SkippedLine> skipped;
     bool ok = false;
     UserMessage error; // when not ok
 };

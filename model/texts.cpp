@@ -264,6 +264,7 @@ std::string ListingFaultText(ListingFault fault, const std::string& shown) {
         CatalogText("model_texts", "label entre guillemets mal fermé ou mal échappé dans « %1 »"),
         CatalogText("model_texts", "annotation incomprise dans « %1 »"),
         CatalogText("model_texts", "caractère que Windows-1252 ne connaît pas dans « %1 »"),
+        CatalogText("model_texts", "délai de 1 à 32767 ms attendu dans « %1 »"),
     };
     return FillText(texts[static_cast<int>(fault)], {shown});
 }

@@ -64,9 +64,13 @@ PdfOutcome WritePdf(const std::string& path, QPageLayout::Orientation orientatio
 }
 
 Result ExportProgramsToPdf(const ProgramSet& programs, const std::string& path) {
-    const PdfOutcome outcome = WritePdf(path, QPageLayout::Portrait, [&programs](QPrinter& p) {
-        return PrintAllPrograms(p, programs);
-    });
+    return ExportToPdf(path, QPageLayout::Portrait,
+                       [&programs](QPrinter& p) { return PrintAllPrograms(p, programs); });
+}
+
+Result ExportToPdf(const std::string& path, QPageLayout::Orientation orientation,
+                   const std::function<Result(QPrinter&)>& draw) {
+    const PdfOutcome outcome = WritePdf(path, orientation, draw);
     UserMessage m;
     switch (outcome.failed) {
     case PdfOutcome::Step::Done:

@@ -30,8 +30,12 @@ struct PdfOutcome {
 PdfOutcome WritePdf(const std::string& path, QPageLayout::Orientation orientation,
                     const std::function<Result(QPrinter&)>& draw);
 
-// The printout of every program (the editor's "Exporter en PDF ..."): a failure names the file
-// and its cause, the earlier file intact.
+// What `draw` paints, as a PDF at `path`: a failure names the file and its cause, the earlier
+// file intact.
+Result ExportToPdf(const std::string& path, QPageLayout::Orientation orientation,
+                   const std::function<Result(QPrinter&)>& draw);
+
+// The printout of every program (the editor's "Exporter en PDF ...").
 Result ExportProgramsToPdf(const ProgramSet& programs, const std::string& path);
 
 } // namespace zunavrex

@@ -223,70 +223,6 @@
         <translation>: </translation>
     </message>
     <message>
-        <source>Usage :
-  zunavrexc verify FICHIER.pgm... [--format=text|--format=json]
-  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
-  zunavrexc list FICHIER.pgm [-p N]
-  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
-  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
-  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
-  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
-                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
-                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]
-                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
-                    [--stack N] [--blocking-stepper]
-  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
-                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
-                  [--format=text|--format=csv|--format=json] [-o BILAN]
-                  [--pdf BILAN.pdf] [-j TACHES]
-  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
-                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
-                   [-t MODELE.hxx] [--force]
-  zunavrexc --help
-  zunavrexc --version
-N : numéro de programme, de 0 à 15.
-COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
-HEX, {port} pour le port série ; par défaut, celle des préférences de
-l&apos;éditeur.
-REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
-dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;éditeur.
-</source>
-        <translation>Usage:
-  zunavrexc verify FILE.pgm... [--format=text|--format=json]
-  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
-  zunavrexc list FILE.pgm [-p N]
-  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
-  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
-  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
-  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
-                     [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
-                     [--floor] [--floor-csv OUTPUT.csv] [--floor-svg OUTPUT.svg]
-                     [--floor-pdf OUTPUT.pdf] [--real-size] [--robot SETTINGS]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
-                    [--stack N] [--blocking-stepper]
-  zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
-                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
-                  [--format=text|--format=csv|--format=json] [-o REPORT]
-                  [--pdf REPORT.pdf] [-j JOBS]
-  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
-                   [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
-                   [-t TEMPLATE.hxx] [--force]
-  zunavrexc --help
-  zunavrexc --version
-N: program number, from 0 to 15.
-COMMAND: the programming tool and its arguments, {hex} for the HEX file,
-{port} for the serial port; by default, the one of the editor&apos;s
-preferences.
-SETTINGS: vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
-dc2=normal|inverse (any of them); by default, those of the editor&apos;s preferences.
-</translation>
-    </message>
-    <message>
         <source>Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie quand même)</source>
         <translation>The programs hold errors: they are not sent (--force sends them all the same)</translation>
     </message>
@@ -309,6 +245,126 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <message>
         <source>le texte n&apos;est pas en UTF-8</source>
         <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 ; vouliez-vous dire « %2 » ?</source>
+        <translation>%1; did you mean « %2 »?</translation>
+    </message>
+    <message>
+        <source>commande inconnue « %1 »</source>
+        <translation>unknown command « %1 »</translation>
+    </message>
+    <message>
+        <source>option « %1 » inconnue de la commande %2</source>
+        <translation>option « %1 » unknown to the command %2</translation>
+    </message>
+    <message>
+        <source>option « %1 » donnée deux fois</source>
+        <translation>option « %1 » given twice</translation>
+    </message>
+    <message>
+        <source>l&apos;option « %1 » attend une valeur</source>
+        <translation>the option « %1 » expects a value</translation>
+    </message>
+    <message>
+        <source>l&apos;option « %1 » attend un nombre de 0 à %2, pas « %3 »</source>
+        <translation>the option « %1 » expects a number from 0 to %2, not « %3 »</translation>
+    </message>
+    <message>
+        <source>valeur « %2 » inconnue pour l&apos;option « %1 »</source>
+        <translation>unknown value « %2 » for the option « %1 »</translation>
+    </message>
+    <message>
+        <source>nom de fichier vide</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>trop de fichiers pour la commande %1 : « %2 » en plus</source>
+        <translation>too many files for the command %1: « %2 » more</translation>
+    </message>
+    <message>
+        <source>fichier manquant pour la commande %1</source>
+        <translation>missing file for the command %1</translation>
+    </message>
+    <message>
+        <source>la commande %1 attend l&apos;option « %2 »</source>
+        <translation>the command %1 expects the option « %2 »</translation>
+    </message>
+    <message>
+        <source>une seule option --format=... à la fois</source>
+        <translation>only one --format=... option at a time</translation>
+    </message>
+    <message>
+        <source>l&apos;option « --timeout » attend un nombre de secondes plus grand que 0</source>
+        <translation>the option « --timeout » expects a number of seconds greater than 0</translation>
+    </message>
+    <message>
+        <source>Usage :
+  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]
+  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
+  zunavrexc list FICHIER.pgm [-p N]
+  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
+  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
+                  [-j TACHES]
+  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
+  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
+                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]
+                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
+                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
+                  [--format=text|--format=csv|--format=json] [-o BILAN]
+                  [--pdf BILAN.pdf] [-j TACHES]
+  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
+                   [-t MODELE.hxx] [--force]
+  zunavrexc --help
+  zunavrexc --version
+N : numéro de programme, de 0 à 15.
+TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.
+COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
+HEX, {port} pour le port série ; par défaut, celle des préférences de
+l&apos;éditeur.
+REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;éditeur.
+</source>
+        <translation>Usage:
+  zunavrexc verify FILE.pgm... [--format=text|--format=json] [-j JOBS]
+  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
+  zunavrexc list FILE.pgm [-p N]
+  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
+  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
+                  [-j JOBS]
+  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
+  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
+  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
+                     [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
+                     [--floor] [--floor-csv OUTPUT.csv] [--floor-svg OUTPUT.svg]
+                     [--floor-pdf OUTPUT.pdf] [--real-size] [--robot SETTINGS]
+  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+  zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
+                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
+                  [--format=text|--format=csv|--format=json] [-o REPORT]
+                  [--pdf REPORT.pdf] [-j JOBS]
+  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
+                   [-t TEMPLATE.hxx] [--force]
+  zunavrexc --help
+  zunavrexc --version
+N: program number, from 0 to 15.
+JOBS: number of files read and judged at once; by default, one per core.
+COMMAND: the programming tool and its arguments, {hex} for the HEX file,
+{port} for the serial port; by default, the one of the editor&apos;s
+preferences.
+SETTINGS: vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+dc2=normal|inverse (any of them); by default, those of the editor&apos;s preferences.
+</translation>
     </message>
 </context>
 <context>
@@ -517,32 +573,32 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
         <translation>duplication</translation>
     </message>
     <message>
-        <source>Supprimer %1 lignes</source>
-        <translation>Delete %1 lines</translation>
-    </message>
-    <message>
-        <source>Couper %1 lignes</source>
-        <translation>Cut %1 lines</translation>
-    </message>
-    <message>
-        <source>Coller %1 lignes</source>
-        <translation>Paste %1 lines</translation>
-    </message>
-    <message>
-        <source>Déplacer %1 lignes</source>
-        <translation>Move %1 lines</translation>
-    </message>
-    <message>
-        <source>Dupliquer %1 lignes</source>
-        <translation>Duplicate %1 lines</translation>
-    </message>
-    <message>
         <source>l&apos;importation</source>
         <translation>import</translation>
     </message>
     <message>
-        <source>Renommer le label %1 en %2</source>
-        <translation>Rename the label %1 to %2</translation>
+        <source>la suppression de %1 lignes</source>
+        <translation>deleting %1 lines</translation>
+    </message>
+    <message>
+        <source>la coupe de %1 lignes</source>
+        <translation>cutting %1 lines</translation>
+    </message>
+    <message>
+        <source>le collage de %1 lignes</source>
+        <translation>pasting %1 lines</translation>
+    </message>
+    <message>
+        <source>le déplacement de %1 lignes</source>
+        <translation>moving %1 lines</translation>
+    </message>
+    <message>
+        <source>la duplication de %1 lignes</source>
+        <translation>duplicating %1 lines</translation>
+    </message>
+    <message>
+        <source>le renommage du label %1 en %2</source>
+        <translation>renaming the label %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -903,6 +959,10 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
         <source>Noter les fichiers d&apos;un dossier face à une référence et à des attentes</source>
         <translation>Grade the files of a folder against a reference and expectations</translation>
     </message>
+    <message>
+        <source>&amp;Bienvenue</source>
+        <translation>&amp;Welcome</translation>
+    </message>
 </context>
 <context>
     <name>model_texts</name>
@@ -1217,6 +1277,10 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <message>
         <source>Erreur d&apos;ouverture du fichier</source>
         <translation>Error opening the file</translation>
+    </message>
+    <message>
+        <source>délai de 1 à 32767 ms attendu dans « %1 »</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1876,10 +1940,6 @@ Do you really want to quit without saving?</translation>
         <translation>Programming command</translation>
     </message>
     <message>
-        <source>{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
-        <translation>{hex}: the programs&apos; HEX file, {port}: the serial port. For example: avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
-    </message>
-    <message>
         <source>&amp;Port série :</source>
         <translation>Serial &amp;port:</translation>
     </message>
@@ -2121,6 +2181,106 @@ Send them to the robot all the same?</translation>
         <source>DC&amp;%1 : « + » fait avancer le robot</source>
         <translation>DC&amp;%1: « + » drives the robot forward</translation>
     </message>
+    <message>
+        <source>« Fichier &gt; Exporter en PDF ... » écrit les mêmes pages dans un fichier PDF, que vous pourrez imprimer depuis une autre machine.</source>
+        <translation>« File &gt; Export as PDF ... » writes the same pages into a PDF file, which you can print from another machine.</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF ...</source>
+        <translation>Export as PDF ...</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas été modifié.</source>
+        <translation>The file was not changed.</translation>
+    </message>
+    <message>
+        <source>Les lignes lues avant l&apos;endroit où le fichier n&apos;est plus lisible sont affichées ; le fichier n&apos;a pas été modifié. « Enregistrer sous ... » les garde dans un autre fichier.</source>
+        <translation>The lines read before the place where the file stops being readable are shown; the file was not changed. « Save as ... » keeps them in another file.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Préférences ...</source>
+        <translation>&amp;Preferences ...</translation>
+    </message>
+    <message>
+        <source>%1%2 — Zunavrex</source>
+        <translation>%1%2 — Zunavrex</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>Exemple ouvert : %1</source>
+        <translation>Example opened: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Monter les lignes</source>
+        <translation>Move the lines &amp;up</translation>
+    </message>
+    <message>
+        <source>&amp;Descendre les lignes</source>
+        <translation>Move the lines &amp;down</translation>
+    </message>
+    <message>
+        <source>%1-programme-%2</source>
+        <translation>%1-program-%2</translation>
+    </message>
+    <message>
+        <source>simulation</source>
+        <translation>simulation</translation>
+    </message>
+    <message>
+        <source>Nouveaux programmes, vides</source>
+        <translation>New programs, empty</translation>
+    </message>
+    <message>
+        <source>Revenu à l&apos;état enregistré</source>
+        <translation>Back to the saved state</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> ...</source>
+        <translation> ...</translation>
+    </message>
+    <message>
+        <source>1 ligne collée</source>
+        <translation>1 line pasted</translation>
+    </message>
+    <message>
+        <source>1 ligne ignorée</source>
+        <translation>1 line skipped</translation>
+    </message>
+    <message>
+        <source>%1 lignes ignorées</source>
+        <translation>%1 lines skipped</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : </source>
+        <translation>{hex}: the programs&apos; HEX file, {port}: the serial port. For example: </translation>
+    </message>
+    <message>
+        <source>avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
+        <translation>avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
+    </message>
 </context>
 <context>
     <name>upload_texts</name>
@@ -2195,6 +2355,10 @@ Send them to the robot all the same?</translation>
     <message>
         <source>Aucun port série n&apos;est présent : vérifiez que le robot est branché</source>
         <translation>No serial port is present: check that the robot is plugged in</translation>
+    </message>
+    <message>
+        <source>Aucune commande de programmation n&apos;est réglée : indiquez dans Outils &gt; Préférences ... (le bouton « Préférences ... » ci-dessous) la ligne qui lance l&apos;outil de programmation du robot, avec {hex} à la place du fichier HEX et {port} à la place du port série, par exemple : avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
+        <translation>No programming command is set: give in Tools &gt; Preferences ... (the « Preferences ... » button below) the line that starts the robot&apos;s programming tool, with {hex} in place of the HEX file and {port} in place of the serial port, for example: avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
     </message>
 </context>
 </TS>

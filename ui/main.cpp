@@ -25,11 +25,12 @@ int main(int argc, char* argv[]) {
     form1.UseSettings(&settings);
 
     form1.show();
-    // Asked first, before anything else writes the settings.
-    form1.OfferWelcome(settings);
+    const QStringList args = QApplication::arguments();
+    // Asked first, before anything else writes the settings; not when a file was named, which
+    // the user came to see.
+    if (args.size() <= 1) form1.OfferWelcome(settings);
     form1.UseRecovery(editor.RecoveryFileUsed());
     const bool recovered = form1.OfferRecovery();
-    const QStringList args = QApplication::arguments();
     if (args.size() > 1 && !recovered) form1.OpenFile(args.at(1));
     return QApplication::exec();
 }

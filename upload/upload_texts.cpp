@@ -24,6 +24,16 @@ UserMessage NoProgrammerMessage() {
         "avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i"));
 }
 
+UserMessage NoProgrammerInEditorMessage() {
+    return UploadMessage(CatalogText(
+        "upload_texts",
+        "Aucune commande de programmation n'est réglée : indiquez dans Outils > Préférences ... "
+        "(le bouton « Préférences ... » ci-dessous) la ligne qui lance l'outil de programmation du "
+        "robot, avec {hex} à la place du fichier HEX et "
+        "{port} à la place du port série, par exemple : "
+        "avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i"));
+}
+
 UserMessage UnclosedQuoteMessage(const std::string& line) {
     return UploadMessage(
         CatalogText("upload_texts", "La commande de programmation a un guillemet non fermé"), line);

@@ -11,6 +11,8 @@ namespace zunavrex {
 
 // A program, port or command line they name is in `file`, as given.
 UserMessage NoProgrammerMessage(); // what to set, with an example line
+// The same in the editor, whose upload window opens the preferences with a button.
+UserMessage NoProgrammerInEditorMessage();
 UserMessage UnclosedQuoteMessage(const std::string& line);
 UserMessage NoHexPlaceholderMessage(); // the tool would not get the file
 UserMessage NoPortMessage();           // {port} in the command, no port given

@@ -142,6 +142,76 @@ TEST_F(CheckCommandTest, ExitStatusOverTheFiles) {
         EXPECT_EQ(Exec(c.args).code, c.code) << c.args[0] << " " << c.args[1];
 }
 
+// With several jobs the files are read and judged at the same time, but the standard output,
+// the standard error (their messages in between) and the exit status are those of one job, over
+// sets of files that mix sound ones, errors, and files that cannot be read (absent, a folder,
+// cut short, not a program file), many more files than jobs, and fewer.
+TEST_F(CheckCommandTest, SeveralJobsWriteWhatOneJobWrites) {
+    const std::string good = Save("bon.pgm", WorkedExample());
+    const std::string bad = Save("faux.pgm", WithAnError());
+    const std::string library = Save("bibliotheque.pgm", Library());
+    const std::string undefined = Save("indefini.pgm", UndefinedCall());
+    const std::string missing = dir.File("absent.pgm");
+    const std::string folder = dir.File("dossier.pgm");
+    std::filesystem::create_directory(folder);
+    const std::string whole = ReadAll(bad);
+    const std::string cut = dir.File("coupe.pgm");
+    WriteAll(cut, whole.substr(0, whole.size() - 10));
+    const std::string text = dir.File("texte.pgm");
+    WriteAll(text, "pas un programme\n");
+    std::vector<std::string> many;
+    for (int k = 0; k < 40; ++k)
+        many.push_back(std::vector<std::string>{good, bad, library, undefined, missing,
+                                                folder, cut, text}[k % 8]);
+    const std::vector<std::vector<std::string>> sets = {
+        {good},
+        {missing},
+        {good, bad},
+        {missing, folder, cut, text},
+        {bad, missing, good, cut, library, undefined, folder, text},
+        many,
+    };
+    for (const std::string command : {"check", "verify"}) {
+        for (const std::string format : {"", "--format=text", "--format=json", "--format=gcc"}) {
+            if (command == "verify" && format == "--format=gcc") continue;
+            for (const std::vector<std::string>& files : sets) {
+                std::vector<std::string> args = {command};
+                if (!format.empty()) args.push_back(format);
+                args.insert(args.end(), files.begin(), files.end());
+                std::vector<std::string> one = args;
+                one.insert(one.begin() + 1, {"-j", "1"});
+                const Outcome expected = Exec(one);
+                for (const std::vector<std::string>& jobs :
+                     std::vector<std::vector<std::string>>{{"-j", "3"}, {"-j", "16"}, {}}) {
+                    std::vector<std::string> several = args;
+                    several.insert(several.end(), jobs.begin(), jobs.end());
+                    SCOPED_TRACE(command + " " + format + " " + std::to_string(files.size()) +
+                                 " files, " + (jobs.empty() ? "default jobs" : jobs[1]));
+                    const Outcome r = Exec(several);
+                    EXPECT_EQ(r.code, expected.code);
+                    EXPECT_EQ(r.out, expected.out);
+                    EXPECT_EQ(r.err, expected.err);
+                }
+            }
+        }
+    }
+    // The exit status of one job, which the other cases hold the rest to.
+    EXPECT_EQ(Exec({"check", "-j", "1", good, library}).code, 0);
+    EXPECT_EQ(Exec({"check", "-j", "1", good, bad}).code, 1);
+    EXPECT_EQ(Exec({"check", "-j", "1", bad, missing}).code, 2);
+}
+
+TEST_F(CheckCommandTest, JobsAreAPositiveNumber) {
+    const std::string good = Save("bon.pgm", WorkedExample());
+    for (const std::string jobs : {"0", "-1", "deux", "", "99999"}) {
+        SCOPED_TRACE(jobs);
+        const Outcome r = Exec({"check", "-j", jobs, good});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
 TEST_F(CheckCommandTest, CheckAsJsonParsesBack) {
     const std::string good = Save("bon.pgm", WorkedExample());
     const std::string bad = Save("faux.pgm", WithAnError());

@@ -436,7 +436,35 @@ TEST_F(ZunavrexcTest, BadArgumentsGiveTheUsage) {
         const Outcome r = Exec(args);
         EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, CliUsage());
+        EXPECT_TRUE(r.err.ends_with(CliUsage())) << r.err;
+        // What is wrong comes first, on a line of its own; no arguments at all, the usage alone.
+        EXPECT_EQ(r.err == CliUsage(), args.empty()) << r.err;
+    }
+}
+
+// What is wrong, said before the usage.
+TEST_F(ZunavrexcTest, BadArgumentsSayWhatIsWrongFirst) {
+    const std::string pgm = Save("a.pgm", WorkedExample());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"chek", pgm}, "commande inconnue « chek » ; vouliez-vous dire « check » ?"},
+        {{"inconnu", pgm}, "commande inconnue « inconnu »"},
+        {{"compile", pgm}, "la commande compile attend l'option « -o »"},
+        {{"compile", pgm, "-o"}, "l'option « -o » attend une valeur"},
+        {{"list", pgm, "-p", "16"}, "l'option « -p » attend un nombre de 0 à 15, pas « 16 »"},
+        {{"list", pgm, "--csv", "x.csv"}, "option « --csv » inconnue de la commande list"},
+        {{"check", pgm, "--format=jsn"},
+         "option « --format=jsn » inconnue de la commande check ; vouliez-vous dire "
+         "« --format=json » ?"},
+        {{"check", pgm, "--format=json", "--format=gcc"}, "une seule option --format=... à la fois"},
+        {{"verify"}, "fichier manquant pour la commande verify"},
+        {{"list", pgm, pgm}, "trop de fichiers pour la commande list : « " + pgm + " » en plus"},
+        {{"list", pgm, "-p", "1", "-p", "2"}, "option « -p » donnée deux fois"},
+        {{"chek\x1B[2J"}, "commande inconnue « chek\\x1B[2J »"},
+    };
+    for (const auto& [args, said] : cases) {
+        const Outcome r = Exec(args);
+        EXPECT_EQ(r.code, 2) << said;
+        EXPECT_EQ(r.err, said + "\n" + CliUsage());
     }
 }
 
@@ -483,7 +511,8 @@ TEST_P(BadArgumentsTest, UsageOnStderrExitTwo) {
     const Outcome r = RunInProcess(args, context);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, CliUsage());
+    EXPECT_TRUE(r.err.ends_with(CliUsage())) << r.err;
+    EXPECT_EQ(r.err == CliUsage(), GetParam().empty()) << r.err;
     EXPECT_EQ(printed, 0);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.pgm"});
 }

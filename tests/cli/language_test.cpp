@@ -49,8 +49,8 @@ TEST_F(LanguageTest, EnglishMessagesForATableOfFailures) {
         std::string err; // the whole standard error, or its start when it ends in "..."
     };
     const Case cases[] = {
-        {{}, 2, "Usage:\n  zunavrexc verify FILE.pgm... [--format=text|--format=json]\n..."},
-        {{"frobnicate"}, 2, "Usage:\n..."},
+        {{}, 2, "Usage:\n  zunavrexc verify FILE.pgm... [--format=text|--format=json]..."},
+        {{"frobnicate"}, 2, "unknown command « frobnicate »\nUsage:\n..."},
         {{"verify", missing}, 2, "Cannot open the file: " + missing + ": no such file or folder\n"},
         {{"verify", bad}, 2, "The file's content is not coherent: " + bad + "\n"},
         {{"compile", bad, "-o", bad},

@@ -188,7 +188,9 @@ TEST(SimulateArguments, RefusedWithTheUsage) {
     for (const auto& args : refused) {
         std::ostringstream out, err;
         EXPECT_EQ(RunCli(args, out, err, {}), 2) << args.back();
-        EXPECT_EQ(err.str(), CliUsage());
+        // What is wrong, on a line before the usage.
+        EXPECT_TRUE(err.str().ends_with(CliUsage())) << err.str();
+        EXPECT_GT(err.str().size(), CliUsage().size() + 1) << args.back();
     }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The HTML guide as built: every heading has an anchor that its contents list links to, every
-link inside the page lands on an anchor, every picture and linked file is there, and every
-command of the manual pages' synopsis is in the guide.
+link inside the page lands on an anchor, every picture and linked file is there, every
+command of the manual pages' synopsis is in the guide, its tables are tables (no "| ... |"
+line left as text), and every placeholder the Markdown writes ("\\<X>") shows as text.
 
-    guide_test.py GUIDE.html ZUNAVREXC MANPAGE...
+    guide_test.py GUIDE.html GUIDE.md ZUNAVREXC MANPAGE...
 """
 import html.parser
 import os
@@ -22,9 +23,19 @@ class Page(html.parser.HTMLParser):
         self._heading = None
         self._contents_depth = 0  # >0 inside the list that follows the "sommaire" heading
         self._after_contents_heading = False
+        self.tags = set()
+        self.tables = 0
+        self.text_lines = []  # the lines of text outside code
+        self._code_depth = 0
+        self.text = ""
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
+        self.tags.add(tag)
+        if tag == "table":
+            self.tables += 1
+        if tag in ("pre", "code"):
+            self._code_depth += 1
         if re.fullmatch(r"h[1-6]", tag):
             self._heading = [int(tag[1]), None, ""]
         if tag == "a" and "name" in a:
@@ -40,6 +51,8 @@ class Page(html.parser.HTMLParser):
             self._after_contents_heading = False
 
     def handle_endtag(self, tag):
+        if tag in ("pre", "code") and self._code_depth:
+            self._code_depth -= 1
         if self._heading is not None and tag == f"h{self._heading[0]}":
             self.headings.append(tuple(self._heading))
             self._after_contents_heading = self._heading[1] == "sommaire"
@@ -48,12 +61,15 @@ class Page(html.parser.HTMLParser):
             self._contents_depth -= 1
 
     def handle_data(self, data):
+        self.text += data
+        if not self._code_depth:
+            self.text_lines.extend(data.splitlines())
         if self._heading is not None:
             self._heading[2] += data
 
 
 def main():
-    guide, zunavrexc, manpages = sys.argv[1], sys.argv[2], sys.argv[3:]
+    guide, source, zunavrexc, manpages = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     page = Page()
     with open(guide, encoding="utf-8") as f:
         text = f.read()
@@ -77,6 +93,25 @@ def main():
     for src in page.images:
         if not src or not os.path.isfile(os.path.join(os.path.dirname(guide), src)):
             faults.append(f"missing picture: {src}")
+    # The tags a Markdown page is made of; any other is a "<word>" of the text taken as a tag.
+    known = {"html", "head", "meta", "title", "body", "a", "p", "h1", "h2", "h3", "h4", "h5", "h6",
+             "ul", "ol", "li", "strong", "em", "code", "pre", "img", "table", "thead", "tbody",
+             "tr", "th", "td", "blockquote", "hr", "br"}
+    for tag in sorted(page.tags - known):
+        faults.append(f"a text taken as a tag: <{tag}>")
+    for line in page.text_lines:
+        if re.fullmatch(r"\s*\|.*\|\s*", line):
+            faults.append(f"a table left as text: {line.strip()}")
+    with open(source, encoding="utf-8") as f:
+        markdown = f.read()
+    written = len(re.findall(r"^\|? *:?-+:? *\|", markdown, re.M))
+    if page.tables < written:
+        faults.append(f"{page.tables} tables in the page for {written} in the guide")
+    for placeholder in sorted(set(re.findall(r"\\<(\w+)>", markdown))):
+        wanted = len(re.findall(r"\\<" + placeholder + ">", markdown))
+        shown = page.text.count(f"<{placeholder}>")
+        if shown != wanted:
+            faults.append(f"<{placeholder}> shown {shown} times, written {wanted} times")
     usage = subprocess.run([zunavrexc, "--help"], capture_output=True, text=True).stdout
     for command in sorted(set(re.findall(r"^  zunavrexc (\w+)", usage, re.M))):
         if f"zunavrexc {command}" not in text:

@@ -78,12 +78,12 @@ class EditorSessionTest : public QObject {
             << std::vector<std::int32_t>{1, 3, 4, 5} << 6 << std::vector<int>{1} << 1;
         QTest::newRow("delete a block") << Verb([](EditorSession& s) {
             s.RemoveLines(3, {0, 2, 3}, EditorSession::Removal::Delete);
-        }) << QStringLiteral("Supprimer 3 lignes")
+        }) << QStringLiteral("la suppression de 3 lignes")
                                         << Lines{20, 50} << std::vector<std::int32_t>{2, 5} << 6
                                         << std::vector<int>{0, 2, 3} << 0;
         QTest::newRow("cut a block") << Verb([](EditorSession& s) {
             s.RemoveLines(3, {3, 4}, EditorSession::Removal::Cut);
-        }) << QStringLiteral("Couper 2 lignes")
+        }) << QStringLiteral("la coupe de 2 lignes")
                                      << Lines{10, 20, 30} << std::vector<std::int32_t>{1, 2, 3} << 6
                                      << std::vector<int>{3, 4} << 3;
         QTest::newRow("replace a line keeps its number")
@@ -98,7 +98,7 @@ class EditorSessionTest : public QObject {
             << Verb([](EditorSession& s) {
                    s.MoveLines(3, {0, 2}, 1);
                })
-            << QStringLiteral("Déplacer 2 lignes") << Lines{20, 10, 30, 40, 50}
+            << QStringLiteral("le déplacement de 2 lignes") << Lines{20, 10, 30, 40, 50}
             << std::vector<std::int32_t>{2, 1, 3, 4, 5} << 6 << std::vector<int>{0, 2} << 0;
         QTest::newRow("paste one line numbers it") << Verb([](EditorSession& s) {
             QCOMPARE(s.InsertLines(3, 5, {Wait(60, 40)}, EditorSession::Insertion::Paste), 5);
@@ -111,7 +111,7 @@ class EditorSessionTest : public QObject {
                                           EditorSession::Insertion::Paste),
                             5);
                })
-            << QStringLiteral("Coller 2 lignes") << Lines{10, 20, 30, 40, 50, 60, 70}
+            << QStringLiteral("le collage de 2 lignes") << Lines{10, 20, 30, 40, 50, 60, 70}
             << std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7} << 8 << std::vector<int>{4} << 4;
         QTest::newRow("duplicate a block")
             << Verb([](EditorSession& s) {
@@ -119,7 +119,7 @@ class EditorSessionTest : public QObject {
                                           EditorSession::Insertion::Duplicate),
                             2);
                })
-            << QStringLiteral("Dupliquer 2 lignes") << Lines{10, 20, 10, 20, 30, 40, 50}
+            << QStringLiteral("la duplication de 2 lignes") << Lines{10, 20, 10, 20, 30, 40, 50}
             << std::vector<std::int32_t>{1, 2, 6, 7, 3, 4, 5} << 8 << std::vector<int>{1} << 1;
         QTest::newRow("duplicate one line")
             << Verb([](EditorSession& s) {

@@ -228,17 +228,88 @@ TEST(ListingLinesTest, PlainTextFromAnEmailMakesItsLines) {
     EXPECT_EQ(got.lines[3], Numbered(End(), 33));
 }
 
-TEST(ListingLinesTest, TheFirstBadLineIsNamedAndNothingIsMade) {
-    const ListingLines bad = ReadListingLines("Fin\n\nMoteur DC1\nArret\n", 1);
+TEST(ListingLinesTest, TheFirstBadLineIsNamedAndNothingIsMadeWhenNoLineReads) {
+    const ListingLines bad = ReadListingLines("Bonjour\n\nMoteur DC1\nArret\n", 1);
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(bad.lines.empty());
-    EXPECT_EQ(Cp1252ToUtf8(bad.error.text), "ligne 3 : action inconnue « Moteur DC1 »");
+    EXPECT_EQ(Cp1252ToUtf8(bad.error.text), "ligne 1 : action inconnue « Bonjour »");
     EXPECT_EQ(Cp1252ToUtf8(bad.error.caption), "Erreur de saisie");
 
     const ListingLines emoji = ReadListingLines("Label: \xF0\x9F\x98\x80x", 1);
     EXPECT_FALSE(emoji.ok);
     EXPECT_EQ(Cp1252ToUtf8(emoji.error.text),
               "ligne 1 : caractère que Windows-1252 ne connaît pas dans « Label: ????x »");
+}
+
+// What people paste from an e-mail or a word processor: the lines that read, as the listing
+// would write them, and the lines skipped (counted from 1 in the text).
+struct PastedCase {
+    const char* name;
+    std::string text; // UTF-8
+    std::vector<item> lines;
+    std::vector<int> skipped;
+    std::string error; // when no line reads
+};
+
+TEST(ListingLinesTest, PastedTextsReadAsPeopleWriteThem) {
+    const std::string nbsp = "\xC2\xA0";     // before ":" in French typography
+    const std::string narrow = "\xE2\x80\xAF"; // the narrow one, which Windows-1252 lacks
+    const PastedCase cases[] = {
+        {"non-breaking blanks", "Arret" + nbsp + ": DC1\nMoteur" + narrow + ": DC1(+)" + nbsp + "DC2(-)",
+         {Stop(true, false, false), DcStart(1, 1, 1, 0)}, {}, ""},
+        {"the accent", "Arr\xC3\xAAt : DC1 DC2 Pas \xC3\xA0 pas", {Stop(true, true, true)}, {}, ""},
+        {"ms without brackets", "Attente : 2000 ms\nAttente: 2000ms", {Wait(2000), Wait(2000)}, {}, ""},
+        {"thousands apart", "Attente : 2 000 (ms)\nAttente : 2" + nbsp + "000 ms", {Wait(2000), Wait(2000)},
+         {}, ""},
+        {"two blanks between motors", "Arret :  DC1   DC2\nMoteur :  DC1(-)\tDC2(+)",
+         {Stop(true, true, false), DcStart(1, 0, 1, 1)}, {}, ""},
+        {"quoted reply", "> Attente : 500 (ms)\n> > Fin\n>\n>> Fin", {Wait(500), End(), End()}, {}, ""},
+        {"a labels' blanks kept when it reads as it is", "Label: A  B", {Label("A  B")}, {}, ""},
+        {"label with a blank before the colon", "Label : DEBUT", {Label("DEBUT")}, {}, ""},
+        {"an e-mail", "Bonjour Monsieur,\n\nVoici le programme :\nMoteur : DC1(+)\nAttente : 1 000 ms\n"
+                      "Arr\xC3\xAAt : DC1\nFin\nCordialement,",
+         {DcStart(1, 1, 0, 0), Wait(1000), Stop(true, false, false), End()}, {1, 3, 8}, ""},
+        {"a wait the panel refuses", "Attente : 0 (ms)\nAttente : 32768 (ms)\nAttente : 32767 (ms)",
+         {Wait(32767)}, {1, 2}, ""},
+        {"only a greeting", "Bonjour Monsieur,\n", {}, {1},
+         "ligne 1 : action inconnue « Bonjour Monsieur, »"},
+        {"only waits out of range", "Attente : 40000 ms", {}, {1},
+         "ligne 1 : délai de 1 à 32767 ms attendu dans « Attente : 40000 ms »"},
+    };
+    for (const PastedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListingLines got = ReadListingLines(c.text, 5);
+        std::vector<item> wanted = c.lines;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            wanted[i].number = static_cast<std::int32_t>(5 + i);
+        EXPECT_EQ(got.lines, wanted);
+        std::vector<int> skipped;
+        for (const SkippedLine& line : got.skipped)
+            skipped.push_back(line.line);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(got.ok, c.error.empty());
+        if (!c.error.empty()) {
+            EXPECT_EQ(Cp1252ToUtf8(got.error.text), c.error);
+        }
+    }
+}
+
+// The text form's reader keeps its own words: what the paste reads leniently, an import
+// refuses as it always did, and a wait of 0 or more than 32767 ms still reads there.
+TEST(ListingLinesTest, TheTextFormKeepsItsStrictReading) {
+    for (const std::string line : {"Arr\xC3\xAAt : DC1", "Attente : 2000 ms", "> Fin"}) {
+        ProgramSet programs;
+        EXPECT_FALSE(ReadTextForm("# Zunavrex programmes 1\nProgramme n\xC2\xB0" "0\n" + line + "\n",
+                                  programs)
+                         .ok)
+            << line;
+    }
+    ProgramSet programs;
+    ASSERT_TRUE(ReadTextForm("# Zunavrex programmes 1\nProgramme n\xC2\xB0" "0\nAttente : 0 (ms)\n"
+                             "Attente : 4294967295 (ms)\n",
+                             programs)
+                    .ok);
+    EXPECT_EQ(programs.Items(0)[1].delay, 4294967295u);
 }
 
 ProgramSet RandomSet(std::mt19937& rng, int lines) {

@@ -125,6 +125,9 @@ complete_line() {
 [ "$(complete_line compile a.pgm -)" = "-o -t" ] || fail "completion of compile's options"
 [ "$(complete_line compile a.pgm -o x.hex -)" = "-t" ] || fail "completion of the option left"
 [ "$(complete_line list a.pgm -p 1)" = "1 10 11 12 13 14 15" ] || fail "completion of -p"
+# Each of check's formats is a word of its own.
+[ "$(complete_line check a.pgm --fo)" = "--format=text --format=json --format=gcc" ] ||
+  fail "completion of the formats: '$(complete_line check a.pgm --fo)'"
 # simulate's usage goes on over a second line.
 [ "$(complete_line simulate a.pgm --cs)" = "--csv" ] || fail "completion of a continued usage"
 

@@ -79,9 +79,22 @@ TEST(GradePdf, TheClassTableFirstThenAPagePerFile) {
     EXPECT_TRUE(first.contains("1 fichier sur 3 conforme")) << first.join('\n').toStdString();
     const QString dirName = QString::fromStdString(classe);
     EXPECT_EQ(row(0, "Fichier"), "Fichier | Conformes | Résultats par programme");
-    EXPECT_EQ(row(0, dirName + "/alice.pgm"), dirName + "/alice.pgm | 1/1 | 0 : conforme");
-    EXPECT_EQ(row(0, dirName + "/bruno.pgm"), dirName + "/bruno.pgm | 0/1 | 0 : différent");
-    EXPECT_EQ(row(0, dirName + "/chloe.pgm"), dirName + "/chloe.pgm | 0/1 | 0 : illisible");
+    // A file's row without its first cell, the path, which a long one (a deep temporary
+    // folder) fills only in part, its end kept after "...".
+    const auto fileRow = [&](const QString& name) {
+        const QString path = dirName + "/" + name;
+        for (const PdfLine& l : all) {
+            if (l.page != 0 || !l.text.endsWith("/" + name)) continue;
+            EXPECT_TRUE(l.text == path ||
+                        (l.text.startsWith("...") && path.endsWith(l.text.mid(3))))
+                << l.text.toStdString();
+            return row(0, l.text).mid(l.text.size() + 3);
+        }
+        return QString();
+    };
+    EXPECT_EQ(fileRow("alice.pgm"), "1/1 | 0 : conforme");
+    EXPECT_EQ(fileRow("bruno.pgm"), "0/1 | 0 : différent");
+    EXPECT_EQ(fileRow("chloe.pgm"), "0/1 | 0 : illisible");
     // Alice's page, Bruno's over more than one, Chloé's last.
     ASSERT_GE(text.pageHeights.size(), 5u);
     EXPECT_EQ(onPage(1).first(), "Fichier : " + dirName + "/alice.pgm");

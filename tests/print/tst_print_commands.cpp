@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 #include "pdf_text.h"
 
+#include <QFileInfo>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -62,19 +63,48 @@ class PrintCommandsTest : public QObject {
         QCOMPARE(ReadPdfTitle(e.desktop.printerPdfPath), QStringLiteral("Zunavrex1"));
     }
 
-    void withoutPrinterAnErrorBoxSaysSo_data() {
+    // No printer: the box says so and offers the same pages as a PDF, which it writes when
+    // asked; closed, it writes nothing.
+    void withoutPrinterTheSamePagesGoToAPdf_data() {
         QTest::addColumn<QString>("action");
-        QTest::newRow("current") << "Imprimerlepgmencours1";
-        QTest::newRow("all") << "Imprimertouslespgms1";
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<QStringList>("printed");
+        const QStringList current{"Programme:5", "Fin"};
+        const QStringList all{"Programme:1", "Fin", "Programme:6", "Fin"};
+        QTest::newRow("current, exported") << "Imprimerlepgmencours1" << true << current;
+        QTest::newRow("all, exported") << "Imprimertouslespgms1" << true << all;
+        QTest::newRow("current, closed") << "Imprimerlepgmencours1" << false << QStringList{};
     }
-    void withoutPrinterAnErrorBoxSaysSo() {
+    void withoutPrinterTheSamePagesGoToAPdf() {
         QFETCH(QString, action);
+        QFETCH(bool, exported);
+        QFETCH(QStringList, printed);
         Editor e;
         e.InsertEnd();
+        e.ChooseProgram(5);
+        e.InsertEnd();
+        const QString pdf = e.Path(QStringLiteral("sans imprimante.pdf"));
+        if (exported) {
+            e.desktop.choices = {0};
+            e.desktop.fileNames = {pdf};
+        }
         e.Action(action)->trigger();
-        QCOMPARE(e.desktop.Errors(),
-                 QStringList{"Erreur d'impression: Aucune imprimante n'est install\u00e9e"});
-        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Error).size(), std::size_t{1});
+        const auto boxes = e.desktop.Of(ScriptedDesktop::Kind::Choice);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes.front().caption, QStringLiteral("Erreur d'impression"));
+        QVERIFY(boxes.front().text.startsWith(
+            QStringLiteral("Aucune imprimante n'est install\u00e9e\n\n\u00ab Fichier > Exporter "
+                           "en PDF ... \u00bb \u00e9crit les m\u00eames pages")));
+        QCOMPARE(boxes.front().detail, QStringLiteral("[Exporter en PDF ...]|Fermer"));
+        QCOMPARE(e.desktop.Errors(), QStringList());
+        QCOMPARE(QFileInfo::exists(pdf), exported);
+        if (!exported) return;
+        const PdfText text = ReadPdfText(pdf);
+        QVERIFY(text.ok);
+        QStringList lines;
+        for (const PdfLine& line : text.Lines())
+            lines << line.text;
+        QCOMPARE(lines, printed);
     }
 };
 

@@ -29,7 +29,7 @@ status=0
   QT_QPA_PLATFORM=xcb "$editor" & pid=$!
   shown=
   for _ in $(seq 1 150); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Zunavrex\""; then shown=1; break; fi
+    if xwininfo -root -tree 2>/dev/null | grep -q "Zunavrex\""; then shown=1; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
   done

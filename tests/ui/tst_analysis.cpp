@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocumentFragment>
 
 using namespace zunavrex;
 using namespace zunavrex::test;
@@ -153,12 +154,15 @@ class AnalysisTest : public QObject {
         QCOMPARE(e.SelectedRow(), 0);
     }
 
-    // A finding wider than the list shows whole as the tool tip of the line under the pointer.
+    // A finding wider than the list shows whole as the tool tip of the line under the pointer,
+    // a paragraph that wraps at the tip's width.
     void longLinesShowWholeUnderThePointer() {
         Editor e;
         LoadFixture(e);
         ListingBox* box = FindingsList(Analyse(e));
-        QCOMPARE(box->model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("erreur : Le programme 2 peut aller au-delà de sa "
+        const QString tip = box->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QVERIFY(Qt::mightBeRichText(tip));
+        QCOMPARE(QTextDocumentFragment::fromHtml(tip).toPlainText(), QStringLiteral("erreur : Le programme 2 peut aller au-delà de sa "
                                                 "dernière ligne sans \"Fin du programme\" : il "
                                                 "continue dans le programme 3 (pgm:2 ligne:2)"));
     }

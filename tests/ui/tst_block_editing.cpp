@@ -84,25 +84,25 @@ class BlockEditingTest : public QObject {
         const Command duplicate = [](Editor& e) { Trigger(e, "Dupliquer1"); };
         QTest::newRow("<< on a contiguous block")
             << std::vector<int>{1, 2, 3} << del << std::vector<int>{1, 5, 6} << std::vector<int>{2}
-            << "&Annuler Supprimer 3 lignes";
+            << "&Annuler la suppression de 3 lignes";
         QTest::newRow("Suppr on scattered lines")
             << std::vector<int>{0, 2, 5} << deleteKey << std::vector<int>{2, 4, 5}
-            << std::vector<int>{2} << "&Annuler Supprimer 3 lignes";
+            << std::vector<int>{2} << "&Annuler la suppression de 3 lignes";
         QTest::newRow("cut at the end")
             << std::vector<int>{4, 5} << cut << std::vector<int>{1, 2, 3, 4} << std::vector<int>{3}
-            << "&Annuler Couper 2 lignes";
+            << "&Annuler la coupe de 2 lignes";
         QTest::newRow("move a block up")
             << std::vector<int>{2, 3} << up << std::vector<int>{1, 3, 4, 2, 5, 6}
-            << std::vector<int>{1, 2} << "&Annuler Déplacer 2 lignes";
+            << std::vector<int>{1, 2} << "&Annuler le déplacement de 2 lignes";
         QTest::newRow("move a block down")
             << std::vector<int>{2, 3} << down << std::vector<int>{1, 2, 5, 3, 4, 6}
-            << std::vector<int>{3, 4} << "&Annuler Déplacer 2 lignes";
+            << std::vector<int>{3, 4} << "&Annuler le déplacement de 2 lignes";
         QTest::newRow("scattered lines close up as they move")
             << std::vector<int>{1, 3} << up << std::vector<int>{2, 4, 1, 3, 5, 6}
-            << std::vector<int>{0, 1} << "&Annuler Déplacer 2 lignes";
+            << std::vector<int>{0, 1} << "&Annuler le déplacement de 2 lignes";
         QTest::newRow("duplicate below itself")
             << std::vector<int>{1, 2} << duplicate << std::vector<int>{1, 2, 3, 2, 3, 4, 5, 6}
-            << std::vector<int>{3, 4} << "&Annuler Dupliquer 2 lignes";
+            << std::vector<int>{3, 4} << "&Annuler la duplication de 2 lignes";
         QTest::newRow("one line deleted as always")
             << std::vector<int>{2} << del << std::vector<int>{1, 2, 4, 5, 6} << std::vector<int>{4}
             << "&Annuler la suppression";
@@ -118,6 +118,13 @@ class BlockEditingTest : public QObject {
         const std::string before = EncodeProgramFile(e.programs);
         SelectRows(e, rows);
         QCOMPARE(Selected(e), rows);
+        // The move commands say whether they move one line or several.
+        QCOMPARE(e.Action(QStringLiteral("Monterlaligne1"))->text(),
+                 rows.size() > 1 ? QStringLiteral("&Monter les lignes")
+                                 : QStringLiteral("&Monter la ligne"));
+        QCOMPARE(e.Action(QStringLiteral("Descendrelaligne1"))->text(),
+                 rows.size() > 1 ? QStringLiteral("&Descendre les lignes")
+                                 : QStringLiteral("&Descendre la ligne"));
         command(e);
         QCOMPARE(Delays(e), after);
         QCOMPARE(Selected(e), selectedAfter);

@@ -200,8 +200,9 @@ class CompileVerifyTest : public QObject {
         QFETCH(QString, action);
         Editor e;
         e.Action(action)->trigger();
-        QCOMPARE(e.desktop.Errors(),
-                 QStringList{"Erreur d'impression: Aucune imprimante n'est installée"});
+        const auto boxes = e.desktop.Of(ScriptedDesktop::Kind::Choice);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QVERIFY(boxes.front().text.startsWith(QStringLiteral("Aucune imprimante n'est installée")));
     }
 
     void printCurrentNeedsAProgram() {

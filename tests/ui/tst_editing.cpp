@@ -12,6 +12,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -417,19 +419,28 @@ class EditingTest : public QObject {
     }
 
     // Plain text that reads as listing lines is pasted as those lines, with or without the
-    // "ligne:N ->" prefix; text that does not is refused whole with a message naming its
-    // first bad line.
+    // "ligne:N ->" prefix; the lines that do not read are skipped and named in the status bar,
+    // and text of which no line reads is refused with a message naming its first line.
     void plainTextIsPastedWhenItReadsAsLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("error");
-        QTest::newRow("listing lines") << "ligne:7 ->Attente : 25 (ms)\r\nFin\n" << 5 << "";
-        QTest::newRow("a bad second line") << "Fin\nMoteur DC1\n"
-                                           << 3 << "ligne 2 : action inconnue « Moteur DC1 »";
+        QTest::newRow("listing lines") << "ligne:7 ->Attente : 25 (ms)\r\nFin\n" << 5
+                                       << "2 lignes collées" << "";
+        QTest::newRow("an e-mail") << "Bonjour Monsieur,\n> Attente\u00a0: 25 ms\nArrêt : DC1\n"
+                                      "Cordialement,\nFin"
+                                   << 6
+                                   << "3 lignes collées, 2 lignes ignorées : « Bonjour Monsieur, », "
+                                      "« Cordialement, »"
+                                   << "";
+        QTest::newRow("no line reads") << "Bonjour\nMoteur DC1\n" << 3 << ""
+                                       << "ligne 1 : action inconnue « Bonjour »";
     }
     void plainTextIsPastedWhenItReadsAsLines() {
         QFETCH(QString, text);
         QFETCH(int, count);
+        QFETCH(QString, said);
         QFETCH(QString, error);
         Editor e;
         OpenSample(e);
@@ -439,7 +450,9 @@ class EditingTest : public QObject {
         QCOMPARE(e.state.Modified, error.isEmpty());
         if (error.isEmpty()) {
             QCOMPARE(e.programs.Items(0)[2].delay, 25u);
-            QCOMPARE(e.programs.Items(0)[3].code, acEnd);
+            QCOMPARE(e.programs.Items(0)[static_cast<std::size_t>(count) - 2].code, acEnd);
+            QCOMPARE(e.form.statusBar()->findChild<QLabel*>("StatusResult")->text(), said);
+            QVERIFY(e.desktop.Errors().isEmpty());
         } else {
             QCOMPARE(e.desktop.Errors().size(), 1);
             QVERIFY2(e.desktop.Errors().first().contains(error),

@@ -115,10 +115,16 @@ class FileCommandsTest : public QObject {
         wrongIndex[0] = 1;
         // Three blocks' heads and records so far, then half of program 2's fifth record.
         const qsizetype cut = 8 + 64 + 8 + 2 * 64 + 8 + 4 * 64 + 32;
-        QTest::newRow("first word 1") << wrongIndex << "Le contenu du fichier n'est pas cohérent"
-                                      << QStringList{} << QList<int>{0, 0, 0};
+        // What to know follows: what is shown, and that the file was left alone.
+        QTest::newRow("first word 1")
+            << wrongIndex
+            << "Le contenu du fichier n'est pas cohérent\n\nLe fichier n'a pas été modifié."
+            << QStringList{} << QList<int>{0, 0, 0};
         QTest::newRow("cut in program 2")
-            << good.left(cut) << "Le contenu du fichier n'est pas cohérent"
+            << good.left(cut)
+            << "Le contenu du fichier n'est pas cohérent\n\nLes lignes lues avant l'endroit où "
+               "le fichier n'est plus lisible sont affichées ; le fichier n'a pas été modifié. "
+               "« Enregistrer sous ... » les garde dans un autre fichier."
             << QStringList{"ligne:1 ->Attente : 10 (ms)"} << QList<int>{1, 2, 4};
     }
     void openBadFile() {
@@ -225,8 +231,10 @@ class FileCommandsTest : public QObject {
         e.InsertEnd();
         e.desktop.fileNames = {e.Path("no/such/dir/out.pgm")};
         e.Action("Enregistrersous1")->trigger();
+        // The cause in the sentence itself.
         QCOMPARE(e.desktop.Errors(),
-                 QStringList{"Erreur lors de l'enregistrement: Impossible de créer le fichier"});
+                 QStringList{"Erreur lors de l'enregistrement: Impossible de créer le fichier : "
+                             "fichier ou dossier introuvable"});
         QVERIFY(e.state.Modified);
     }
 

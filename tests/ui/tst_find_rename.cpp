@@ -80,7 +80,7 @@ class FindRenameTest : public QObject {
         QCOMPARE(LabelOf(e.programs.Items(0)[2]), std::string("BOUCLE"));
         QCOMPARE(LabelOf(e.programs.Items(4)[0]), std::string("BOUCLE"));
         QCOMPARE(e.Action(QStringLiteral("Annuler1"))->text(),
-                 QStringLiteral("&Annuler Renommer le label DEBUT en BOUCLE"));
+                 QStringLiteral("&Annuler le renommage du label DEBUT en BOUCLE"));
         Trigger(e, "Annuler1");
         QCOMPARE(LabelOf(e.programs.Items(4)[0]), std::string("DEBUT"));
     }

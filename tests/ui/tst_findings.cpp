@@ -184,6 +184,29 @@ class FindingsTest : public QObject {
     }
 
     // The window grows by the status bar's height alone; the client area stays as given.
+    // "Remarques sur les programmes": the errors first, whatever their program; a long finding
+    // reads whole in its wrapped tool tip.
+    void findingsComeBySeverityThenPlace() {
+        Editor e;
+        e.ChooseAction(5); // a label nothing calls: information, in program 0
+        e.Type("EditLabel", QStringLiteral("INUTILE"));
+        e.Insert();
+        e.InsertEnd();
+        e.ChooseProgram(1);
+        CallUndefined(e); // an error, in program 1
+        e.Action(QStringLiteral("Analyserlesprogrammes1"))->trigger();
+        auto* findings = e.form.findChild<QDialog*>(QStringLiteral("FindingsWindow"));
+        QVERIFY(findings);
+        auto* box = findings->findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        QVERIFY(box->Count() >= 2);
+        QVERIFY2(box->Line(0).contains(QStringLiteral("NULLE")), qPrintable(box->Line(0)));
+        QVERIFY2(box->Line(box->Count() - 1).startsWith(QStringLiteral("information")),
+                 qPrintable(box->Line(box->Count() - 1)));
+        const QString tip = box->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+        QVERIFY(Qt::mightBeRichText(tip));
+        QVERIFY(tip.contains(box->Line(0).toHtmlEscaped()));
+    }
+
     void windowGrowsByTheStatusBar() {
         Editor e;
         QCOMPARE(e.form.centralWidget()->size(), QSize(765, 422));

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -226,6 +228,24 @@ class FirstHourTest : public QObject {
         QCOMPARE(guide.Browser()->textCursor().position(), next);
     }
 
+    // The guide's tables are tables in the window, its placeholders shown; Escape closes it.
+    void guideShowsItsTablesAndClosesOnEscape() {
+        GuideWindow guide(BuiltGuide());
+        int tables = 0;
+        for (QTextFrame* frame : guide.Browser()->document()->rootFrame()->childFrames())
+            if (qobject_cast<QTextTable*>(frame)) ++tables;
+        QVERIFY(tables >= 3);
+        const QString text = guide.Browser()->toPlainText();
+        QVERIFY(!text.contains(QStringLiteral("|---|")));
+        QVERIFY(text.contains(QStringLiteral("Appel de <X>, défini dans le programme Q")));
+        QVERIFY(text.contains(QStringLiteral("Le sous-programme <S> ne revient jamais")));
+        guide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guide));
+        guide.SearchField()->setFocus();
+        QTest::keyClick(guide.SearchField(), Qt::Key_Escape);
+        QTRY_VERIFY(!guide.isVisible());
+    }
+
     void guideDoesNotKeepTheEditorRunning() {
         GuideWindow guide(BuiltGuide());
         QVERIFY(!guide.testAttribute(Qt::WA_QuitOnClose));
@@ -271,10 +291,27 @@ class FirstHourTest : public QObject {
             QTest::mouseClick(box.findChild<QPushButton*>("WelcomeExample"), Qt::LeftButton);
         };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::FirstExample);
-        QVERIFY(ticked);
+        // Unticked at first: left so, the box comes back at the next start.
+        QVERIFY(!ticked);
+        QVERIFY(WelcomeDue(settings));
+        desktop.whileModal = [&](QDialog& box) {
+            ticked = box.findChild<QCheckBox*>("WelcomeDontShow")->isChecked();
+            box.findChild<QCheckBox*>("WelcomeDontShow")->setChecked(true);
+            QTest::mouseClick(box.findChild<QPushButton*>("WelcomeClose"), Qt::LeftButton);
+        };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);
-        QCOMPARE(desktop.Of(ScriptedDesktop::Kind::Modal).size(), std::size_t(1));
+        QVERIFY(!ticked);
+        QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);
+        QCOMPARE(desktop.Of(ScriptedDesktop::Kind::Modal).size(), std::size_t(2));
         QCOMPARE(desktop.requests.front().text, QStringLiteral("Bienvenue"));
+        // "Aide > Bienvenue" shows it again, ticked as it was left.
+        desktop.whileModal = [&](QDialog& box) {
+            ticked = box.findChild<QCheckBox*>("WelcomeDontShow")->isChecked();
+            QTest::mouseClick(box.findChild<QPushButton*>("WelcomeGuide"), Qt::LeftButton);
+        };
+        QCOMPARE(ShowWelcome(nullptr, settings, desktop), WelcomeBox::Choice::Guide);
+        QVERIFY(ticked);
+        QVERIFY(!WelcomeDue(settings));
     }
 
     void unticked_theBoxComesBackAtTheNextStart() {
@@ -288,6 +325,7 @@ class FirstHourTest : public QObject {
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Guide);
         QVERIFY(WelcomeDue(settings));
         desktop.whileModal = [](QDialog& box) {
+            box.findChild<QCheckBox*>("WelcomeDontShow")->setChecked(true);
             QTest::mouseClick(box.findChild<QPushButton*>("WelcomeClose"), Qt::LeftButton);
         };
         QCOMPARE(ShowWelcomeIfDue(nullptr, settings, desktop), WelcomeBox::Choice::Close);

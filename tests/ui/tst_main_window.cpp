@@ -70,11 +70,24 @@ class MainWindowTest : public QObject {
         QCOMPARE(e.Get<QWidget>(name)->geometry(), geometry);
     }
 
-    void windowIsFixed() {
+    // Enlarged, the window gives its room to the listing; the rest stays at its place.
+    void anEnlargedWindowGivesItsRoomToTheListing() {
         Editor e;
-        QCOMPARE(e.form.windowTitle(), QStringLiteral("Zunavrex"));
+        const QSize given = e.form.size();
+        e.form.resize(given + QSize(200, 150));
+        QTRY_COMPARE(e.Listing()->geometry(), QRect(480, 88, 465, 471));
+        QCOMPARE(e.Get<QWidget>("GroupParam")->geometry(), QRect(24, 80, 177, 329));
+        QCOMPARE(e.Get<QWidget>("Button1")->geometry(), QRect(424, 200, 49, 25));
+        QCOMPARE(e.Get<QWidget>("ToolBar1")->width(), 965);
+        e.form.resize(given);
+        QTRY_COMPARE(e.Listing()->geometry(), QRect(480, 88, 265, 321));
+    }
+
+    void windowOpensAtItsGivenSize() {
+        Editor e;
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom — Zunavrex"));
         QCOMPARE(e.form.centralWidget()->size(), QSize(765, 422));
-        QCOMPARE(e.form.minimumSize(), e.form.maximumSize());
+        QCOMPARE(e.form.minimumSize(), e.form.size());
         QCOMPARE(e.form.font().pixelSize(), 11);
         QCOMPARE(e.Get<QLabel>("Label1")->text(), QStringLiteral("Pas de programme"));
         QCOMPARE(e.Get<QLabel>("Label1")->pos(), QPoint(576, 72));
@@ -167,7 +180,8 @@ class MainWindowTest : public QObject {
                               "&Envoyer au robot", "-", "Erreur &suivante", "Erreur &précédente"}));
         QCOMPARE(Texts(menus[3]->menu()->actions()), (QStringList{"&Préférences ..."}));
         QCOMPARE(Texts(menus[4]->menu()->actions()),
-                 (QStringList{"&Guide de l'utilisateur", "&Qu'est-ce que c'est ?", "A &propos"}));
+                 (QStringList{"&Guide de l'utilisateur", "&Bienvenue", "&Qu'est-ce que c'est ?",
+                              "A &propos"}));
 
         // The written buttons, tips and order, with "Enregistrer" and "Simuler" beside them.
         QStringList hints;

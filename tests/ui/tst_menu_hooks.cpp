@@ -8,6 +8,8 @@
 #include "ui/simulation/simulation_window.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -34,6 +36,54 @@ class MenuHooksTest : public QObject {
         // A save asks for a name: the installed example is never written over.
         e.Action(QStringLiteral("Enregistrer1"))->trigger();
         QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::SaveDialog).size(), std::size_t{1});
+    }
+
+    // After each kind of open, the title names the file and its unsaved state, and the status
+    // bar says afresh what came in: a file, an example (with its description), new programs,
+    // an undo back to the state saved.
+    void titleAndStatusAfterEachKindOfOpen() {
+        Editor e;
+        const auto status = [&e](const char* name) {
+            return e.form.statusBar()->findChild<QLabel*>(QLatin1String(name));
+        };
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom — Zunavrex"));
+        e.InsertEnd();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom* — Zunavrex"));
+
+        const QString path = e.Path(QStringLiteral("mon_robot.pgm"));
+        e.desktop.fileNames = {path};
+        e.Action(QStringLiteral("Enregistrersous1"))->trigger();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("mon_robot.pgm — Zunavrex"));
+        e.InsertEnd();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("mon_robot.pgm* — Zunavrex"));
+        QCOMPARE(status("StatusFile")->text(), QStringLiteral("mon_robot.pgm (non enregistré)"));
+        e.Action(QStringLiteral("Annuler1"))->trigger();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("mon_robot.pgm — Zunavrex"));
+        QCOMPARE(status("StatusFile")->text(), QStringLiteral("mon_robot.pgm"));
+        QCOMPARE(status("StatusResult")->text(), QStringLiteral("Revenu à l'état enregistré"));
+
+        e.Action(QStringLiteral("Nouveau1"))->trigger();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom — Zunavrex"));
+        QCOMPARE(status("StatusResult")->text(), QStringLiteral("Nouveaux programmes, vides"));
+
+        e.desktop.fileNames = {path};
+        e.Action(QStringLiteral("Ouvrir1"))->trigger();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("mon_robot.pgm — Zunavrex"));
+        QCOMPARE(status("StatusFile")->text(), QStringLiteral("mon_robot.pgm"));
+        QCOMPARE(status("StatusResult")->text(), QStringLiteral("Ouvert : mon_robot.pgm"));
+
+        auto* examples = e.form.menuBar()->findChild<QMenu*>(QStringLiteral("Exemples1"));
+        emit examples->aboutToShow();
+        QAction* fifth = examples->actions().at(4);
+        QVERIFY(fifth->toolTip().startsWith(QStringLiteral("Le sous-programme CLIGNOTE")));
+        fifth->trigger();
+        QCOMPARE(e.form.windowTitle(), QStringLiteral("Sans nom — Zunavrex"));
+        QCOMPARE(status("StatusResult")->text(),
+                 QStringLiteral("Exemple ouvert : Un sous-programme appelé par deux programmes"));
+        QCOMPARE(status("StatusResult")->toolTip(), fifth->toolTip());
+        QVERIFY(status("StatusResult")->toolTip().endsWith(QStringLiteral("c'est permis.")));
+        e.InsertEnd();
+        QVERIFY(status("StatusResult")->toolTip().isEmpty());
     }
 
     void exportPdfWritesThePrintout() {

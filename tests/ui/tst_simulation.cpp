@@ -219,6 +219,8 @@ class SimulationTest : public QObject {
         const auto dialogs = e.desktop.Of(ScriptedDesktop::Kind::SaveDialog);
         QCOMPARE(dialogs.size(), std::size_t{3});
         QCOMPARE(dialogs[0].caption, QStringLiteral("Image PNG (*.png)|*.png"));
+        // Programs of no file: a name all the same.
+        QCOMPARE(dialogs[0].start, QStringLiteral("simulation-programme-0.png"));
         QCOMPARE(dialogs[2].title, QStringLiteral("Exporter la chronologie en CSV"));
         e.desktop.fileNames = {e.Path("missing/t.csv")};
         e.Press("ExportCsvButton");

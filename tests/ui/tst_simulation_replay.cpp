@@ -309,9 +309,10 @@ class SimulationReplayTest : public QObject {
                                      QStringLiteral("' est le fichier des programmes : rien "
                                                     "n'est écrit"));
         const auto dialogs = b.desktop.Of(ScriptedDesktop::Kind::SaveDialog);
-        QCOMPARE(dialogs[0].start, QString());
-        QCOMPARE(dialogs[1].start, b.dir.filePath(QStringLiteral("out")));
-        QCOMPARE(dialogs[2].start, b.dir.path());
+        // A name offered, the program file's and the program's, in the folder last used.
+        QCOMPARE(dialogs[0].start, b.dir.filePath(QStringLiteral("élève-programme-0.csv")));
+        QCOMPARE(dialogs[1].start, b.dir.filePath(QStringLiteral("out/élève-programme-0.png")));
+        QCOMPARE(dialogs[2].start, b.dir.filePath(QStringLiteral("élève-programme-0.svg")));
     }
 
     void eventLinesAreNotCutAndShowWholeAsToolTips() {

@@ -185,6 +185,18 @@ class UploadTest : public QObject {
         QTest::newRow("too_much") << QStringLiteral("50% then 250%") << 50;
         QTest::newRow("long_number") << QStringLiteral("40% of 1234%") << 40;
     }
+    // The example command stays whole on a line of its own, however narrow the dialog.
+    void thePreferencesExampleIsOneLine() {
+        PreferencesDialog dialog(nullptr, [] { return QStringList(); });
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("programmerHint"));
+        QVERIFY(hint);
+        QCOMPARE(hint->textFormat(), Qt::RichText);
+        QVERIFY(hint->text().contains(
+            QStringLiteral("<span style='white-space:pre'>avrdude -c arduino -p m328p -P {port} "
+                           "-b 115200 -U flash:w:{hex}:i</span>")));
+        QVERIFY(hint->accessibleName().endsWith(QStringLiteral("flash:w:{hex}:i")));
+    }
+
     void percentages() {
         QFETCH(QString, text);
         QFETCH(int, percent);
@@ -359,23 +371,39 @@ class UploadTest : public QObject {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("preferences");
+        // No command: the editor's words (no option of the command line) and a button to the
+        // place where it is set.
         QTest::newRow("no_command")
-            << QString() << kUploadCannotRun << QStringLiteral("Aucune commande de programmation");
+            << QString() << kUploadCannotRun
+            << QStringLiteral("Aucune commande de programmation n'est réglée : indiquez dans "
+                              "Outils > Préférences ... (le bouton « Préférences ... » ci-dessous)")
+            << true;
         QTest::newRow("failed") << QStringLiteral("fail") << kUploadToolFailed
-                                << QStringLiteral("(code de sortie 3)");
+                                << QStringLiteral("(code de sortie 3)") << false;
         QTest::newRow("denied") << QStringLiteral("denied") << kUploadToolFailed
-                                << QStringLiteral("sudo adduser $USER dialout");
+                                << QStringLiteral("sudo adduser $USER dialout") << false;
     }
     void failuresAreExplained() {
         QFETCH(QString, mode);
         QFETCH(int, status);
         QFETCH(QString, said);
+        QFETCH(bool, preferences);
         auto settings = Settings(mode);
         UploadWindow window(settings.get());
         QCOMPARE(Upload(window), status);
         const QString result = window.findChild<QLabel*>(QStringLiteral("uploadResult"))->text();
         QVERIFY2(result.contains(said), qPrintable(result));
+        QVERIFY(!result.contains(QStringLiteral("--programmer")));
         QVERIFY(!window.Running());
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("preferencesButton"));
+        QCOMPARE(button->isVisible(), preferences);
+        QCOMPARE(button->accessibleName(), QStringLiteral("Préférences ..."));
+        QSignalSpy asked(&window, &UploadWindow::PreferencesAsked);
+        if (preferences) {
+            button->click();
+            QCOMPARE(asked.size(), 1);
+        }
     }
 };
 

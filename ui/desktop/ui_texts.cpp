@@ -335,6 +335,66 @@ QString CloseButton() {
     return QCoreApplication::translate("ui_texts", "Fermer");
 }
 
+QString NoPrinterPdfHint() {
+    return QCoreApplication::translate(
+        "ui_texts", "« Fichier > Exporter en PDF ... » écrit les mêmes pages dans un fichier "
+                    "PDF, que vous pourrez imprimer depuis une autre machine.");
+}
+
+QString ExportPdfButton() {
+    return QCoreApplication::translate("ui_texts", "Exporter en PDF ...");
+}
+
+QString PartlyReadNote(bool linesShown) {
+    if (!linesShown)
+        return QCoreApplication::translate("ui_texts", "Le fichier n'a pas été modifié.");
+    return QCoreApplication::translate(
+        "ui_texts", "Les lignes lues avant l'endroit où le fichier n'est plus lisible sont "
+                    "affichées ; le fichier n'a pas été modifié. « Enregistrer sous ... » "
+                    "les garde dans un autre fichier.");
+}
+
+QString WithCause(const QString& text, const QString& cause) {
+    return cause.isEmpty() ? text : Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 : %2"), {text, cause});
+}
+
+QString PreferencesButton() {
+    return QCoreApplication::translate("ui_texts", "&Préférences ...");
+}
+
+QString MainWindowTitle(const QString& file, bool modified) {
+    return Fill(QT_TRANSLATE_NOOP("ui_texts", "%1%2 — Zunavrex"),
+                {file.isEmpty() ? NoFileName() : file,
+                 modified ? QCoreApplication::translate("ui_texts", "*") : QString()});
+}
+
+QString ExampleOpened(const QString& title) {
+    return Fill(QT_TRANSLATE_NOOP("ui_texts", "Exemple ouvert : %1"), {title});
+}
+
+QString MoveLinesUp() {
+    return QCoreApplication::translate("ui_texts", "&Monter les lignes");
+}
+
+QString MoveLinesDown() {
+    return QCoreApplication::translate("ui_texts", "&Descendre les lignes");
+}
+
+QString SimulationExportName(const QString& fileBase, int program) {
+    return Fill(
+        QT_TRANSLATE_NOOP("ui_texts", "%1-programme-%2"),
+        {fileBase.isEmpty() ? QCoreApplication::translate("ui_texts", "simulation") : fileBase,
+         QString::number(program)});
+}
+
+QString NewPrograms() {
+    return QCoreApplication::translate("ui_texts", "Nouveaux programmes, vides");
+}
+
+QString BackToSaved() {
+    return QCoreApplication::translate("ui_texts", "Revenu à l'état enregistré");
+}
+
 QString NoFindings() {
     return QCoreApplication::translate("ui_texts", "Aucune remarque");
 }
@@ -404,6 +464,28 @@ QString LinesPasted(int lines) {
                : Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 lignes collées"), {QString::number(lines)});
 }
 
+QString LinesPastedSkipping(int lines, const QStringList& skipped) {
+    constexpr int kNamed = 3;
+    constexpr int kShownLength = 40;
+    QStringList named;
+    for (int i = 0; i < skipped.size() && i < kNamed; ++i) {
+        QString text = skipped[i];
+        if (text.size() > kShownLength)
+            text = text.left(kShownLength) + QCoreApplication::translate("ui_texts", "...");
+        named << QCoreApplication::translate("ui_texts", "« %1 »").arg(text);
+    }
+    QString list = named.join(QCoreApplication::translate("ui_texts", ", "));
+    if (skipped.size() > kNamed) list += QCoreApplication::translate("ui_texts", " ...");
+    const QString pasted = lines == 1 ? QCoreApplication::translate("ui_texts", "1 ligne collée")
+                                      : Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 lignes collées"),
+                                             {QString::number(lines)});
+    const QString ignored = skipped.size() == 1
+                                ? QCoreApplication::translate("ui_texts", "1 ligne ignorée")
+                                : Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 lignes ignorées"),
+                                       {QString::number(skipped.size())});
+    return Fill(QT_TRANSLATE_NOOP("ui_texts", "%1, %2 : %3"), {pasted, ignored, list});
+}
+
 QString LinesMoved(int lines) {
     return lines == 1 ? QCoreApplication::translate("ui_texts", "Ligne déplacée")
                       : Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 lignes déplacées"),
@@ -459,9 +541,14 @@ QString ProgrammerName() {
 
 QString ProgrammerHint() {
     return QCoreApplication::translate(
-        "ui_texts",
-        "{hex} : le fichier HEX des programmes, {port} : le port série. Par exemple : avrdude -c "
-        "arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
+               "ui_texts", "{hex} : le fichier HEX des programmes, {port} : le port série. "
+                           "Par exemple : ") +
+           ProgrammerExample();
+}
+
+QString ProgrammerExample() {
+    return QCoreApplication::translate(
+        "ui_texts", "avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i");
 }
 
 QString PortLabel() {

@@ -6,6 +6,7 @@
 // and the actions' captions in the table of actions.
 
 #include <QString>
+#include <QStringList>
 
 namespace zunavrex::ui_texts {
 
@@ -113,6 +114,9 @@ QString LinesDeleted(int lines);
 QString LinesCut(int lines);
 QString LinesCopied(int lines);
 QString LinesPasted(int lines);
+// "8 lignes collées, 2 lignes ignorées : « Bonjour Monsieur, », « Cordialement »": the pasted
+// text's lines that did not read, the first three named.
+QString LinesPastedSkipping(int lines, const QStringList& skipped);
 QString LinesMoved(int lines);
 QString LinesDuplicated(int lines);
 QString LabelRenamed(int lines);
@@ -142,6 +146,7 @@ QString PreferencesTitle();
 QString ProgrammerLabel();
 QString ProgrammerName();
 QString ProgrammerHint();
+QString ProgrammerExample(); // the command the hint ends with
 QString PortLabel();
 QString PortName();
 QString TimeLimitSecondsLabel();
@@ -185,6 +190,26 @@ QString PrintTimelineButton();
 QString CompareButton();
 QString CompareTitle();
 QString CompareFilter();
+
+// What a message adds to say what to do.
+QString NoPrinterPdfHint();      // beside "Aucune imprimante n'est installée"
+QString ExportPdfButton();       // "Exporter en PDF ..."
+// Beside "Le contenu du fichier n'est pas cohérent" on an open: the lines shown, if any, and
+// the file left as it was.
+QString PartlyReadNote(bool linesShown);
+QString WithCause(const QString& text, const QString& cause); // "text : cause"
+QString PreferencesButton();     // in the upload window, when no command is set
+// The main window's title: "mon_robot.pgm* — Zunavrex", "Sans nom — Zunavrex".
+QString MainWindowTitle(const QString& file, bool modified);
+// The status bar after an example opened: its title; the description as the tool tip.
+QString ExampleOpened(const QString& title);
+QString NewPrograms();
+// The name a simulation export offers, without its suffix: "mon_robot-programme-3", or
+// "simulation-programme-3" for programs of no file.
+QString SimulationExportName(const QString& fileBase, int program);
+QString MoveLinesUp();           // "Edition > Monter la ligne" with several lines selected
+QString MoveLinesDown();           // after "Nouveau"
+QString BackToSaved();           // an undo or redo back to the state last saved
 
 // Names read by assistive tools for controls that show no caption of their own.
 QString ListingName();

@@ -6,12 +6,20 @@
 #include "ui/desktop/window_font.h"
 #include "ui/listing/listing_box.h"
 
+#include "ui/desktop/window_placement.h"
+
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace zunavrex {
 
@@ -28,6 +36,8 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {
     setSizeGripEnabled(true);
     auto* layout = new QVBoxLayout(this);
     ListBox1 = new ListingBox(this, "ListBox1");
+    // A long finding reads whole in its tool tip, wrapped.
+    ListBox1->WrapToolTips();
     ListBox1->setAccessibleName(ui_texts::FindingsTitle());
     layout->addWidget(ListBox1);
     counts_ = new QLabel(this);
@@ -49,10 +59,36 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QDialog(parent) {
     resize(620, 300);
 }
 
+void FindingsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // Beside the main window, so that the listing a chosen finding selects stays in view.
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !main) return;
+    const QSize edges = frameGeometry().size() - geometry().size();
+    const QRect kept = KeptInView ? KeptInView() : main->frameGeometry();
+    const Arrangement place = ArrangeBeside(screen->availableGeometry(), main->frameGeometry(),
+                                            kept, size() + edges, QSize(400, 200) + edges);
+    if (place.mainAt != main->frameGeometry().topLeft()) parentWidget()->window()->move(place.mainAt);
+    resize(place.second.size() - edges);
+    move(place.second.topLeft());
+}
+
 void FindingsWindow::ShowFindings(const Diagnostics& findings) {
     QStringList lines;
     positions_.clear();
-    for (const Diagnostic& d : findings.All()) {
+    // The errors first, then the warnings, then the information; each by program and line.
+    std::vector<const Diagnostic*> sorted;
+    for (const Diagnostic& d : findings.All())
+        sorted.push_back(&d);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Diagnostic* a, const Diagnostic* b) {
+        return std::tie(a->severity, a->program, a->line) <
+               std::tie(b->severity, b->program, b->line);
+    });
+    for (const Diagnostic* found : sorted) {
+        const Diagnostic& d = *found;
         lines << ShownCp1252(FindingText(d));
         positions_.push_back({d.program, d.line});
     }

@@ -1,12 +1,14 @@
 #pragma once
 // "Remarques sur les programmes": every finding of the verifier and of the behaviour analysis,
 // one line each with its position, kept up to date while the window is open; a double-click
-// (or Enter) on a line selects that line in the main window. Not modal, and resizable.
+// (or Enter) on a line selects that line in the main window. Not modal, and resizable; it
+// opens beside the main window.
 
 #include "analysis/diagnostics.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -21,8 +23,13 @@ class FindingsWindow final : public QDialog {
   public:
     explicit FindingsWindow(QWidget* parent = nullptr);
 
-    // One line per finding, in program and line order; then the counts.
+    // One line per finding, the errors first, then the warnings, then the information, each
+    // in program and line order; then the counts.
     void ShowFindings(const Diagnostics& findings);
+
+    // What of the main window must stay in view beside this one (its listing), in screen
+    // coordinates; the whole main window when not set.
+    std::function<QRect()> KeptInView;
 
   signals:
     // Program P (0-based) and line L (1-based) of the chosen finding.
@@ -30,7 +37,12 @@ class FindingsWindow final : public QDialog {
     // F1 pressed, on the finding `text` (empty when none is selected).
     void GuideAsked(const QString& text);
 
+  protected:
+    // The first time: beside the main window, inside the screen.
+    void showEvent(QShowEvent* event) override;
+
   private:
+    bool placed_ = false;
     ListingBox* ListBox1 = nullptr;
     QLabel* counts_ = nullptr;
     std::vector<LinePosition> positions_; // by row; program -1 for none

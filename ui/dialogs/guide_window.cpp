@@ -96,6 +96,9 @@ GuideWindow::GuideWindow(const QString& path, QWidget* parent) : QWidget(parent,
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
             &GuideWindow::FindNext);
+    // Escape closes the guide, as it closes a box.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(contents_, &QTreeWidget::itemActivated, this, &GuideWindow::ContentsChosen);
     connect(contents_, &QTreeWidget::itemClicked, this, &GuideWindow::ContentsChosen);
 }

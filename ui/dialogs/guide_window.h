@@ -2,7 +2,7 @@
 // The user guide's window: the HTML guide in a browser, its contents (every heading) beside it
 // and a search field above. Opened by "Aide > Guide de l'utilisateur" (F1) and, on the
 // paragraph of a finding, from the verification window. Ctrl+F goes to the search field, Enter
-// or F3 to the next place the text occurs.
+// or F3 to the next place the text occurs; Escape closes it.
 
 #include <QString>
 #include <QWidget>

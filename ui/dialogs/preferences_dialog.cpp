@@ -47,7 +47,15 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, std::function<QStringList(
     programmer_->setObjectName(QStringLiteral("programmerEdit"));
     programmer_->setAccessibleName(ui_texts::ProgrammerName());
     programmer_->setMinimumWidth(520);
-    auto* hint = new QLabel(ui_texts::ProgrammerHint(), this);
+    // The sentence wraps at its blanks; the example command is one line of its own, whole, as
+    // it is typed.
+    const QString example = ui_texts::ProgrammerExample();
+    const QString sentence = ui_texts::ProgrammerHint().chopped(example.size()).trimmed();
+    auto* hint = new QLabel(QStringLiteral("%1<br><span style='white-space:pre'>%2</span>")
+                                .arg(sentence.toHtmlEscaped(), example.toHtmlEscaped()),
+                            this);
+    hint->setTextFormat(Qt::RichText);
+    hint->setAccessibleName(ui_texts::ProgrammerHint());
     hint->setObjectName(QStringLiteral("programmerHint"));
     hint->setWordWrap(true);
     hint->setTextInteractionFlags(Qt::TextSelectableByMouse);

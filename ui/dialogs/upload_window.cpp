@@ -4,6 +4,7 @@
 #include "compiler/hex_file.h"
 #include "editor/text_edge.h"
 #include "model/texts.h"
+#include "upload/upload_texts.h"
 #include "ui/desktop/ui_texts.h"
 #include "ui/dialogs/preferences_dialog.h"
 
@@ -90,10 +91,16 @@ UploadWindow::UploadWindow(QSettings* settings, QWidget* parent)
     close_ = new QPushButton(ui_texts::UploadCloseButton(), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setAccessibleName(ui_texts::UploadCloseButton().remove(QLatin1Char('&')));
+    preferences_ = new QPushButton(ui_texts::PreferencesButton(), this);
+    preferences_->setObjectName(QStringLiteral("preferencesButton"));
+    preferences_->setAccessibleName(ui_texts::PreferencesButton().remove(QLatin1Char('&')));
+    preferences_->setVisible(false);
+    connect(preferences_, &QPushButton::clicked, this, &UploadWindow::PreferencesAsked);
     connect(cancel_, &QPushButton::clicked, this, &UploadWindow::Cancel);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(preferences_);
     buttons->addStretch();
     buttons->addWidget(cancel_);
     buttons->addWidget(close_);
@@ -133,9 +140,14 @@ bool UploadWindow::Start(const StartTable& starts, const Image& image,
     UploadRequest request = RequestFrom(settings_);
     // The setting is looked at before anything is written.
     const PreparedCommand prepared = PrepareCommand(request);
+    preferences_->setVisible(!prepared.ok);
     if (!prepared.ok) {
         lastStatus_ = kUploadCannotRun;
-        ShowMessages({prepared.error});
+        // No command yet: said in the editor's words, with the button that opens the place
+        // where it is set.
+        ShowMessages({prepared.error == NoProgrammerMessage() ? NoProgrammerInEditorMessage()
+                                                              : prepared.error});
+        preferences_->setFocus();
         return false;
     }
     hexDir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +

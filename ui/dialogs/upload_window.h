@@ -55,6 +55,8 @@ class UploadWindow : public QWidget {
 
   signals:
     void Finished(int status);
+    // The command to set or mend: "Préférences ..." pressed beside the message.
+    void PreferencesAsked();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +72,7 @@ class UploadWindow : public QWidget {
     QPlainTextEdit* output_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* result_ = nullptr;
+    QPushButton* preferences_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* close_ = nullptr;
     QThread* thread_ = nullptr;

@@ -34,7 +34,7 @@ WelcomeBox::WelcomeBox(QWidget* parent) : QDialog(parent) {
     close->setObjectName(QStringLiteral("WelcomeClose"));
     dontShow_ = new QCheckBox(ui_texts::WelcomeDontShow(), this);
     dontShow_->setObjectName(QStringLiteral("WelcomeDontShow"));
-    dontShow_->setChecked(true);
+    dontShow_->setChecked(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(example);
@@ -67,7 +67,13 @@ bool WelcomeDue(const QSettings& settings) {
 
 WelcomeBox::Choice ShowWelcomeIfDue(QWidget* parent, QSettings& settings, Desktop& desktop) {
     if (!WelcomeDue(settings)) return WelcomeBox::Choice::Close;
+    return ShowWelcome(parent, settings, desktop);
+}
+
+WelcomeBox::Choice ShowWelcome(QWidget* parent, QSettings& settings, Desktop& desktop) {
     WelcomeBox box(parent);
+    // Shown again on asking, the tick says what the settings hold.
+    box.DontShowCheck()->setChecked(settings.contains(kShowKey) && !WelcomeDue(settings));
     desktop.ShowModal(box);
     settings.setValue(kShowKey, !box.DontShowAgain());
     return box.Chosen();

@@ -1,6 +1,7 @@
 #pragma once
 // The welcome box of the first start: it offers the first example and the guide, with
-// "Ne plus afficher" ticked. Whether it is due comes from the editor's settings.
+// "Ne plus afficher" unticked, so that it comes back until the user ticks it; "Aide >
+// Bienvenue" shows it again. Whether it is due comes from the editor's settings.
 
 #include <QDialog>
 
@@ -37,5 +38,7 @@ bool WelcomeDue(const QSettings& settings);
 // Shows the box through the desktop layer when it is due and keeps the tick in `settings`;
 // what the user chose (Close when the box was not due), for the caller to open.
 WelcomeBox::Choice ShowWelcomeIfDue(QWidget* parent, QSettings& settings, Desktop& desktop);
+// The same, due or not ("Aide > Bienvenue").
+WelcomeBox::Choice ShowWelcome(QWidget* parent, QSettings& settings, Desktop& desktop);
 
 } // namespace zunavrex

@@ -81,7 +81,12 @@ class ListingBox::Model final : public QAbstractListModel {
         case Qt::ToolTipRole: {
             const QString text = Text(index.row());
             const QString note = Note(index.row());
-            return note.isEmpty() ? text : text + QLatin1Char('\n') + note;
+            const QString tip = note.isEmpty() ? text : text + QLatin1Char('\n') + note;
+            // Rich text, which a tool tip wraps at its width.
+            if (wrapTips)
+                return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                    .arg(tip.toHtmlEscaped());
+            return tip;
         }
         case Qt::DecorationRole: {
             if (!margin) return {};
@@ -105,6 +110,7 @@ class ListingBox::Model final : public QAbstractListModel {
     QString Note(int row) const { return notes ? notes(row) : QString(); }
 
     bool margin = false;
+    bool wrapTips = false;
     std::vector<LineMark> marks;
     std::function<QString(int)> notes;
     QIcon blank;
@@ -268,6 +274,10 @@ QString ListingBox::Line(int row) const {
 int ListingBox::SelectedRow() const {
     const std::vector<int> rows = SelectedRows();
     return rows.empty() ? -1 : rows.front();
+}
+
+void ListingBox::WrapToolTips() {
+    lines_->wrapTips = true;
 }
 
 void ListingBox::ShowMarkMargin() {

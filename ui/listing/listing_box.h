@@ -75,6 +75,10 @@ class ListingBox final : public QListView {
     // asked for: it follows the row's text in its tool tip, and is its accessible description.
     void SetNotes(std::function<QString(int row)> notes);
 
+    // Tool tips as wrapped paragraphs, so that a long line reads whole in a tip of the screen's
+    // width; off until this is called.
+    void WrapToolTips();
+
     // The row whose text is the widest in the view's font, -1 when the listing is empty.
     int WidestRow() const { return widestRow_; }
 

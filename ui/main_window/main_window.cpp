@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QToolBar>
+#include <QScreen>
 #include <QUndoStack>
 
 #include <variant>
@@ -47,8 +48,10 @@ TForm1::TForm1(ProgramSet& programs, EditorState& state, Desktop& desktop, QWidg
     BuildStatusBar();
     ApplyPanelHelp(this);
 
-    // The window takes exactly the client area and the menu bar, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window opens at exactly the client area and the menu bar, its smallest size; a larger
+    // one gives its room to the listing.
+    adjustSize();
+    setMinimumSize(size());
     move(208, 174);
 }
 
@@ -112,11 +115,29 @@ void TForm1::ConnectSession() {
     connect(&session_, &EditorSession::FindingsChanged, this, &TForm1::ShowFindings);
     connect(&session_, &EditorSession::ModifiedChanged, this, &TForm1::ShowFileMark);
     connect(&session_, &EditorSession::CurrentFileChanged, this, &TForm1::ShowFileMark);
+    // A whole new set says afresh what it is (the command that brought it says it next); an
+    // undo or redo that reaches the state last saved says so. Clearing the history moves its
+    // index too, before ProgramsReplaced comes.
+    connect(&session_, &EditorSession::ProgramsReplaced, this, [this] { Say(QString()); });
+    connect(session_.History(), &QUndoStack::indexChanged, this, [this] {
+        if (session_.History()->isClean() && session_.History()->count() > 0)
+            Say(ui_texts::BackToSaved());
+    });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow(); // not when the window comes back from an icon
+    if (event->spontaneous()) return; // not when the window comes back from an icon
+    // At its written place where the screen has room, else moved in so that it is all there.
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint inside(
+            std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+            std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+        if (inside != frame.topLeft()) move(inside);
+    }
+    FormShow();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -194,6 +215,10 @@ void TForm1::ShowMessage(const UserMessage& message, const std::string& named) {
     const std::string& file = named.empty() ? message.file : named;
     desktop_.ShowError(this, TextNaming(message.text, file), FromCp1252(message.caption),
                        FailureDetail(message));
+}
+
+void TForm1::ShowMessageSaying(const UserMessage& message, const QString& text) {
+    desktop_.ShowError(this, text, FromCp1252(message.caption), FailureDetail(message));
 }
 
 } // namespace zunavrex

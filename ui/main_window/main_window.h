@@ -45,6 +45,7 @@
 // GuideClick                   "Guide de l'utilisateur" (F1)                main_window_help.cpp
 // WhatsThisClick               "Qu'est-ce que c'est ?" (Shift+F1)           main_window_help.cpp
 // OpenExample                  "Fichier > Exemples": an example, no file    main_window_help.cpp
+// WelcomeClick                 "Aide > Bienvenue": the welcome box again    main_window_help.cpp
 // Apropos1Click                About (opens OKRightDlg)                     main_window_build.cpp
 
 #include "editor/editor_session.h"
@@ -52,8 +53,11 @@
 #include "model/program_set.h"
 #include "model/user_message.h"
 #include "ui/desktop/desktop.h"
+#include "ui/dialogs/welcome_box.h"
 
 #include <QMainWindow>
+
+class QPrinter;
 
 #include <functional>
 #include <optional>
@@ -160,6 +164,8 @@ class TForm1 : public QMainWindow {
     void OpenExample(const QString& path);
     // At start-up, before anything writes `settings`: the welcome box, when it is due.
     void OfferWelcome(QSettings& settings);
+    // "Aide > Bienvenue": the welcome box, due or not.
+    void WelcomeClick();
     void SaveClick();
     void OpenRecentFile(const QString& path);
     void AnalyseClick();
@@ -206,13 +212,18 @@ class TForm1 : public QMainWindow {
     // What the findings about line `row` of the program shown say, one a line.
     QString FindingsNote(int row) const;
     void GoToFinding(bool forward);
+    // The listing's place on the screen, which a second window keeps in view.
+    QRect ListingFrame() const;
     // After a failed compile: the first report line in view, the line that stops it said.
     void ShowCompileFailure();
     // The programs compiled, their report lines in the listing, as Compile, Simulate and
     // Upload begin; nothing, with the failure shown, when they do not compile.
     std::optional<Compilation> CompileOrShowFailure();
-    // The last command's result, in the status bar.
+    // The last command's result, in the status bar (its tool tip, an example's description,
+    // cleared).
     void Say(const QString& result);
+    // What the welcome box's choice opens.
+    void FollowWelcome(WelcomeBox::Choice choice);
 
     LineEntry ReadPanel() const;
     void SetParameterControls(const PanelEnabling& on);
@@ -229,6 +240,10 @@ class TForm1 : public QMainWindow {
     void SaveTo(const QString& path);
     // `named`: the file the sentence names, when the message's own file is another one.
     void ShowMessage(const UserMessage& message, const std::string& named = {});
+    // The message's box with `text` for its sentence (the message's own and what to do).
+    void ShowMessageSaying(const UserMessage& message, const QString& text);
+    // "Aucune imprimante n'est installée", offering the same pages as a PDF: `draw` paints them.
+    void OfferPdfWithoutPrinter(const std::function<Result(QPrinter&)>& draw);
     void ShowRecoveryWriteFailed(const QString& path, int error);
 
     // Shows `program` with line `row` selected, as an undo or redo leaves it.
@@ -302,6 +317,7 @@ class TForm1 : public QMainWindow {
     QAction* Pointdarret1 = nullptr;
     QAction* Preferences1 = nullptr;
     QAction* Guide1 = nullptr;
+    QAction* Bienvenue1 = nullptr;
     QAction* Questcequecest1 = nullptr;
     QMenu* Exemples1 = nullptr;
     QAction* Erreursuivante1 = nullptr;

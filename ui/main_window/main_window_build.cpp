@@ -101,7 +101,10 @@ void TForm1::UploadClick() {
     const std::optional<Compilation> compiled = CompileOrShowFailure();
     if (!compiled) return;
     if (!ConfirmUploadWithErrors()) return;
-    if (!upload_) upload_ = new UploadWindow(session_.Settings(), this);
+    if (!upload_) {
+        upload_ = new UploadWindow(session_.Settings(), this);
+        connect(upload_, &UploadWindow::PreferencesAsked, this, &TForm1::PreferencesClick);
+    }
     upload_->Start(compiled->starts, *compiled->image,
                    QString::fromStdString(TemplatePath(LocalPath(desktop_.ExecutableDir()))));
 }

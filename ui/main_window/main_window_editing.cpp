@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -26,8 +27,7 @@
 namespace zunavrex {
 
 void TForm1::Button1Click() {
-    const ResultOf<item> line =
-        BuildLine(ReadPanel(), session_.State().NextNumber);
+    const ResultOf<item> line = BuildLine(ReadPanel(), session_.State().NextNumber);
     if (!line.ok) {
         ShowMessage(line.Error());
         return;
@@ -104,8 +104,7 @@ void TForm1::SelectAllLinesClick() {
 void TForm1::ReplaceLineClick() {
     // One line only: with several selected the command is disabled.
     if (ListBox1->SeveralSelected()) return;
-    const ResultOf<item> line =
-        BuildLine(ReadPanel(), session_.State().NextNumber);
+    const ResultOf<item> line = BuildLine(ReadPanel(), session_.State().NextNumber);
     if (!line.ok) {
         ShowMessage(line.Error());
         return;
@@ -125,6 +124,12 @@ void TForm1::FollowSelection() {
     const bool one = !ListBox1->SeveralSelected();
     Remplacerlaligne1->setEnabled(one);
     ButtonReplace->setEnabled(one);
+    // The block commands say what they move.
+    Monterlaligne1->setText(one ? QCoreApplication::translate("main_window", "&Monter la ligne")
+                                : ui_texts::MoveLinesUp());
+    Descendrelaligne1->setText(
+        one ? QCoreApplication::translate("main_window", "&Descendre la ligne")
+            : ui_texts::MoveLinesDown());
 }
 
 void TForm1::MoveLineUpClick() {
@@ -180,20 +185,26 @@ void TForm1::CutLineClick() {
 void TForm1::PasteLineClick() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     std::optional<std::vector<item>> lines = LinesFromMimeData(data);
+    QStringList skipped;
     if (!lines && data && data->hasText() && !data->text().trimmed().isEmpty()) {
-        // Listing texts, as an e-mail or a forum post holds them: all read, or nothing pasted.
+        // Listing texts, as an e-mail or a forum post holds them: the lines that read are
+        // pasted, the others (a greeting, a signature) skipped and named; nothing is pasted
+        // only when no line reads.
         ListingLines read =
             ReadListingLines(data->text().toStdString(), session_.State().NextNumber);
         if (!read.ok) {
             ShowMessage(read.error);
             return;
         }
+        for (const SkippedLine& line : read.skipped)
+            skipped << ShownCp1252(line.error.text);
         lines = std::move(read.lines);
     }
     if (!lines || lines->empty()) return;
     const int count = static_cast<int>(lines->size());
     InsertLines(std::move(*lines), ListBox1->CurrentRow() + 1, EditorSession::Insertion::Paste);
-    Say(ui_texts::LinesPasted(count));
+    Say(skipped.isEmpty() ? ui_texts::LinesPasted(count)
+                          : ui_texts::LinesPastedSkipping(count, skipped));
 }
 
 void TForm1::DuplicateLinesClick() {

@@ -44,6 +44,7 @@ bool TForm1::MayDiscardChanges() {
 void TForm1::Ouvrir1Click() {
     if (!MayDiscardChanges()) return;
     session_.TakePrograms(ProgramSet(), EditorSession::Source::New);
+    Say(ui_texts::NewPrograms());
 }
 
 // "Ouvrir" (the names are swapped, and kept): a program file chosen and opened.
@@ -60,10 +61,21 @@ void TForm1::Ouvrir2Click() {
 
 void TForm1::OpenFile(const QString& path) {
     const Result loaded = session_.Open(path);
-    if (!loaded.ok)
-        ShowMessage(loaded.errors.front());
-    else
+    if (loaded.ok) {
         Say(ui_texts::Opened(QFileInfo(path).fileName()));
+        return;
+    }
+    const UserMessage& failure = loaded.errors.front();
+    // A file cut short or spoilt shows the lines read before the fault, and is left as it was.
+    if (failure.text == LoadIncoherentMessage().text) {
+        bool linesShown = false;
+        for (int p = 0; p < kProgramCount; ++p)
+            linesShown = linesShown || session_.Programs().Count(p) > 0;
+        ShowMessageSaying(failure, FromCp1252(failure.text) + QStringLiteral("\n\n") +
+                                       ui_texts::PartlyReadNote(linesShown));
+    }
+    else
+        ShowMessage(failure);
 }
 
 void TForm1::OpenClassClick() {
@@ -156,6 +168,18 @@ void TForm1::ExportPdfClick() {
     ShowExported(ExportProgramsToPdf(session_.Programs(), LocalPath(*path)), *path);
 }
 
+void TForm1::OfferPdfWithoutPrinter(const std::function<Result(QPrinter&)>& draw) {
+    const UserMessage none = NoPrinterMessage();
+    const int chosen = desktop_.Choose(
+        this, FromCp1252(none.text) + QStringLiteral("\n\n") + ui_texts::NoPrinterPdfHint(),
+        FromCp1252(none.caption), {ui_texts::ExportPdfButton(), ui_texts::CloseButton()}, 0, 1);
+    if (chosen != 0) return;
+    const std::optional<QString> path =
+        AskOutputFile(ui_texts::ExportPdfTitle(), QStringLiteral("pdf"), ui_texts::PdfFilter());
+    if (!path) return;
+    ShowExported(ExportToPdf(LocalPath(*path), QPageLayout::Portrait, draw), *path);
+}
+
 void TForm1::ShowExported(const Result& written, const QString& path) {
     if (!written.ok) {
         ShowMessage(written.errors.front());
@@ -183,9 +207,12 @@ void TForm1::Enregistrersous1Click() {
 
 void TForm1::SaveTo(const QString& path) {
     const Result saved = session_.Save(path);
-    if (!saved.ok)
-        ShowMessage(saved.errors.front());
-    else
+    if (!saved.ok) {
+        // Why, in the sentence itself: the folder refused, the disk full.
+        const UserMessage& failure = saved.errors.front();
+        ShowMessageSaying(failure, ui_texts::WithCause(TextNaming(failure.text, failure.file),
+                                                       FromCp1252(failure.cause)));
+    } else
         Say(ui_texts::Saved(QFileInfo(path).fileName()));
 }
 
@@ -197,7 +224,9 @@ void TForm1::Imprimerlepgmencours1Click() {
     }
     const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
     if (!printer) {
-        ShowMessage(NoPrinterMessage());
+        OfferPdfWithoutPrinter([this, program](QPrinter& pdf) {
+            return PrintCurrentProgram(pdf, session_.Programs(), program);
+        });
         return;
     }
     const Result printed = PrintCurrentProgram(*printer, session_.Programs(), program);
@@ -207,7 +236,8 @@ void TForm1::Imprimerlepgmencours1Click() {
 void TForm1::Imprimertouslespgms1Click() {
     const std::unique_ptr<QPrinter> printer = desktop_.DefaultPrinter();
     if (!printer) {
-        ShowMessage(NoPrinterMessage());
+        OfferPdfWithoutPrinter(
+            [this](QPrinter& pdf) { return PrintAllPrograms(pdf, session_.Programs()); });
         return;
     }
     const Result printed = PrintAllPrograms(*printer, session_.Programs());

@@ -32,6 +32,8 @@ void TForm1::BuildStatusBar() {
     StatusCounts->setToolTip(ui_texts::CountsTip());
     StatusResult = new QLabel(bar);
     StatusResult->setObjectName(QStringLiteral("StatusResult"));
+    // A long result is cut at the window's edge rather than widening the window.
+    StatusResult->setMinimumWidth(1);
     bar->addWidget(StatusFile);
     bar->addWidget(StatusCounts);
     bar->addWidget(StatusResult, 1);
@@ -45,11 +47,15 @@ void TForm1::ShowFileMark() {
     const QString name = file.isEmpty() ? ui_texts::NoFileName() : QFileInfo(file).fileName();
     StatusFile->setText(session_.Modified() ? ui_texts::UnsavedFile(name) : name);
     StatusFile->setAccessibleName(StatusFile->text());
+    setWindowTitle(ui_texts::MainWindowTitle(file.isEmpty() ? QString() : QFileInfo(file).fileName(),
+                                             session_.Modified()));
 }
 
 void TForm1::Say(const QString& result) {
     StatusResult->setText(result);
     StatusResult->setAccessibleName(result);
+    StatusResult->setToolTip(QString());
+    StatusResult->setAccessibleDescription(QString());
 }
 
 void TForm1::ShowFindings() {
@@ -107,6 +113,7 @@ QString TForm1::FindingsNote(int row) const {
 void TForm1::AnalyseClick() {
     if (!findings_) {
         findings_ = new FindingsWindow(this);
+        findings_->KeptInView = [this] { return ListingFrame(); };
         connect(findings_, &FindingsWindow::PositionChosen, this, &TForm1::ShowChosenPosition);
         connect(findings_, &FindingsWindow::GuideAsked, this, &TForm1::OpenGuideForFinding);
     }
@@ -114,6 +121,10 @@ void TForm1::AnalyseClick() {
     findings_->show();
     findings_->raise();
     findings_->activateWindow();
+}
+
+QRect TForm1::ListingFrame() const {
+    return QRect(ListBox1->mapToGlobal(QPoint(0, 0)), ListBox1->size());
 }
 
 void TForm1::NextFindingClick() {

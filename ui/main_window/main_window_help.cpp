@@ -5,11 +5,14 @@
 #include "editor/examples.h"
 #include "editor/text_edge.h"
 #include "model/program_file.h"
+#include "ui/desktop/ui_texts.h"
 #include "ui/dialogs/guide_anchors.h"
 #include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/welcome_box.h"
 #include "ui/main_window/main_window.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QWhatsThis>
 
@@ -39,6 +42,8 @@ void TForm1::RefreshExamplesMenu() {
         const Example example = examples[i];
         QAction* open = Exemples1->addAction(example.title);
         open->setObjectName(QStringLiteral("Exemple%1").arg(i + 1));
+        // What the example shows, before it is opened.
+        open->setToolTip(example.description);
         connect(open, &QAction::triggered, this, [this, example] { OpenExample(example.path); });
     }
 }
@@ -54,10 +59,29 @@ void TForm1::OpenExample(const QString& path) {
     // The example belongs to no file of the user's: a save asks for a name, so the installed
     // example is never written over.
     session_.TakePrograms(std::move(loaded), EditorSession::Source::Example);
+    // What the example is and what it shows: its title said, its description beside it.
+    const QString file = QFileInfo(path).absoluteFilePath();
+    for (const Example& example : FindExamples(desktop_.ExecutableDir()))
+        if (QFileInfo(example.path).absoluteFilePath() == file) {
+            Say(ui_texts::ExampleOpened(example.title));
+            StatusResult->setToolTip(example.description);
+            StatusResult->setAccessibleDescription(example.description);
+            return;
+        }
+    Say(ui_texts::ExampleOpened(QFileInfo(path).completeBaseName()));
 }
 
 void TForm1::OfferWelcome(QSettings& settings) {
-    switch (ShowWelcomeIfDue(this, settings, desktop_)) {
+    FollowWelcome(ShowWelcomeIfDue(this, settings, desktop_));
+}
+
+void TForm1::WelcomeClick() {
+    if (QSettings* settings = session_.Settings())
+        FollowWelcome(ShowWelcome(this, *settings, desktop_));
+}
+
+void TForm1::FollowWelcome(WelcomeBox::Choice choice) {
+    switch (choice) {
     case WelcomeBox::Choice::FirstExample: {
         const std::vector<Example> examples = FindExamples(desktop_.ExecutableDir());
         if (!examples.empty()) OpenExample(examples.front().path);

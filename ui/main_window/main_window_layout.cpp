@@ -18,8 +18,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QToolBar>
 
 #include <array>
+
+#include <functional>
 
 namespace zunavrex {
 
@@ -70,12 +74,38 @@ QRadioButton* DirectionGroup(QGroupBox* group) {
     return plus;
 }
 
+// The client area, which tells its new size to the controls that follow it.
+class GrowingClient final : public QWidget {
+  public:
+    GrowingClient(QWidget* parent, std::function<void(QSize)> resized)
+        : QWidget(parent), resized_(std::move(resized)) {}
+    QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        resized_(event->size());
+    }
+
+  private:
+    std::function<void(QSize)> resized_;
+};
+
 } // namespace
 
 void TForm1::BuildControls() {
-    client_ = new QWidget(this);
+    // At its given size every control is at its written place; a larger window gives the
+    // listing (and the tool bar's row) the room it adds.
+    auto* client = new GrowingClient(this, [this](QSize size) {
+        const int wider = size.width() - kClientWidth;
+        const int taller = size.height() - kClientHeight;
+        if (ListBox1) ListBox1->setGeometry(480, 88, 265 + wider, 321 + taller);
+        if (ToolBar1) ToolBar1->resize(kClientWidth + wider, ToolBar1->height());
+    });
+    client_ = client;
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setMinimumSize(kClientWidth, kClientHeight);
+    client_->resize(kClientWidth, kClientHeight);
     setCentralWidget(client_);
 
     ComboPgm = Place(new QComboBox(client_), "ComboPgm", 24, 48, 177, 21);

@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -579,8 +580,16 @@ void SimulationWindow::TimeClick(std::int64_t ms) {
 
 std::optional<QString> SimulationWindow::AskFile(const QString& title, const char* suffix,
                                                  const QString& filter) {
-    const auto path =
-        desktop_.SaveFileName(this, title, QLatin1String(suffix), filter, lastFolder_);
+    // A name is offered: the program file's and the program's, in the folder last used (the
+    // program file's at first).
+    const QString programFile = listing_.programFile ? listing_.programFile() : QString();
+    const QString base = programFile.isEmpty() ? QString() : QFileInfo(programFile).completeBaseName();
+    QString folder = lastFolder_;
+    if (folder.isEmpty() && !programFile.isEmpty()) folder = QFileInfo(programFile).absolutePath();
+    const QString name =
+        ui_texts::SimulationExportName(base, program_) + QLatin1Char('.') + QLatin1String(suffix);
+    const QString start = folder.isEmpty() ? name : QDir(folder).filePath(name);
+    const auto path = desktop_.SaveFileName(this, title, QLatin1String(suffix), filter, start);
     if (path) lastFolder_ = QFileInfo(*path).absolutePath();
     return path;
 }
