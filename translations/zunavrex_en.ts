@@ -602,6 +602,117 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     </message>
 </context>
 <context>
+    <name>grade_texts</name>
+    <message>
+        <source>Référence : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme n°%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tenue : %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non tenue : %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : attendu %2, trouvé %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation type="unfinished">« %1 »</translation>
+    </message>
+    <message>
+        <source>au plus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>au moins %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moins de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durée %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fin : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fin du programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la limite de temps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>à %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pas à pas %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un fichier HEX n&apos;a pas de lignes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucune erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 erreur, ligne %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 avertissement, ligne %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 erreurs, la première ligne %2 : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 avertissements, le premier ligne %2 : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main_window</name>
     <message>
         <source>&amp;Fichier</source>

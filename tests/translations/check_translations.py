@@ -7,7 +7,12 @@
 - every text of the contexts named in CONTEXTS (comma-separated: the catalogs translated whole)
   has a finished translation;
 - every finished translation keeps its source's %1..%9 placeholders, each as many times, its
-  line breaks, and fits in Windows-1252 (the core's encoding)."""
+  line breaks, and fits in Windows-1252 (the core's encoding);
+- the catalogs (the sources named *_texts.cpp) hand every text to the translation: no
+  CatalogText without its context, no text given to a message helper (Message, UploadMessage)
+  or to QStringLiteral without going through CatalogText or QCoreApplication::translate, since
+  such a text would be found by no translator (and, in the core, not converted to
+  Windows-1252)."""
 
 import collections
 import os
@@ -38,8 +43,30 @@ def placeholders(text):
     return collections.Counter(re.findall(r"%[1-9]", text))
 
 
-def main(lupdate, ts_file, contexts, sources):
+UNTRANSLATED = [
+    (re.compile(r'\bCatalogText\(\s*"(?![a-z_]+",)'), "CatalogText without a context"),
+    (re.compile(r'\b(?:Upload)?Message\(\s*"'), "a text given to a message helper as it is"),
+    (re.compile(r'QStringLiteral\(\s*"[^"]*[A-Za-z\u00C0-\u00FF]{2,}'), "a text outside the translation"),
+]
+
+
+def untranslated(sources):
     faults = []
+    for source in sources:
+        if not source.endswith("_texts.cpp"):
+            continue
+        with open(source, encoding="utf-8") as f:
+            text = f.read()
+        for pattern, why in UNTRANSLATED:
+            for found in pattern.finditer(text):
+                number = text.count("\n", 0, found.start()) + 1
+                faults.append("%s:%d: %s: %s" % (source, number, why,
+                                                 " ".join(found.group(0).split())))
+    return faults
+
+
+def main(lupdate, ts_file, contexts, sources):
+    faults = untranslated(sources)
     committed = messages(ts_file)
     with tempfile.TemporaryDirectory() as folder:
         copy = os.path.join(folder, os.path.basename(ts_file))
