@@ -1395,6 +1395,229 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     </message>
 </context>
 <context>
+    <name>panel_help</name>
+    <message>
+        <source>Nombre de pas du moteur pas à pas, de −127 à 127 pas ; le signe donne le sens. Le moteur fait ses pas pendant que le programme continue : prévoyez une attente d&apos;au moins le nombre de pas multiplié par le temps entre les pas.</source>
+        <translation>Number of steps of the stepper motor, from -127 to 127; the sign gives the direction. The motor makes its steps while the program goes on: plan a wait of at least the number of steps times the time per step.</translation>
+    </message>
+    <message>
+        <source>Temps entre deux pas du moteur pas à pas, de 0 à 255 ms (0 fait tous les pas d&apos;un coup). 100 pas à 10 ms durent 1000 ms.</source>
+        <translation>Time between two steps of the stepper motor, from 0 to 255 ms (0 makes all the steps at once). 100 steps at 10 ms last 1000 ms.</translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;attente, de 1 à 32767 ms (un peu plus de 32 secondes). L&apos;attente est la seule action qui fait passer le temps.</source>
+        <translation>Length of the wait, from 1 to 32767 ms (a little more than 32 seconds). The wait is the only action that lets time pass.</translation>
+    </message>
+    <message>
+        <source>Le nom du label : de 1 à 40 caractères, les majuscules et les blancs comptent (« Boucle » et « boucle » sont deux labels). « Définir un label » marque une place ; « Appel sous programme » et « Saut inconditionnel » y vont.</source>
+        <translation>The label&apos;s name: 1 to 40 characters, capitals and blanks count (« Loop » and « loop » are two labels). « Define a label » marks a place; « Call a subprogram » and « Unconditional jump » go there.</translation>
+    </message>
+    <message>
+        <source>Le mode debug : « On » l&apos;allume, « Off » l&apos;éteint (sans choix : « Off »). La simulation le montre en bleu.</source>
+        <translation>The debug mode: « On » switches it on, « Off » switches it off (with no choice: « Off »). The simulation shows it in blue.</translation>
+    </message>
+    <message>
+        <source>Moteur DC1 : pour une mise en route, choisissez aussi son sens ; pour un arrêt ou une roue libre, le moteur concerné. Un moteur non coché garde son état.</source>
+        <translation>DC1 motor: to start it, choose its direction too; for a stop or a free run, the motor concerned. A motor not ticked keeps its state.</translation>
+    </message>
+    <message>
+        <source>Moteur DC2 : pour une mise en route, choisissez aussi son sens ; pour un arrêt ou une roue libre, le moteur concerné. Un moteur non coché garde son état.</source>
+        <translation>DC2 motor: to start it, choose its direction too; for a stop or a free run, the motor concerned. A motor not ticked keeps its state.</translation>
+    </message>
+    <message>
+        <source>Le sens du moteur pour « Mise en route des moteurs DC » : « Sens + » ou « Sens - » (sans choix : « Sens - »).</source>
+        <translation>The motor&apos;s direction for « Start the DC motors »: « Dir. + » or « Dir. - » (with no choice: « Dir. - »).</translation>
+    </message>
+    <message>
+        <source>Le programme affiché et modifié (0 à 15)</source>
+        <translation>The program shown and edited (0 to 15)</translation>
+    </message>
+    <message>
+        <source>Choisissez le programme à afficher et à modifier, de « Programme n°0 » à « Programme n°15 ». Les seize programmes sont enregistrés ensemble dans un seul fichier.</source>
+        <translation>Choose the program to show and edit, from « Program 0 » to « Program 15 ». The sixteen programs are saved together in one file.</translation>
+    </message>
+    <message>
+        <source>Mettre en route DC1, DC2 ou les deux, dans un sens</source>
+        <translation>Start DC1, DC2 or both, in one direction</translation>
+    </message>
+    <message>
+        <source>Mise en route des moteurs DC : cochez « Moteur DC1 », « Moteur DC2 » ou les deux et choisissez leur sens. Le moteur tourne jusqu&apos;à son arrêt ; au moins un moteur doit être sélectionné.</source>
+        <translation>Start the DC motors: tick « DC1 motor », « DC2 motor » or both and choose their direction. The motor turns until it is stopped; at least one motor must be selected.</translation>
+    </message>
+    <message>
+        <source>Faire tourner le moteur pas à pas de −127 à 127 pas</source>
+        <translation>Turn the stepper motor by -127 to 127 steps</translation>
+    </message>
+    <message>
+        <source>Mise en route du moteur pas à pas : un nombre de pas de −127 à 127 (le signe donne le sens) et un temps entre les pas de 0 à 255 ms. Le programme continue pendant le mouvement.</source>
+        <translation>Start the stepper motor: a number of steps from -127 to 127 (the sign gives the direction) and a time per step from 0 to 255 ms. The program goes on during the move.</translation>
+    </message>
+    <message>
+        <source>Arrêter les moteurs cochés</source>
+        <translation>Stop the motors ticked</translation>
+    </message>
+    <message>
+        <source>Arret des moteurs : cochez les moteurs à arrêter (DC1, DC2, pas à pas). Le moteur pas à pas arrêté reste tenu en position. Au moins un moteur doit être sélectionné.</source>
+        <translation>Stop the motors: tick the motors to stop (DC1, DC2, stepper). The stepper motor, stopped, stays held in position. At least one motor must be selected.</translation>
+    </message>
+    <message>
+        <source>Laisser tourner librement les moteurs cochés</source>
+        <translation>Let the motors ticked run free</translation>
+    </message>
+    <message>
+        <source>Mise en roue libre des moteurs : comme l&apos;arrêt, mais les moteurs cochés tournent librement, sans être freinés ni tenus.</source>
+        <translation>Let the motors run free: like the stop, but the motors ticked turn freely, neither braked nor held.</translation>
+    </message>
+    <message>
+        <source>Attendre de 1 à 32767 ms</source>
+        <translation>Wait from 1 to 32767 ms</translation>
+    </message>
+    <message>
+        <source>Attente d&apos;un délais : le robot attend de 1 à 32767 ms ; les moteurs gardent leur état. Sans attente, les lignes s&apos;enchaînent sans que le temps passe.</source>
+        <translation>Wait for a delay: the robot waits from 1 to 32767 ms; the motors keep their state. Without a wait, the lines follow each other without time passing.</translation>
+    </message>
+    <message>
+        <source>Marquer une place par un nom (1 à 40 caractères)</source>
+        <translation>Mark a place with a name (1 to 40 characters)</translation>
+    </message>
+    <message>
+        <source>Définir un label : un nom de 1 à 40 caractères qui marque une place, pour y sauter ou pour en faire un sous-programme. Chaque label n&apos;est défini qu&apos;une fois dans les seize programmes.</source>
+        <translation>Define a label: a name of 1 to 40 characters that marks a place, to jump there or to make it a subprogram. Each label is defined only once in the sixteen programs.</translation>
+    </message>
+    <message>
+        <source>Appeler le sous-programme qui commence à un label</source>
+        <translation>Call the subprogram that starts at a label</translation>
+    </message>
+    <message>
+        <source>Appel sous programme : le robot va au label, exécute le sous-programme jusqu&apos;à « Retour de sous programme » et revient à la ligne suivante. Au plus 16 appels en cours l&apos;un dans l&apos;autre.</source>
+        <translation>Call a subprogram: the robot goes to the label, runs the subprogram up to « Return from subprogram » and comes back to the next line. At most 16 calls running one inside the other.</translation>
+    </message>
+    <message>
+        <source>Terminer un sous-programme et revenir après l&apos;appel</source>
+        <translation>End a subprogram and come back after the call</translation>
+    </message>
+    <message>
+        <source>Retour de sous programme : revient à la ligne qui suit l&apos;appel. Placez les sous-programmes après « Fin du programme », sinon le programme arrive sur le retour sans appel.</source>
+        <translation>Return from subprogram: comes back to the line after the call. Put the subprograms after « End of the program », else the program reaches the return without a call.</translation>
+    </message>
+    <message>
+        <source>Continuer au label (pour une boucle)</source>
+        <translation>Go on at the label (for a loop)</translation>
+    </message>
+    <message>
+        <source>Saut inconditionnel : le robot continue au label, sans retour. Un label au début et un saut à la fin font une boucle sans fin ; mettez-y une attente.</source>
+        <translation>Unconditional jump: the robot goes on at the label, without return. A label at the start and a jump at the end make an endless loop; put a wait in it.</translation>
+    </message>
+    <message>
+        <source>Allumer ou éteindre le mode debug</source>
+        <translation>Switch the debug mode on or off</translation>
+    </message>
+    <message>
+        <source>Passage en mode Debug : « On » allume le mode debug, « Off » l&apos;éteint ; il signale le passage du programme dans un morceau choisi.</source>
+        <translation>Switch the debug mode: « On » switches the debug mode on, « Off » switches it off; it shows that the program passes through a chosen part.</translation>
+    </message>
+    <message>
+        <source>Terminer le programme</source>
+        <translation>End the program</translation>
+    </message>
+    <message>
+        <source>Fin du programme : le programme s&apos;arrête, les moteurs gardent leur dernier état. Sans cette ligne, le robot continue dans le programme suivant.</source>
+        <translation>End of the program: the program stops, the motors keep their last state. Without this line, the robot goes on into the next program.</translation>
+    </message>
+    <message>
+        <source>Le moteur pas à pas, pour un arrêt ou une roue libre</source>
+        <translation>The stepper motor, for a stop or a free run</translation>
+    </message>
+    <message>
+        <source>Moteur pas à pas : cochez-le pour l&apos;arrêter (il reste tenu) ou le mettre en roue libre. La mise en route du pas à pas n&apos;en a pas besoin.</source>
+        <translation>Stepper motor: tick it to stop it (it stays held) or to let it run free. Starting the stepper does not need it.</translation>
+    </message>
+    <message>
+        <source>Nombre de pas : de −127 à 127 pas</source>
+        <translation>Steps: from -127 to 127 steps</translation>
+    </message>
+    <message>
+        <source>Temps entre les pas : de 0 à 255 ms</source>
+        <translation>Time per step: from 0 to 255 ms</translation>
+    </message>
+    <message>
+        <source>Le moteur DC1</source>
+        <translation>The DC1 motor</translation>
+    </message>
+    <message>
+        <source>Le sens du moteur DC1</source>
+        <translation>The DC1 motor&apos;s direction</translation>
+    </message>
+    <message>
+        <source>DC1 dans le sens +</source>
+        <translation>DC1 in direction +</translation>
+    </message>
+    <message>
+        <source>DC1 dans le sens -</source>
+        <translation>DC1 in direction -</translation>
+    </message>
+    <message>
+        <source>Le moteur DC2</source>
+        <translation>The DC2 motor</translation>
+    </message>
+    <message>
+        <source>Le sens du moteur DC2</source>
+        <translation>The DC2 motor&apos;s direction</translation>
+    </message>
+    <message>
+        <source>DC2 dans le sens +</source>
+        <translation>DC2 in direction +</translation>
+    </message>
+    <message>
+        <source>DC2 dans le sens -</source>
+        <translation>DC2 in direction -</translation>
+    </message>
+    <message>
+        <source>Délai : de 1 à 32767 ms</source>
+        <translation>Delay: from 1 to 32767 ms</translation>
+    </message>
+    <message>
+        <source>Label : de 1 à 40 caractères</source>
+        <translation>Label: from 1 to 40 characters</translation>
+    </message>
+    <message>
+        <source>Mode debug : On ou Off</source>
+        <translation>Debug mode: On or Off</translation>
+    </message>
+    <message>
+        <source>Allumer le mode debug</source>
+        <translation>Switch the debug mode on</translation>
+    </message>
+    <message>
+        <source>Éteindre le mode debug</source>
+        <translation>Switch the debug mode off</translation>
+    </message>
+    <message>
+        <source>Ajouter la ligne après la ligne choisie</source>
+        <translation>Add the line after the chosen line</translation>
+    </message>
+    <message>
+        <source>« &gt;&gt; » ajoute la ligne de l&apos;action choisie juste après la ligne choisie dans la liste (en première position si aucune n&apos;est choisie). Une valeur hors limites affiche un message et n&apos;ajoute rien.</source>
+        <translation>« &gt;&gt; » adds the line of the chosen action just after the line chosen in the list (first if none is chosen). A value out of bounds shows a message and adds nothing.</translation>
+    </message>
+    <message>
+        <source>Effacer la ligne choisie</source>
+        <translation>Delete the chosen line</translation>
+    </message>
+    <message>
+        <source>« &lt;&lt; » efface la ligne choisie dans la liste ; Ctrl+Z l&apos;annule.</source>
+        <translation>« &lt;&lt; » deletes the line chosen in the list; Ctrl+Z undoes it.</translation>
+    </message>
+    <message>
+        <source>Les lignes du programme</source>
+        <translation>The program lines</translation>
+    </message>
+    <message>
+        <source>Les lignes du programme choisi, numérotées. Un double-clic ou Entrée recharge une ligne dans le panneau ; la ligne suivante s&apos;ajoute après la ligne choisie.</source>
+        <translation>The lines of the chosen program, numbered. A double click or Enter loads a line back into the panel; the next line is added after the chosen line.</translation>
+    </message>
+</context>
+<context>
     <name>print_texts</name>
     <message>
         <source>Erreur d&apos;impression</source>

@@ -1,9 +1,9 @@
 // The editor in English: its translation file loaded as the editor loads it at start, the main
 // window, its menus, tool bar, action panel, status bar, boxes and the preferences show no text
 // equal to the French source of a translated one (texts whose English is the French, such as
-// "Label" or ">>", aside). The French sources are read from the translation file, for the
-// contexts translated whole (main_window, ui_texts, editor_texts) and the core's messages the
-// boxes show.
+// "Label" or ">>", aside); the tool tips and "What's This?" texts included. The French sources
+// are read from the translation file, for the contexts translated whole (main_window, ui_texts,
+// editor_texts, panel_help) and the core's messages the boxes show.
 
 #include "editor_fixture.h"
 #include "model/language.h"
@@ -56,7 +56,7 @@ QStringList ShownTexts(QWidget* window) {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(window) && !qobject_cast<QMenu*>(w)) continue;
-        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        texts << w->toolTip() << w->whatsThis() << w->accessibleName() << w->windowTitle();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
         if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
@@ -106,6 +106,7 @@ class EnglishTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("&File")));
         QVERIFY(texts.contains(QStringLiteral("Start the DC motors")));
         QVERIFY(texts.contains(QStringLiteral("Program 0")));
+        QVERIFY(texts.contains(QStringLiteral("Add the line after the chosen line")));
         NoFrench(texts, "main window");
     }
 
