@@ -126,6 +126,18 @@ class EnglishTest : public QObject {
         NoFrench(ShownTexts(&editor.form) << status, "after an insertion");
     }
 
+    // The verification window: its title and its report, from the compiler's catalog.
+    void verification() {
+        Editor editor;
+        editor.Action(QStringLiteral("Verifier1"))->trigger();
+        auto* report = editor.verification.findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        const QStringList lines = Lines(report);
+        QCOMPARE(lines, (QStringList{"Start of the verification", "Verification of the labels: OK",
+                                     "Final verification: OK", "No error in the programs"}));
+        QCOMPARE(editor.verification.windowTitle(), QStringLiteral("Verification of the programs"));
+        NoFrench(ShownTexts(&editor.verification) << lines, "verification");
+    }
+
     void preferences() {
         PreferencesDialog dialog(nullptr, [] { return QStringList(); });
         const QStringList texts = ShownTexts(&dialog);
