@@ -11,6 +11,7 @@
 #include "model/texts.h"
 #include "scripted_desktop.h"
 #include "test_lines.h"
+#include "ui/listing/line_widths.h"
 #include "ui/listing/listing_box.h"
 #include "ui/main_window/editor_windows.h"
 
@@ -56,6 +57,26 @@ void BM_RefreshListing_30000(benchmark::State& state) {
     if (editor.Listing()->Count() != 30000) state.SkipWithError("listing is not 30,000 lines");
 }
 BENCHMARK(BM_RefreshListing_30000)->Unit(benchmark::kMillisecond);
+
+// The listing's widths and widest row after a one-line insertion into the middle of a
+// 1,000,000-line program and after its removal (the figure is the pair), as the listing finds
+// them each time the program is shown again.
+void BM_LineWidths_InsertRemove_1000000(benchmark::State& state) {
+    std::vector<item> lines = SingleProgram(0, 1000000).Items(0);
+    LineWidths widths(QApplication::font());
+    widths.Program(lines);
+    const item added = test::Wait(1234);
+    const auto middle = static_cast<std::ptrdiff_t>(lines.size() / 2);
+    bool ok = true;
+    for (auto _ : state) {
+        lines.insert(lines.begin() + middle, added);
+        ok = ok && widths.Program(lines).row >= 0;
+        lines.erase(lines.begin() + middle);
+        ok = ok && widths.Program(lines).row >= 0;
+    }
+    if (!ok) state.SkipWithError("no widest row");
+}
+BENCHMARK(BM_LineWidths_InsertRemove_1000000)->Unit(benchmark::kMillisecond);
 
 // ">>" with "Fin du programme" chosen and line 5,000 selected; the line is taken out again
 // between iterations, so every insertion goes into a 10,000-line program.

@@ -120,7 +120,7 @@ const std::string& Usage() {
         "  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]\n"
         "                  [-p N] [--until MS] [--stack N] [--blocking-stepper]\n"
         "                  [--format=text|--format=csv|--format=json] [-o BILAN]\n"
-        "                  [--pdf BILAN.pdf] [-j TACHES]\n"
+        "                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]\n"
         "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
         "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
         "                   [-t MODELE.hxx] [--force]\n"

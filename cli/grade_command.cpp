@@ -4,7 +4,8 @@
 // file's errors and warnings counted as `check` finds them. A folder stands for the .pgm files
 // in it, in name order. The report in text (one block per file, then how many conform), CSV or
 // JSON, on the standard output or into -o REPORT; --pdf makes the printed report in the
-// printing companion. Exit 0 when every file conforms, 1 when one does not (or cannot be read),
+// printing companion. The robot's build for "position à la fin" comes from the editor's settings
+// and --robot, as for simulate --floor. Exit 0 when every file conforms, 1 when one does not (or cannot be read),
 // 2 when the reference or the expectations cannot be read, or the arguments are wrong.
 
 #include "cli/commands.h"
@@ -153,6 +154,10 @@ std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& termin
     GradeOptions options;
     options.sim = SimulationOptions(line);
     if (const auto p = line.Number("-p")) options.program = static_cast<int>(*p);
+    // The robot's build, as simulate reads it: the editor's settings, then --robot.
+    const std::optional<RobotGeometry> robot = SimulationRobot(line, terminal);
+    if (!robot) return 2;
+    options.robot = *robot;
     if (const std::optional<UserMessage> error =
             PrepareGrading(setup, line.Text("--reference"), line.Text("--expect"), options)) {
         terminal.Error(*error);

@@ -9,4 +9,7 @@ if(failed)
 endif()
 file(WRITE ${OUTPUT}
   "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-  "<title>Guide de l'utilisateur de Zunavrex</title>\n</head>\n<body>\n${body}</body>\n</html>\n")
+  "<title>Guide de l'utilisateur de Zunavrex</title>\n"
+  "<style>table { border-collapse: collapse; } "
+  "th, td { border: 1px solid #a0a0a0; padding: 3px 6px; } th { background: #eeeeee; }</style>\n"
+  "</head>\n<body>\n${body}</body>\n</html>\n")

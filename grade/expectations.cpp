@@ -154,6 +154,41 @@ class LineParser {
                std::strtoll(ms.c_str(), nullptr, 10);
     }
 
+    // A length in mm: an optional sign when `sign`, a number with at most three decimals.
+    double Length(const std::string& expected, bool sign) {
+        bool minus = false;
+        if (sign && !AtEnd() && next_ + 1 < tokens_.size() &&
+            tokens_[next_ + 1].kind == TokenKind::Number && (Peek("-") || Peek("+"))) {
+            minus = Take("-");
+            if (!minus) Take("+");
+        }
+        if (AtEnd() || tokens_[next_].kind != TokenKind::Number) Fail(expected);
+        const std::string number = tokens_[next_].text;
+        const std::size_t point = number.find_first_of(",.");
+        const std::string whole = number.substr(0, point);
+        std::string decimals = point == std::string::npos ? "" : number.substr(point + 1);
+        if (whole.size() > 9 || decimals.size() > 3) Fail(expected);
+        ++next_;
+        decimals.resize(3, '0');
+        // In thousandths of a mm, whole numbers, so that "0,1" is read exactly as written.
+        const std::int64_t thousandths = std::strtoll(whole.c_str(), nullptr, 10) * 1000 +
+                                         std::strtoll(decimals.c_str(), nullptr, 10);
+        return static_cast<double>(minus ? -thousandths : thousandths) / 1000;
+    }
+
+    // "± 10 mm" ("+/-" for "±").
+    void Tolerance(Expectation& e) {
+        static const std::string plusMinus = FormatWord("±");
+        if (!Take(plusMinus)) {
+            if (!(Peek("+") && next_ + 2 < tokens_.size() && tokens_[next_ + 1].word == "/" &&
+                  tokens_[next_ + 2].word == "-"))
+                Fail(grade_texts::ExpectTolerance());
+            next_ += 3;
+        }
+        e.tolerance = Length(grade_texts::ExpectDistance(), false);
+        Need("mm", grade_texts::ExpectMillimetres());
+    }
+
     Comparison Compare() {
         if (Take("<=")) return Comparison::AtMost;
         if (Take(">=")) return Comparison::AtLeast;
@@ -238,6 +273,13 @@ class LineParser {
             e.kind = ExpectationKind::Lines;
             e.comparison = Compare();
             e.value = Integer(grade_texts::ExpectNumber());
+        } else if (Take("position")) {
+            e.kind = ExpectationKind::FinalPosition;
+            if (!(Take(at) && Take("la") && Take("fin"))) Fail(grade_texts::ExpectAtTheEnd());
+            Need("=", grade_texts::ExpectEquals());
+            e.x = Length(grade_texts::ExpectX(), true);
+            e.y = Length(grade_texts::ExpectY(), true);
+            Tolerance(e);
         } else if (Take("sans")) {
             if (Take("erreur"))
                 e.kind = ExpectationKind::NoError;

@@ -11,8 +11,12 @@
 //   programme 0 : lignes <= 12               the program's lines
 //   programme 0 : sans erreur                no error (or "sans avertissement": no warning)
 //                                            among the behaviour analysis's findings
+//   programme 0 : position à la fin = 500 0 ± 10 mm
+//                                            the robot's place on the floor at the stop (x, y
+//                                            in mm) within that distance of the point given
+//                                            ("+/-" stands for "±")
 //
-// Times in ms or s (decimals with ',' or '.'). A line that is none of these is an error naming
+// Times in ms or s, lengths in mm (decimals with ',' or '.'). A line that is none of these is an error naming
 // its line and what was expected there.
 
 #include "model/user_message.h"
@@ -26,7 +30,16 @@
 
 namespace zunavrex {
 
-enum class ExpectationKind { Duration, Ending, Motor, StepperPosition, Lines, NoError, NoWarning };
+enum class ExpectationKind {
+    Duration,
+    Ending,
+    Motor,
+    StepperPosition,
+    Lines,
+    NoError,
+    NoWarning,
+    FinalPosition,
+};
 enum class Comparison { AtMost, AtLeast, Equal, Below, Above };
 enum class Ending { Normal, Fault, TimeLimit };
 
@@ -41,6 +54,7 @@ struct Expectation {
     int motor = 1;                      // Motor: 1 or 2
     DcState state = DcState::Off;       // Motor
     Ending ending = Ending::Normal;     // Ending
+    double x = 0, y = 0, tolerance = 0; // FinalPosition: the point and the distance, in mm
 };
 
 struct ExpectationsRead {

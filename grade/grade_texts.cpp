@@ -3,6 +3,9 @@
 #include "model/cp1252.h"
 #include "model/fill_text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace zunavrex::grade_texts {
 
 namespace {
@@ -20,7 +23,7 @@ ZUNAVREX_TEXT(EndOfLine, "la fin de la ligne")
 ZUNAVREX_TEXT(ExpectProgramWord, "« programme »")
 ZUNAVREX_TEXT(ExpectProgramNumber, "un numéro de programme de 0 à 15")
 ZUNAVREX_TEXT(ExpectColon, "« : »")
-ZUNAVREX_TEXT(ExpectWhat, "« durée », « fin », « à », « lignes » ou « sans »")
+ZUNAVREX_TEXT(ExpectWhat, "« durée », « fin », « à », « lignes », « position » ou « sans »")
 ZUNAVREX_TEXT(ExpectComparison, "« <= », « >= », « = », « < » ou « > »")
 ZUNAVREX_TEXT(ExpectNumber, "un nombre")
 ZUNAVREX_TEXT(ExpectTime, "un temps en ms ou en s")
@@ -32,6 +35,12 @@ ZUNAVREX_TEXT(ExpectState, "« DC1 », « DC2 » ou « pas à pas »")
 ZUNAVREX_TEXT(ExpectMotorState, "« + », « - », « arrêt » ou « roue libre »")
 ZUNAVREX_TEXT(ExpectPosition, "une position en pas")
 ZUNAVREX_TEXT(ExpectWithout, "« erreur » ou « avertissement »")
+ZUNAVREX_TEXT(ExpectAtTheEnd, "« à la fin »")
+ZUNAVREX_TEXT(ExpectX, "la position x en mm")
+ZUNAVREX_TEXT(ExpectY, "la position y en mm")
+ZUNAVREX_TEXT(ExpectTolerance, "« ± » et un écart en mm")
+ZUNAVREX_TEXT(ExpectDistance, "un écart en mm")
+ZUNAVREX_TEXT(ExpectMillimetres, "« mm »")
 ZUNAVREX_TEXT(ExpectLineEnd, "la fin de la ligne")
 ZUNAVREX_TEXT(Same, "conforme")
 ZUNAVREX_TEXT(Different, "différent")
@@ -155,6 +164,40 @@ std::string StepperMeasured(const std::string& moment, std::int32_t position) {
 
 std::string LinesMeasured(std::int64_t lines) {
     return FillText("lignes %1", {std::to_string(lines)});
+}
+
+namespace {
+
+// A length as the French texts write it: to `decimals` places at most, a decimal comma, no
+// "-0"; exactly `decimals` places when `fixed`.
+std::string Length(double mm, int decimals, bool fixed) {
+    const double scale = decimals == 0 ? 1 : decimals == 1 ? 10 : 1000;
+    double rounded = std::round(mm * scale) / scale;
+    if (rounded == 0) rounded = 0;
+    char text[48];
+    const auto end =
+        std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, decimals).ptr;
+    std::string s(text, end);
+    if (!fixed && s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (const std::size_t point = s.find('.'); point != std::string::npos) s[point] = ',';
+    return s;
+}
+
+} // namespace
+
+std::string PositionMeasured(double x, double y, double distance) {
+    static const std::string text =
+        CatalogText("grade_texts", "position à la fin x = %1 mm, y = %2 mm, écart %3 mm");
+    return FillText(text, {Length(x, 0, true), Length(y, 0, true), Length(distance, 1, true)});
+}
+
+std::string PositionWanted(double x, double y, double tolerance) {
+    static const std::string text = CatalogText("grade_texts", "%1 %2 ± %3 mm");
+    return FillText(text, {Length(x, 3, false), Length(y, 3, false), Length(tolerance, 3, false)});
 }
 
 std::string LinesInHex() {

@@ -10,7 +10,7 @@ namespace zunavrex::grade_texts {
 
 // The expectations file at fault: the message's text; its cause names the line.
 const std::string& ExpectationsError();
-// "ligne 3 : attendu « durée », « fin », « à », « lignes » ou « sans », trouvé « vitesse »"
+// "ligne 3 : attendu « durée », « fin », « à », « lignes », « position » ou « sans », trouvé « vitesse »"
 std::string BadLine(int line, const std::string& expected, const std::string& found);
 // What stands where something else was expected: « word », or the end of the line.
 std::string Found(const std::string& token);
@@ -31,6 +31,12 @@ const std::string& ExpectState();
 const std::string& ExpectMotorState();
 const std::string& ExpectPosition();
 const std::string& ExpectWithout();
+const std::string& ExpectAtTheEnd();
+const std::string& ExpectX();
+const std::string& ExpectY();
+const std::string& ExpectTolerance();
+const std::string& ExpectDistance();
+const std::string& ExpectMillimetres();
 const std::string& ExpectLineEnd();
 
 // The results' words.
@@ -50,6 +56,9 @@ std::string Moment(const std::optional<std::int64_t>& atMs);
 std::string MotorMeasured(const std::string& moment, int motor, const std::string& state);
 std::string StepperMeasured(const std::string& moment, std::int32_t position);
 std::string LinesMeasured(std::int64_t lines);
+// "position à la fin x = 480 mm, y = 35 mm, écart 40,3 mm" and "500 0 ± 10 mm".
+std::string PositionMeasured(double x, double y, double distance);
+std::string PositionWanted(double x, double y, double tolerance);
 std::string LinesInHex();
 // "2 erreurs, la première ligne 5 : <text>" or "aucune erreur"; the same for warnings.
 std::string FindingsMeasured(bool errors, int count, int line, const std::string& first);

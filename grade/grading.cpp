@@ -9,6 +9,7 @@
 #include "sim/sim_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace zunavrex {
@@ -56,14 +57,20 @@ RunSourceLoad Load(const std::string& path, RunSource& source, const Report& rep
     return loaded.value;
 }
 
-// What the file gives the expectations beyond its run: its lines and findings.
+// What the file gives the expectations beyond its run: its lines and findings, and the
+// robot's build for its place on the floor.
 struct FileFacts {
     const ProgramSet* programs = nullptr; // nothing for a HEX file
     const std::vector<Finding>* findings = nullptr;
+    const RobotGeometry* robot = nullptr;
 };
 
+// A distance this close to the one allowed is within it: the closed form's rounding, a
+// millionth of a mm, does not make a path that ends on the mark fail.
+constexpr double kPositionSlackMm = 1e-6;
+
 ExpectationOutcome Check(const Expectation& e, const std::vector<BehaviourChange>& run,
-                         const FileFacts& facts) {
+                         const FileFacts& facts, std::optional<FloorPose>& pose) {
     using namespace grade_texts;
     ExpectationOutcome o;
     o.expectation = &e;
@@ -129,12 +136,33 @@ ExpectationOutcome Check(const Expectation& e, const std::vector<BehaviourChange
                                       first ? first->text : std::string());
         break;
     }
+    case ExpectationKind::FinalPosition: {
+        if (!pose) pose = FinalPose(run, *facts.robot);
+        const double distance = std::hypot(pose->x - e.x, pose->y - e.y);
+        o.holds = distance <= e.tolerance + kPositionSlackMm;
+        o.measured = PositionMeasured(pose->x, pose->y, distance);
+        wanted = PositionWanted(e.x, e.y, e.tolerance);
+        break;
+    }
     }
     if (!o.holds) o.failure = Failed(o.measured, wanted);
     return o;
 }
 
 } // namespace
+
+FloorPose FinalPose(const std::vector<BehaviourChange>& run, const RobotGeometry& robot) {
+    FloorPath path(robot, false);
+    for (const BehaviourChange& c : run) {
+        SimEvent e;
+        e.timeMs = c.timeMs;
+        e.dc1 = c.state.dc1;
+        e.dc2 = c.state.dc2;
+        path.Add(e);
+    }
+    path.End(run.empty() ? 0 : run.back().timeMs);
+    return path.Last();
+}
 
 bool FileGrade::Conforms() const {
     return std::all_of(programs.begin(), programs.end(),
@@ -245,6 +273,7 @@ FileGrade GradeFile(const GradeSetup& setup, const std::string& file) {
         facts.programs = &source.programs;
         facts.findings = &findings;
     }
+    facts.robot = &setup.options.robot;
     for (int p = 0; p < kProgramCount; ++p)
         if (source.HasProgram(p)) grade.programsWithLines.push_back(p);
     if (load == RunSourceLoad::DoesNotCompile) {
@@ -265,9 +294,10 @@ FileGrade GradeFile(const GradeSetup& setup, const std::string& file) {
                 pieces.push_back(d->text);
             }
         }
+        std::optional<FloorPose> pose; // found once, for the first expectation that needs it
         for (const Expectation& e : setup.expectations) {
             if (e.program != p) continue;
-            g.expectations.push_back(Check(e, run, facts));
+            g.expectations.push_back(Check(e, run, facts, pose));
             if (!g.expectations.back().holds) pieces.push_back(g.expectations.back().failure);
         }
         g.result = pieces.empty() ? GradeResult::Same : GradeResult::Different;

@@ -13,6 +13,7 @@
 #include "model/user_message.h"
 #include "sim/run_compare.h"
 #include "load/run_source.h"
+#include "sim/floor_path.h"
 #include "sim/sim_options.h"
 
 #include <array>
@@ -62,6 +63,7 @@ struct FileGrade {
 struct GradeOptions {
     SimOptions sim;
     std::optional<int> program; // -p N: only this program
+    RobotGeometry robot;        // the robot's build, for "position à la fin"
 };
 
 // The reference and the expectations, read once and shared read-only by every file's grading.
@@ -101,6 +103,9 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& arguments
 // The programs of a program file or text form, as the printout lists them; false when it
 // cannot be read (or is a HEX file).
 bool LoadGradedPrograms(const std::string& file, ProgramSet& programs);
+
+// Where a run leaves the robot on the floor: its path from the motors' states over time.
+FloorPose FinalPose(const std::vector<BehaviourChange>& run, const RobotGeometry& robot);
 
 // "conforme", "différent", "ne compile pas", "illisible"
 const std::string& ResultWords(GradeResult result);

@@ -318,7 +318,7 @@
   zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
                   [-p N] [--until MS] [--stack N] [--blocking-stepper]
                   [--format=text|--format=csv|--format=json] [-o BILAN]
-                  [--pdf BILAN.pdf] [-j TACHES]
+                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]
   zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
                    [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
                    [-t MODELE.hxx] [--force]
@@ -351,7 +351,7 @@ dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;é
   zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
                   [-p N] [--until MS] [--stack N] [--blocking-stepper]
                   [--format=text|--format=csv|--format=json] [-o REPORT]
-                  [--pdf REPORT.pdf] [-j JOBS]
+                  [--pdf REPORT.pdf] [-j JOBS] [--robot SETTINGS]
   zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
                    [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
                    [-t TEMPLATE.hxx] [--force]
@@ -709,6 +709,14 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     </message>
     <message>
         <source>aucun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position à la fin x = %1 mm, y = %2 mm, écart %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 ± %3 mm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2614,6 +2622,22 @@ Send them to the robot all the same?</translation>
     <message>
         <source>avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</source>
         <translation>avrdude -c arduino -p m328p -P {port} -b 115200 -U flash:w:{hex}:i</translation>
+    </message>
+    <message>
+        <source>En cours : t = %1 ms, prochaine instruction : programme %2, ligne %3</source>
+        <translation>Running: t = %1 ms, next instruction: program %2, line %3</translation>
+    </message>
+    <message>
+        <source>« Exporter en PDF ... » écrit les mêmes pages dans un fichier PDF, que vous pourrez imprimer depuis une autre machine.</source>
+        <translation>« Export as PDF ... » writes the same pages into a PDF file, which you can print from another machine.</translation>
+    </message>
+    <message>
+        <source>PDF ...</source>
+        <translation>PDF ...</translation>
+    </message>
+    <message>
+        <source>Exporter la chronologie en PDF</source>
+        <translation>Export the timeline as PDF</translation>
     </message>
 </context>
 <context>

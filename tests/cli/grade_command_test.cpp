@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -126,7 +127,7 @@ TEST_F(GradeCommandTest, BadExpectationsNameTheirLine) {
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Erreur dans le fichier des attentes : " + dir.File("attendus.txt") +
-                         " : ligne 3 : attendu « durée », « fin », « à », « lignes » ou « sans », "
+                         " : ligne 3 : attendu « durée », « fin », « à », « lignes », « position » ou « sans », "
                          "trouvé « vite »\n");
 }
 
@@ -224,6 +225,37 @@ TEST_F(GradeCommandTest, NoOutputOverAnInputEvenInsideAFolder) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(ReadAll(File("b-attente.pgm")), before);
+}
+
+// "position à la fin" with the robot of the editor's settings, then --robot over them, as
+// simulate reads them; a bad --robot exits 2 naming it.
+TEST_F(GradeCommandTest, FinalPositionFollowsTheRobotsSettingsAndTheOption) {
+    std::optional<std::string> savedConfig;
+    if (const char* c = std::getenv("XDG_CONFIG_HOME")) savedConfig = c;
+    std::filesystem::create_directories(dir.File("config/zunavrex"));
+    ::setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
+    // The reference drives ahead 2 s: 200 mm at 100 mm/s, 300 mm at 150 mm/s.
+    WriteAll(dir.File("attendus.txt"), "programme 0 : position à la fin = 200 0 ± 1 mm\n");
+    const auto detail = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"grade", dir.File("référence.pgm"), "--expect",
+                                         dir.File("attendus.txt"), "--format=csv"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome r = Exec(args);
+        const std::string row = r.out.substr(r.out.find('\n') + 1);
+        return std::to_string(r.code) + " " + Cells(row.substr(0, row.find('\n'))).at(3);
+    };
+    EXPECT_EQ(detail({}), "0 ");
+    WriteAll(dir.File("config/zunavrex/zunavrex.conf"), "[robot]\nwheelSpeed=150\n");
+    EXPECT_EQ(detail({}), "1 position à la fin x = 300 mm, y = 0 mm, écart 100,0 mm, attendu 200 0 ± 1 mm");
+    EXPECT_EQ(detail({"--robot", "vitesse=100"}), "0 ");
+    const Outcome bad = Exec({"grade", classe, "--expect", dir.File("attendus.txt"), "--robot", "vitesse=0"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "Valeur incorrecte pour « vitesse » : « 0 » (un nombre de 1 à 10000)\n");
+    if (savedConfig)
+        ::setenv("XDG_CONFIG_HOME", savedConfig->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -96,7 +96,7 @@ def main():
     # The tags a Markdown page is made of; any other is a "<word>" of the text taken as a tag.
     known = {"html", "head", "meta", "title", "body", "a", "p", "h1", "h2", "h3", "h4", "h5", "h6",
              "ul", "ol", "li", "strong", "em", "code", "pre", "img", "table", "thead", "tbody",
-             "tr", "th", "td", "blockquote", "hr", "br"}
+             "tr", "th", "td", "blockquote", "hr", "br", "style"}
     for tag in sorted(page.tags - known):
         faults.append(f"a text taken as a tag: <{tag}>")
     for line in page.text_lines:

@@ -68,7 +68,7 @@ TEST(Expectations, NamesTheBadLineAndWhatItNeeded) {
          "ligne 2 : attendu un numéro de programme de 0 à 15, trouvé « 16 »"},
         {"programme 0 sans erreur", "ligne 2 : attendu « : », trouvé « sans »"},
         {"programme 0 : vitesse = 3",
-         "ligne 2 : attendu « durée », « fin », « à », « lignes » ou « sans », trouvé « vitesse »"},
+         "ligne 2 : attendu « durée », « fin », « à », « lignes », « position » ou « sans », trouvé « vitesse »"},
         {"programme 0 : durée 20 s",
          "ligne 2 : attendu « <= », « >= », « = », « < » ou « > », trouvé « 20 »"},
         {"programme 0 : durée <= 20", "ligne 2 : attendu « ms » ou « s », trouvé la fin de la ligne"},
@@ -86,6 +86,23 @@ TEST(Expectations, NamesTheBadLineAndWhatItNeeded) {
         {"programme 0 : lignes <= douze", "ligne 2 : attendu un nombre, trouvé « douze »"},
         {"programme 0 : sans faute",
          "ligne 2 : attendu « erreur » ou « avertissement », trouvé « faute »"},
+        {"programme 0 : position = 500 0 ± 10 mm",
+         "ligne 2 : attendu « à la fin », trouvé « = »"},
+        {"programme 0 : position à la fin = 500 ± 10 mm",
+         "ligne 2 : attendu la position y en mm, trouvé « ± »"},
+        {"programme 0 : position à la fin = x 0 ± 10 mm",
+         "ligne 2 : attendu la position x en mm, trouvé « x »"},
+        {"programme 0 : position à la fin = 500 0 10 mm",
+         "ligne 2 : attendu « ± » et un écart en mm, trouvé « 10 »"},
+        {"programme 0 : position à la fin = 500 0 +/ 10 mm",
+         "ligne 2 : attendu « ± » et un écart en mm, trouvé « + »"},
+        {"programme 0 : position à la fin = 500 0 ± -10 mm",
+         "ligne 2 : attendu un écart en mm, trouvé « - »"},
+        {"programme 0 : position à la fin = 500 0 ± 10",
+         "ligne 2 : attendu « mm », trouvé la fin de la ligne"},
+        {"programme 0 : position à la fin = 500 0 ± 10 cm", "ligne 2 : attendu « mm », trouvé « cm »"},
+        {"programme 0 : position à la fin = 500 0 ± 0,0001 mm",
+         "ligne 2 : attendu un écart en mm, trouvé « 0,0001 »"},
         {"programme 0 : sans erreur ni avertissement",
          "ligne 2 : attendu la fin de la ligne, trouvé « ni »"},
     };
@@ -97,6 +114,25 @@ TEST(Expectations, NamesTheBadLineAndWhatItNeeded) {
         EXPECT_EQ(read.error.text, CatalogText("grade_texts", "Erreur dans le fichier des attentes"));
         EXPECT_EQ(read.error.cause, CatalogText("grade_texts", c.cause)) << c.line;
     }
+}
+
+TEST(Expectations, ReadsAFinalPosition) {
+    const ExpectationsRead read = ParseExpectations(
+        CatalogText("grade_texts", "programme 3 : position à la fin = 500 0 ± 10 mm\n"
+                    "programme 3 : Position à la fin = -120 62,5 +/- 0.25 mm\n"),
+        "a.txt");
+    ASSERT_TRUE(read.ok) << read.error.cause;
+    ASSERT_EQ(read.expectations.size(), 2u);
+    const Expectation& a = read.expectations[0];
+    EXPECT_EQ(a.kind, ExpectationKind::FinalPosition);
+    EXPECT_EQ(a.program, 3);
+    EXPECT_EQ(a.x, 500);
+    EXPECT_EQ(a.y, 0);
+    EXPECT_EQ(a.tolerance, 10);
+    const Expectation& b = read.expectations[1];
+    EXPECT_EQ(b.x, -120);
+    EXPECT_EQ(b.y, 62.5);
+    EXPECT_EQ(b.tolerance, 0.25);
 }
 
 class GradingTest : public ::testing::Test {
@@ -171,6 +207,59 @@ TEST_F(GradingTest, EveryKindHoldsOrFailsWithWhatWasMeasured) {
             else
                 EXPECT_EQ(Cp1252ToUtf8(p.detail), c.measured) << c.line;
         }
+    }
+}
+
+// Where the run leaves the robot, with the robot's build: ahead 2 s, back 0.5 s (x = 150 mm
+// at 100 mm/s); and the pupil's program, a turn on the spot then the left wheel alone, an arc
+// that ends near x = -7.4 mm, y = -23.7 mm.
+TEST_F(GradingTest, TheFinalPositionHoldsWithinItsDistanceForTheRobotsBuild) {
+    ProgramSet set = Pupil();
+    for (const item& it : {DcStart(1, 1, 1, 1), Wait(2000), DcStart(1, 0, 1, 0), Wait(500), End()})
+        set.Append(2, it);
+    const std::string pupil = Save("sol.pgm", set);
+    RobotGeometry fast;
+    fast.wheelSpeed = 150;
+    RobotGeometry reversed;
+    reversed.dc1Forward = reversed.dc2Forward = false;
+    RobotGeometry swapped;
+    swapped.leftIsDc1 = false;
+    const struct {
+        const char* line;
+        RobotGeometry robot;
+        bool holds;
+        const char* text; // what was measured, or the failure
+    } cases[] = {
+        {"programme 2 : position à la fin = 150 0 ± 0 mm", {}, true,
+         "position à la fin x = 150 mm, y = 0 mm, écart 0,0 mm"},
+        {"programme 2 : position à la fin = 150 -5 +/- 5 mm", {}, true,
+         "position à la fin x = 150 mm, y = 0 mm, écart 5,0 mm"},
+        {"programme 2 : position à la fin = 150 -5,1 ± 5 mm", {}, false,
+         "position à la fin x = 150 mm, y = 0 mm, écart 5,1 mm, attendu 150 -5,1 ± 5 mm"},
+        {"programme 2 : position à la fin = 200 0 ± 10 mm", {}, false,
+         "position à la fin x = 150 mm, y = 0 mm, écart 50,0 mm, attendu 200 0 ± 10 mm"},
+        {"programme 2 : position à la fin = 225 0 ± 0,5 mm", fast, true,
+         "position à la fin x = 225 mm, y = 0 mm, écart 0,0 mm"},
+        {"programme 2 : position à la fin = -150 0 ± 1 mm", reversed, true,
+         "position à la fin x = -150 mm, y = 0 mm, écart 0,0 mm"},
+        {"programme 0 : position à la fin = -7 -24 ± 1 mm", {}, true,
+         "position à la fin x = -7 mm, y = -24 mm, écart 0,5 mm"},
+        // DC1 on the right: the turn and the arc go the other way, y changes sign.
+        {"programme 0 : position à la fin = -7 -24 ± 1 mm", swapped, false,
+         "position à la fin x = -7 mm, y = 24 mm, écart 47,7 mm, attendu -7 -24 ± 1 mm"},
+    };
+    for (const auto& c : cases) {
+        WriteAll(dir.File("attendus.txt"), CatalogText("grade_texts", c.line) + "\n");
+        GradeSetup setup;
+        GradeOptions options;
+        options.robot = c.robot;
+        ASSERT_FALSE(PrepareGrading(setup, std::nullopt, dir.File("attendus.txt"), options));
+        const FileGrade g = GradeFile(setup, pupil);
+        ASSERT_EQ(g.programs.size(), 1u) << c.line;
+        const ProgramGrade& p = g.programs[0];
+        ASSERT_EQ(p.expectations.size(), 1u) << c.line;
+        EXPECT_EQ(p.expectations[0].holds, c.holds) << c.line;
+        EXPECT_EQ(Cp1252ToUtf8(c.holds ? p.expectations[0].measured : p.detail), c.text) << c.line;
     }
 }
 

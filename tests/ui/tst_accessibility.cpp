@@ -1,16 +1,27 @@
 // The main window through the keyboard and assistive tools: an action toggled through the
 // accessibility interface drives the panel as a click does, every parameter edit and direction
 // group has its own name, menu items read without their mnemonic marks, the focus starts on the
-// program selector, and the selector takes the mouse wheel only when it has the focus.
+// program selector, and the selector takes the mouse wheel only when it has the focus; the
+// "Classe" window and the Simulation window's "Sol" view by Tab, names and roles, Enter and a
+// double-click.
 
 #include "editor_fixture.h"
 
+#include "editor/text_edge.h"
+#include "model/program_file.h"
+#include "test_lines.h"
+#include "ui/class/class_window.h"
 #include "ui/dialogs/preferences_dialog.h"
+#include "ui/simulation/simulation_window.h"
 #include "ui/dialogs/upload_window.h"
 #include "ui/dialogs/welcome_box.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -52,6 +63,26 @@ void Wheel(QWidget* target, int delta) {
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
+}
+
+// The widgets Tab visits from the focus until it comes back to it, each as "name role what
+// an assistive tool reads": its object name (or its class without the namespace), its role.
+QStringList TabOrder() {
+    QStringList order;
+    QWidget* const first = QApplication::focusWidget();
+    for (QWidget* w = first; w && order.size() < 60;) {
+        QAccessibleInterface* a = Accessible(w);
+        const QString name = w->objectName().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1)
+                                 : w->objectName();
+        order << QStringLiteral("%1 %2 %3")
+                     .arg(name, QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(a->role())),
+                          a->text(QAccessible::Name));
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        if (w == first) break;
+    }
+    return order;
 }
 
 } // namespace
@@ -206,6 +237,104 @@ class AccessibilityTest : public QObject {
         QTRY_VERIFY(selector->hasFocus());
         Wheel(selector, -120);
         QCOMPARE(selector->currentIndex(), 1);
+    }
+
+    // The "Classe" window from the keyboard and an assistive tool: Tab goes through the fields,
+    // the table and the buttons (and leaves the table), each stop named; the table's cells read
+    // their content and each row its file; Enter and a double-click open a file.
+    void classWindowByKeyboard() {
+        Editor e;
+        const QString folder = e.Path(QStringLiteral("5e A"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const char* name : {"/alice.pgm", "/chloé.pgm"}) {
+            ProgramSet set;
+            for (const item& it : {test::DcStart(1, 1, 1, 1), test::Wait(1000), test::End()})
+                set.Append(0, it);
+            QVERIFY(SavePrograms(set, LocalPath(folder + QString::fromUtf8(name))).ok);
+        }
+        WriteAll(folder + QStringLiteral("/bruno.pgm"), "abîmé");
+        WriteAll(e.Path(QStringLiteral("attendus.txt")), "programme 0 : durée <= 2 s\n");
+        e.desktop.fileNames.push_back(folder);
+        e.Action(QStringLiteral("Ouvrirclasse1"))->trigger();
+        auto* w = e.form.findChild<ClassWindow*>();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Classe - ") + QDir::toNativeSeparators(folder));
+        e.desktop.fileNames.push_back(e.Path(QStringLiteral("attendus.txt")));
+        w->findChild<QPushButton*>(QStringLiteral("ExpectationsBrowse"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Busy() && !w->Model().Graded().empty(), 60000);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QLineEdit*>(QStringLiteral("Reference"))->setFocus();
+        QCOMPARE(TabOrder(), QStringList({
+                                 "Reference EditableText Référence",
+                                 "ReferenceBrowse Button Parcourir pour la référence",
+                                 "Expectations EditableText Attentes",
+                                 "ExpectationsBrowse Button Parcourir pour les attentes",
+                                 "ClassTable Table Fichiers de la classe",
+                                 "Export Button Exporter le bilan ...",
+                                 "Print Button Imprimer le bilan ...",
+                             }));
+        auto* view = w->findChild<QTableView*>(QStringLiteral("ClassTable"));
+        QAccessibleTableInterface* table = Accessible(view)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnDescription(5), QStringLiteral("Programme 0"));
+        QCOMPARE(table->rowDescription(1), QStringLiteral("bruno.pgm"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("alice.pgm"));
+        QCOMPARE(table->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("conforme"));
+        QCOMPARE(table->cellAt(0, 6)->text(QAccessible::Name), QStringLiteral("1/1"));
+        QCOMPARE(table->cellAt(1, 5)->text(QAccessible::Name), QStringLiteral("illisible"));
+        QVERIFY(table->cellAt(1, 5)->text(QAccessible::Description).startsWith(QStringLiteral("illisible : ")));
+        QCOMPARE(Accessible(w->findChild<QLabel*>(QStringLiteral("Summary")))->text(QAccessible::Name),
+                 QStringLiteral("2 fichiers sur 3 conformes"));
+
+        // Tab into the table, Enter: the first row's file opens (nothing unsaved, no question).
+        w->findChild<QPushButton*>(QStringLiteral("ExpectationsBrowse"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(e.form.Session().CurrentFile(), folder + QStringLiteral("/alice.pgm"));
+        // A double-click on the third row opens that one.
+        const QModelIndex third = view->model()->index(2, 0);
+        const QPoint at = view->visualRect(third).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(e.form.Session().CurrentFile(), folder + QStringLiteral("/chloé.pgm"));
+        QCOMPARE(e.desktop.Of(ScriptedDesktop::Kind::Confirmation).size(), std::size_t{0});
+    }
+
+    // The Simulation window's "Sol" view from the keyboard and an assistive tool: Tab goes from
+    // the timeline to the floor, its "Ajuster" and the events; the view reads as a picture with
+    // the robot's place; Alt+S reaches it.
+    void floorViewByKeyboard() {
+        Editor e;
+        e.ChooseAction(0);
+        e.Insert();
+        e.ChooseAction(4);
+        e.Type("EditDelais", QStringLiteral("1000"));
+        e.Insert();
+        e.InsertEnd();
+        e.Action("SimulerPgm1")->trigger();
+        auto* sim = e.form.findChild<SimulationWindow*>();
+        QVERIFY(sim);
+        QVERIFY(sim->windowTitle().startsWith(QStringLiteral("Simulation - ")));
+        sim->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sim));
+        const QStringList order = TabOrder();
+        const qsizetype timeline = order.indexOf(QStringLiteral("TimelineView Client Chronologie"));
+        QVERIFY2(timeline >= 0, qPrintable(order.join(QLatin1Char('\n'))));
+        QCOMPARE(order.mid(timeline, 4),
+                 QStringList({"TimelineView Client Chronologie",
+                              "FloorView Graphic Sol : le chemin du robot",
+                              "FitFloorButton Button Ajuster : tout le chemin dans la vue",
+                              "EventList List Événements"}));
+        for (const QString& stop : order)
+            QVERIFY2(!stop.section(QLatin1Char(' '), 2).isEmpty(), qPrintable(stop));
+        auto* floor = sim->findChild<QWidget*>(QStringLiteral("FloorView"));
+        QTest::keyClick(sim, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), floor);
+        QVERIFY2(Accessible(floor)->text(QAccessible::Description).startsWith(QStringLiteral("Robot à t = ")),
+                 qPrintable(Accessible(floor)->text(QAccessible::Description)));
     }
 };
 

@@ -241,6 +241,31 @@ class ClassWindowTest : public QObject {
                 QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         }
     }
+
+    // "position à la fin" is measured with the preferences' robot, and again when it changes.
+    void theFinalPositionFollowsTheRobot() {
+        folder = editor.Path(QStringLiteral("5e B"));
+        QVERIFY(QDir().mkpath(folder));
+        Save(folder + QStringLiteral("/emma.pgm"), Moving(2000)); // 200 mm ahead at 100 mm/s
+        WriteAll(editor.Path(QStringLiteral("sol.txt")),
+                 "programme 0 : position à la fin = 300 0 ± 1 mm\n");
+        settings->setValue(QLatin1String(kRobotSpeedSetting), 150);
+        ClassWindow* w = Open();
+        editor.desktop.fileNames.push_back(editor.Path(QStringLiteral("sol.txt")));
+        w->findChild<QPushButton*>(QStringLiteral("ExpectationsBrowse"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w->Model().Graded() == std::vector<int>{0} && !w->Busy() &&
+                                     Rows(Table(w)) == QStringList(QStringLiteral("emma.pgm|*|0|0|0|✔|1/1")),
+                                 kPatience);
+        RobotGeometry slow;
+        w->SetRobot(slow);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Busy() && Rows(Table(w)) ==
+                                     QStringList(QStringLiteral("emma.pgm|*|0|0|0|✘|0/1")),
+                                 kPatience);
+        QCOMPARE(Table(w)->model()->index(0, 5).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("différent : position à la fin x = 200 mm, y = 0 mm, écart 100,0 mm, "
+                                "attendu 300 0 ± 1 mm"));
+        settings->remove(QLatin1String(kRobotSpeedSetting));
+    }
 };
 
 } // namespace zunavrex

@@ -153,6 +153,33 @@ class LineWidthsTest : public QObject {
         }
     }
 
+    // Blocks of any size taken and brought anywhere, the count going up and down across 10,
+    // 100 and 1,000 lines, several at once: the kept widest stays the measured one.
+    void widestAcrossPowersOfTen() {
+        std::mt19937 random(11);
+        QFont font;
+        font.setPointSize(9);
+        LineWidths widths(font);
+        Program program = RandomProgram(1005, random);
+        for (int step = 0; step < 200; ++step) {
+            const LineWidths::Widest kept = widths.Program(program);
+            const LineWidths::Widest measured = Measured(widths, program);
+            QCOMPARE(kept.row, measured.row);
+            QCOMPARE(kept.width, measured.width);
+            const std::size_t at = Below(random, program.size() + 1);
+            const std::size_t size = 1 + Below(random, random() % 4 == 0 ? 1200 : 12);
+            if (random() % 2 && !program.empty()) {
+                const std::size_t last = std::min(program.size(), at + size);
+                program.erase(program.begin() + static_cast<std::ptrdiff_t>(std::min(at, last)),
+                              program.begin() + static_cast<std::ptrdiff_t>(last));
+            } else {
+                const Program block = RandomProgram(size, random);
+                program.insert(program.begin() + static_cast<std::ptrdiff_t>(at), block.begin(),
+                               block.end());
+            }
+        }
+    }
+
     // The widest line cut as part of a block takes the horizontal scroll bar with it; the
     // undo brings both back.
     void rowsFollowABlockCutAndItsUndo() {

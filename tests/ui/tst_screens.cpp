@@ -4,7 +4,12 @@
 
 #include "editor_fixture.h"
 
+#include "ui/simulation/simulation_window.h"
+
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
 using namespace zunavrex;
@@ -56,6 +61,69 @@ class ScreensTest : public QObject {
         QVERIFY(Available().contains(e.form.frameGeometry()));
         QVERIFY(!findings->frameGeometry().intersects(ListingFrame(e)));
         QVERIFY(findings->width() >= 380);
+        // With SHOT_DIR set, the windows as they are drawn, to look at.
+        if (qEnvironmentVariableIsSet("SHOT_DIR")) {
+            findings->grab().save(qEnvironmentVariable("SHOT_DIR") + "/findings.png");
+            e.Action(QStringLiteral("Guide1"))->trigger();
+            QWidget* guide = e.form.findChild<QWidget*>(QStringLiteral("GuideWindow"));
+            QVERIFY(guide);
+            guide->findChild<QLineEdit*>(QStringLiteral("GuideSearch"))->setText(
+                QStringLiteral("Ce qu'il faut corriger"));
+            QTest::keyClick(guide->findChild<QLineEdit*>(QStringLiteral("GuideSearch")),
+                            Qt::Key_Return);
+            guide->grab().save(qEnvironmentVariable("SHOT_DIR") + "/guide.png");
+        }
+    }
+
+    // The Simulation window on the screen, the listing it lights in view, its comparison's
+    // sentence inside the screen, and the two timelines named by their files.
+    void theSimulationFitsBesideTheListing() {
+        Editor e;
+        QVERIFY(QTest::qWaitForWindowExposed(&e.form));
+        const QString examples = QStringLiteral(ZUNAVREX_BIN_DIR) + QStringLiteral("/examples/");
+        e.desktop.fileNames = {examples + QStringLiteral("02-deux-moteurs.pgm")};
+        e.Action(QStringLiteral("Ouvrir1"))->trigger();
+        QCOMPARE(e.desktop.Errors(), QStringList());
+        e.Action(QStringLiteral("SimulerPgm1"))->trigger();
+        auto* sim = e.form.findChild<SimulationWindow*>();
+        QVERIFY(sim);
+        QVERIFY(QTest::qWaitForWindowExposed(sim));
+        const auto whole = [](const QWidget* w) {
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        const auto report = [](const QRect& r) {
+            return qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+        };
+        QVERIFY2(Available().contains(sim->frameGeometry()), report(sim->frameGeometry()));
+        QVERIFY2(Available().contains(e.form.frameGeometry()), report(e.form.frameGeometry()));
+        QVERIFY2(!sim->frameGeometry().intersects(ListingFrame(e)), report(sim->frameGeometry()));
+        // Every control shows whole inside the window.
+        for (QPushButton* button : sim->findChildren<QPushButton*>())
+            QVERIFY2(sim->rect().contains(QRect(button->mapTo(sim, QPoint(0, 0)), button->size())),
+                     qPrintable(button->objectName()));
+
+        QTest::mouseClick(sim->findChild<QPushButton*>(QStringLiteral("RunToEndButton")),
+                          Qt::LeftButton);
+        QVERIFY(sim->findChild<QLabel*>(QStringLiteral("ReplayTime"))->text() !=
+                QStringLiteral("t = 0,000 s"));
+        e.desktop.fileNames = {examples + QStringLiteral("01-premier-programme.pgm")};
+        QTest::mouseClick(sim->findChild<QPushButton*>(QStringLiteral("CompareButton")),
+                          Qt::LeftButton);
+        QCOMPARE(e.desktop.Errors(), QStringList());
+        auto* result = sim->findChild<QLabel*>(QStringLiteral("CompareResult"));
+        QTRY_VERIFY(result->isVisible());
+        QTRY_VERIFY2(Available().contains(sim->frameGeometry()), report(sim->frameGeometry()));
+        QVERIFY2(Available().contains(whole(result)), report(whole(result)));
+        QVERIFY(result->height() > 0);
+        QCOMPARE(sim->findChild<QLabel*>(QStringLiteral("TimelineALabel"))->text(),
+                 QStringLiteral("A : 02-deux-moteurs.pgm"));
+        QCOMPARE(sim->findChild<QLabel*>(QStringLiteral("TimelineBLabel"))->text(),
+                 QStringLiteral("B : 01-premier-programme.pgm"));
+        if (qEnvironmentVariableIsSet("SHOT_DIR")) {
+            sim->grab().save(qEnvironmentVariable("SHOT_DIR") + "/sim.png");
+            e.form.grab().save(qEnvironmentVariable("SHOT_DIR") + "/main.png");
+            qWarning() << sim->frameGeometry() << e.form.frameGeometry() << ListingFrame(e);
+        }
     }
 };
 

@@ -98,7 +98,7 @@ class SimulationTest : public QObject {
         e.Press("StepButton");
         QCOMPARE(e.SelectedRow(), 1);
         QCOMPARE(e.Reason(),
-                 QStringLiteral("En cours : t = 1000 ms, prochaine instruction à l'offset 0x0005"));
+                 QStringLiteral("En cours : t = 1000 ms, prochaine instruction : programme 0, ligne 3"));
         e.ClickEvent(0);
         QCOMPARE(e.SelectedRow(), 0);
         QCOMPARE(e.In<TimelineView>("TimelineView")->CursorTime(), 0);
@@ -134,11 +134,12 @@ class SimulationTest : public QObject {
         e.Press("RunToLineButton");
         QCOMPARE(e.EventLines().size(), 2);
         QCOMPARE(e.Reason(),
-                 QStringLiteral("En cours : t = 1000 ms, prochaine instruction à l'offset 0x0005"));
+                 QStringLiteral("En cours : t = 1000 ms, prochaine instruction : programme 0, ligne 3"));
         e.SelectRow(3);
         e.Press("RunToLineButton");
         QCOMPARE(e.EventLines().size(), 3);
-        QCOMPARE(e.SelectedRow(), 2);
+        // The chosen line stays chosen: where the run stands, not the last event's line.
+        QCOMPARE(e.SelectedRow(), 3);
     }
 
     void plotClickChoosesTheEventAtThatTime() {

@@ -341,10 +341,16 @@ class SimulationReplayTest : public QObject {
     void printsTheTimelineAndTitlesTheExports() {
         Bench b(TwoSeconds());
         b.Press("RunToEndButton");
+        // No printer: the same pages offered as a PDF, written when asked.
+        b.desktop.choices = {0};
+        b.desktop.fileNames = {b.dir.filePath(QStringLiteral("sans imprimante.pdf"))};
         b.Press("PrintButton");
-        QCOMPARE(
-            b.desktop.Errors(),
-            QStringList{QStringLiteral("Erreur d'impression: Aucune imprimante n'est installée")});
+        QCOMPARE(b.desktop.Errors(), QStringList());
+        const auto offered = b.desktop.Of(ScriptedDesktop::Kind::Choice);
+        QCOMPARE(offered.size(), std::size_t{1});
+        QVERIFY(offered.front().text.startsWith(
+            QStringLiteral("Aucune imprimante n'est installée\n\n« Exporter en PDF ... »")));
+        QVERIFY(ReadAll(b.dir.filePath(QStringLiteral("sans imprimante.pdf"))).startsWith("%PDF"));
         b.desktop.printerPdfPath = b.dir.filePath(QStringLiteral("t.pdf"));
         b.programFile = b.dir.filePath(QStringLiteral("élève.pgm"));
         b.Press("PrintButton");

@@ -95,7 +95,14 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    // The rows' header is hidden; an assistive tool reads each row by its file's name.
+    if (orientation == Qt::Vertical) {
+        if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || section < 0 ||
+            section >= rowCount())
+            return {};
+        return entries_[static_cast<std::size_t>(section)].name;
+    }
+    if (role != Qt::DisplayRole) return {};
     if (section >= FirstProgram && section < ConformingColumn())
         return class_texts::ProgramColumn(graded_[static_cast<std::size_t>(section - FirstProgram)]);
     if (section == ConformingColumn()) return class_texts::ConformingColumn();

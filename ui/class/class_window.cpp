@@ -138,6 +138,8 @@ void ClassWindow::BuildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons below it; the arrows move within it.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -151,7 +153,7 @@ void ClassWindow::BuildControls() {
     auto* bottom = new QHBoxLayout;
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("Summary"));
-    summary_->setAccessibleName(QStringLiteral("Bilan"));
+    // No name of its own: an assistive tool reads what it says, and hears it change.
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("Progress"));
     progress_->setAccessibleName(class_texts::ProgressName());
@@ -188,6 +190,12 @@ void ClassWindow::OpenFolder(const QString& folder, QSettings* settings) {
     model_.SetEntries({}, {});
     shown_.reset();
     StartGrading();
+}
+
+void ClassWindow::SetRobot(const RobotGeometry& robot) {
+    if (robot == robot_) return;
+    robot_ = robot;
+    ScheduleGrading();
 }
 
 bool ClassWindow::Busy() const {
@@ -242,11 +250,13 @@ void ClassWindow::StartGrading() {
     const std::optional<std::string> reference = Given(reference_->text());
     const std::optional<std::string> expectations = Given(expectations_->text());
     const std::function<void(const StopFlag&)> hold = hold_;
-    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations, hold] {
+    GradeOptions options;
+    options.robot = robot_;
+    future_.setFuture(QtConcurrent::run([job, folder, reference, expectations, hold, options] {
         auto outcome = std::make_shared<Outcome>();
         if (hold) hold(job->stop);
         if (reference || expectations)
-            outcome->error = PrepareGrading(outcome->setup, reference, expectations, {});
+            outcome->error = PrepareGrading(outcome->setup, reference, expectations, options);
         if (outcome->error || (!reference && !expectations)) {
             // The files are still listed with their counts, nothing graded.
             const std::optional<UserMessage> error = outcome->error;

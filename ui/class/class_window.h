@@ -41,6 +41,8 @@ class ClassWindow final : public QWidget {
     // `settings` (which may be null), and grades it.
     void OpenFolder(const QString& folder, QSettings* settings);
     QString Folder() const { return folder_; }
+    // The robot's build for "position à la fin"; a change grades the class again.
+    void SetRobot(const RobotGeometry& robot);
 
     ClassTableModel& Model() { return model_; }
     // A grading is under way or waiting to start.
@@ -98,6 +100,7 @@ class ClassWindow final : public QWidget {
     std::shared_ptr<Job> job_;
     std::shared_ptr<Outcome> shown_; // what the table shows: for export and print
     std::function<void(const StopFlag&)> hold_;
+    RobotGeometry robot_;
     bool running_ = false; // a grading was started and has not finished
     bool again_ = false;
     int gradings_ = 0;

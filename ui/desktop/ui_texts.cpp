@@ -285,6 +285,14 @@ QString TimelineLegend() {
                     "Molette : zoom, glisser : déplacer, clic : curseur");
 }
 
+QString RunningAtLine(qint64 timeMs, int program, int line) {
+    return QCoreApplication::translate(
+               "ui_texts", "En cours : t = %1 ms, prochaine instruction : programme %2, ligne %3")
+        .arg(timeMs)
+        .arg(program)
+        .arg(line);
+}
+
 QString Running(qint64 timeMs, const QString& offset) {
     return QCoreApplication::translate("ui_texts",
                                        "En cours : t = %1 ms, prochaine instruction à l'offset %2")
@@ -339,6 +347,24 @@ QString NoPrinterPdfHint() {
     return QCoreApplication::translate(
         "ui_texts", "« Fichier > Exporter en PDF ... » écrit les mêmes pages dans un fichier "
                     "PDF, que vous pourrez imprimer depuis une autre machine.");
+}
+
+QString NoPrinterTimelinePdfHint() {
+    return QCoreApplication::translate(
+        "ui_texts", "« Exporter en PDF ... » écrit les mêmes pages dans un fichier PDF, que "
+                    "vous pourrez imprimer depuis une autre machine.");
+}
+
+QString PdfButton() {
+    return QCoreApplication::translate("ui_texts", "PDF ...");
+}
+
+QString TimelinePdfTitle() {
+    return QCoreApplication::translate("ui_texts", "Exporter la chronologie en PDF");
+}
+
+QString ComparedTimelineName(const QString& letter, const QString& file) {
+    return Fill(QT_TRANSLATE_NOOP("ui_texts", "%1 : %2"), {letter, file});
 }
 
 QString ExportPdfButton() {

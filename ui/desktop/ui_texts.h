@@ -73,6 +73,8 @@ QString SvgButton();
 QString CsvButton();
 QString TimelineLegend(); // the colours' legend, rich text
 QString Running(qint64 timeMs, const QString& offset);
+// The same where the next instruction's line is known, which a teacher reads better.
+QString RunningAtLine(qint64 timeMs, int program, int line);
 QString LineWithoutCode();
 QString ExportFailed();
 QString ExportFailedCaption();
@@ -193,6 +195,11 @@ QString CompareFilter();
 
 // What a message adds to say what to do.
 QString NoPrinterPdfHint();      // beside "Aucune imprimante n'est installée"
+QString NoPrinterTimelinePdfHint(); // the same in the simulation window
+QString PdfButton();             // the simulation window's "PDF ..."
+QString TimelinePdfTitle();
+// "A : mon_robot.pgm", above each timeline of a comparison.
+QString ComparedTimelineName(const QString& letter, const QString& file);
 QString ExportPdfButton();       // "Exporter en PDF ..."
 // Beside "Le contenu du fichier n'est pas cohérent" on an open: the lines shown, if any, and
 // the file left as it was.

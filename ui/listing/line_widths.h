@@ -69,6 +69,26 @@ class LineWidths {
     const std::uint64_t* reuseEnd_ = nullptr;
     const std::int32_t* reuseWidths_ = nullptr;
     int searchesLeft_ = 0;
+
+    // Where every digit shows as wide as the others, "ligne:N ->" is as wide for every number
+    // of as many digits, and the widest row is kept as the lines change: for each count of
+    // digits, how many of the rows whose numbers have it have each description width, and the
+    // widest of those. A change then costs as many steps as lines it moves across a power of
+    // ten, and the widest row is found without measuring or adding up every row again.
+    bool sameDigits_ = false;
+    std::int32_t digitWidth_ = 0;
+    struct Band {
+        std::vector<std::int32_t> counts; // by description width
+        std::int32_t widest = -1;         // -1 while the band holds no row
+    };
+    std::vector<Band> bands_; // [d - 1] for the rows whose numbers have d digits
+    void Count(std::size_t band, std::int32_t width, int step);
+    void CountRows(std::size_t band, const std::vector<std::int32_t>& widths, std::size_t from,
+                   std::size_t to, int step);
+    void KeepBands(std::size_t from, std::size_t gone, std::size_t come, std::size_t before,
+                   std::size_t after, const std::vector<std::int32_t>& old,
+                   const std::vector<std::int32_t>& fresh);
+    Widest KeptWidest() const;
 };
 
 } // namespace zunavrex

@@ -6,6 +6,7 @@
 #include "editor/text_edge.h"
 #include "model/texts.h"
 #include "posix/same_file.h"
+#include "ui/class/class_window.h"
 #include "ui/desktop/ui_texts.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/preferences_dialog.h"
@@ -66,6 +67,7 @@ SimulationWindow& TForm1::Simulation() {
         listing.programs = [this]() -> const ProgramSet& { return session_.Programs(); };
         listing.report = [this](const std::string& line) { AppendReportLine(line); };
         listing.programFile = [this] { return session_.CurrentFile(); };
+        listing.listingFrame = [this] { return ListingFrame(); };
         simulation_ = new SimulationWindow(desktop_, std::move(listing), this);
         simulation_->SetRobot(RobotSettings(session_.Settings()));
         connect(simulation_, &SimulationWindow::BreakpointsChanged, this, &TForm1::ShowMarks);
@@ -137,9 +139,11 @@ bool TForm1::ConfirmUploadWithErrors() {
 
 void TForm1::PreferencesClick() {
     PreferencesDialog dialog(this);
-    // The robot's path on the floor is drawn again with its new build.
-    if (dialog.Exec(session_.Settings()) == QDialog::Accepted && simulation_)
-        simulation_->SetRobot(RobotSettings(session_.Settings()));
+    if (dialog.Exec(session_.Settings()) != QDialog::Accepted) return;
+    // The robot's path on the floor is drawn again with its new build, and the class's final
+    // positions measured again.
+    if (simulation_) simulation_->SetRobot(RobotSettings(session_.Settings()));
+    if (class_) class_->SetRobot(RobotSettings(session_.Settings()));
 }
 
 void TForm1::Apropos1Click() {

@@ -16,6 +16,7 @@
 #include "ui/class/class_texts.h"
 #include "ui/class/class_window.h"
 #include "ui/desktop/ui_texts.h"
+#include "ui/dialogs/preferences_dialog.h"
 #include "ui/main_window/main_window.h"
 
 #include <QComboBox>
@@ -93,6 +94,7 @@ void TForm1::OpenClassClick() {
             activateWindow();
         });
     }
+    class_->SetRobot(RobotSettings(session_.Settings()));
     class_->OpenFolder(*folder, session_.Settings());
     class_->show();
     class_->raise();

@@ -2,6 +2,7 @@
 
 #include "ui/desktop/ui_texts.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,9 +34,23 @@ FloorBox BoxOf(const FloorPath& path) {
     return box;
 }
 
+// An assistive tool reads the view as a picture: its name, and the robot's place at the
+// cursor's time as its description.
+QAccessibleInterface* FloorViewAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(FloorView::staticMetaObject.className()) || !object ||
+        !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
 } // namespace
 
 FloorView::FloorView(QWidget* parent) : QWidget(parent), path_(std::make_unique<FloorPath>()) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FloorViewAccessible);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("FloorView"));
     setMinimumSize(220, 220);
     setFocusPolicy(Qt::StrongFocus);

@@ -35,7 +35,9 @@ void DrawWheel(QPainter& p, const QRectF& box, const QString& name, DcState stat
     p.setPen(Qt::black);
     p.drawText(QRectF(box.left(), box.top(), box.width(), 16), Qt::AlignCenter, name);
     const bool running = state == DcState::Plus || state == DcState::Minus;
-    QPen rim(running ? QColor(30, 120, 50) : QColor(90, 90, 90), 3);
+    // The legend's colours: green for +, red for -.
+    const QColor turning = state == DcState::Plus ? QColor(30, 120, 50) : QColor(225, 90, 80);
+    QPen rim(running ? turning : QColor(90, 90, 90), 3);
     if (state == DcState::Freewheel) rim.setStyle(Qt::DashLine);
     p.setPen(rim);
     p.setBrush(Qt::NoBrush);

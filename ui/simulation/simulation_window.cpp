@@ -5,6 +5,7 @@
 #include "posix/replacement_file.h"
 #include "posix/same_file.h"
 #include "print/floor_printout.h"
+#include "print/pdf_export.h"
 #include "print/print_texts.h"
 #include "print/timeline_printout.h"
 #include "sim/sim_texts.h"
@@ -129,23 +130,22 @@ void SimulationWindow::BuildControls() {
     PrintButton = Button(this, "PrintButton", ui_texts::PrintTimelineButton());
     CompareButton = Button(this, "CompareButton", ui_texts::CompareButton());
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{RunToEndButton, StepButton, RunToLineButton,
-                                                      RestartButton, BlockingCheck, limitLabel,
-                                                      TimeLimitBox, stackLabel, StackLimitBox})
-        controls->addWidget(w);
-    controls->addStretch();
-    auto* replay = new QHBoxLayout;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PlayButton, PauseButton, speedLabel, SpeedBox, ReplayTime})
-        replay->addWidget(w);
-    replay->addStretch();
-    controls->addWidget(new QLabel(ui_texts::ExportLabel(), this));
-    controls->addWidget(ExportPngButton);
-    controls->addWidget(ExportSvgButton);
-    controls->addWidget(ExportCsvButton);
-    replay->addWidget(PrintButton);
-    replay->addWidget(CompareButton);
+    ExportPdfButton = Button(this, "ExportPdfButton", ui_texts::PdfButton());
+    // Four short rows rather than two long ones, so that the window fits a small screen beside
+    // the main window's listing: the run, its limits, the replay, the outputs.
+    const auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* line = new QHBoxLayout;
+        for (QWidget* w : widgets)
+            line->addWidget(w);
+        line->addStretch();
+        return line;
+    };
+    auto* controls = row({RunToEndButton, StepButton, RunToLineButton, RestartButton, PlayButton,
+                          PauseButton});
+    auto* limits = row({BlockingCheck, limitLabel, TimeLimitBox, stackLabel, StackLimitBox});
+    auto* replay = row({speedLabel, SpeedBox, ReplayTime, PrintButton, CompareButton});
+    auto* outputs = row({new QLabel(ui_texts::ExportLabel(), this), ExportPngButton,
+                         ExportSvgButton, ExportCsvButton, ExportPdfButton});
 
     Timeline = new TimelineView(this);
     Timeline->setAccessibleName(ui_texts::TimelineName());
@@ -165,7 +165,6 @@ void SimulationWindow::BuildControls() {
     CompareTimeline = new TimelineView(this);
     CompareTimeline->setAccessibleName(ui_texts::ComparedTimelineName());
     CompareTimeline->setObjectName(QStringLiteral("CompareTimeline"));
-    CompareTimeline->hide();
     CompareResult = new QLabel(this);
     CompareResult->setObjectName(QStringLiteral("CompareResult"));
     CompareResult->setWordWrap(true);
@@ -186,9 +185,27 @@ void SimulationWindow::BuildControls() {
     floorLayout->setContentsMargins(0, 0, 0, 0);
     floorLayout->addLayout(floorHead);
     floorLayout->addWidget(Floor, 1);
+    // Each timeline named by its file when a comparison shows two: A, the run's, above B.
+    TimelineALabel = new QLabel(this);
+    TimelineALabel->setObjectName(QStringLiteral("TimelineALabel"));
+    TimelineALabel->hide();
+    TimelineBLabel = new QLabel(this);
+    TimelineBLabel->setObjectName(QStringLiteral("TimelineBLabel"));
+    TimelineBLabel->hide();
+    const auto named = [this](QLabel* name, QWidget* view) {
+        auto* box = new QWidget(this);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        column->addWidget(name);
+        column->addWidget(view, 1);
+        return box;
+    };
     auto* timelines = new QSplitter(Qt::Vertical, this);
-    timelines->addWidget(Timeline);
-    timelines->addWidget(CompareTimeline);
+    timelines->addWidget(named(TimelineALabel, Timeline));
+    compareBox_ = named(TimelineBLabel, CompareTimeline);
+    timelines->addWidget(compareBox_);
+    compareBox_->hide();
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(timelines);
     split->addWidget(Motors);
@@ -200,6 +217,12 @@ void SimulationWindow::BuildControls() {
     split->setStretchFactor(3, 2);
     // The timeline takes the most room; the floor and the event list share what is left.
     split->setSizes({640, 170, 330, 400});
+    // Small minimums, so that a comparison's sentence takes its room from the views rather than
+    // growing the window past the screen.
+    for (int i = 0; i < split->count(); ++i)
+        split->widget(i)->setMinimumSize(80, 120);
+    timelines->widget(0)->setMinimumSize(80, 60);
+    timelines->widget(1)->setMinimumSize(80, 60);
 
     StopReason = new QLabel(this);
     StopReason->setObjectName(QStringLiteral("StopReason"));
@@ -208,14 +231,26 @@ void SimulationWindow::BuildControls() {
     Legend = new QLabel(this);
     Legend->setObjectName(QStringLiteral("Legend"));
     Legend->setText(ui_texts::TimelineLegend());
+    Legend->setWordWrap(true);
 
     auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(6, 6, 6, 6);
+    main->setSpacing(4);
     main->addLayout(controls);
+    main->addLayout(limits);
     main->addLayout(replay);
+    main->addLayout(outputs);
     main->addWidget(split, 1);
     main->addWidget(CompareResult);
     main->addWidget(StopReason);
     main->addWidget(Legend);
+
+    // Tab visits the views as they stand from left to right: the timeline, the floor and its
+    // "Ajuster", then the events.
+    setTabOrder(Timeline, CompareTimeline);
+    setTabOrder(CompareTimeline, Floor);
+    setTabOrder(Floor, FitFloorButton);
+    setTabOrder(FitFloorButton, EventList);
 
     connect(RunToEndButton, &QPushButton::clicked, this, &SimulationWindow::RunToEndClick);
     connect(StepButton, &QPushButton::clicked, this, &SimulationWindow::StepClick);
@@ -231,6 +266,7 @@ void SimulationWindow::BuildControls() {
     connect(ExportSvgButton, &QPushButton::clicked, this, &SimulationWindow::ExportSvgClick);
     connect(ExportCsvButton, &QPushButton::clicked, this, &SimulationWindow::ExportCsvClick);
     connect(PrintButton, &QPushButton::clicked, this, &SimulationWindow::PrintClick);
+    connect(ExportPdfButton, &QPushButton::clicked, this, &SimulationWindow::ExportPdfClick);
     connect(CompareButton, &QPushButton::clicked, this, &SimulationWindow::CompareClick);
     connect(EventList, &QListView::clicked, this,
             [this](const QModelIndex& index) { ChooseEvent(index.row()); });
@@ -281,9 +317,20 @@ void SimulationWindow::showEvent(QShowEvent* event) {
     const QRect frame = main ? main->frameGeometry() : QRect();
     // The frame's edges around the client area, as the window manager draws them.
     const QSize edges = frameGeometry().size() - geometry().size();
-    const QRect place = PlaceBeside(screen->availableGeometry(), frame, size() + edges);
-    resize(place.size() - edges);
-    move(place.topLeft());
+    if (!main) {
+        const QRect place = PlaceBeside(screen->availableGeometry(), frame, size() + edges);
+        resize(place.size() - edges);
+        move(place.topLeft());
+        return;
+    }
+    // Beside the main window where the screen has room, else beside its listing, which the
+    // replay lights, over the rest of it.
+    const QRect kept = listing_.listingFrame ? listing_.listingFrame() : frame;
+    const Arrangement place = ArrangeBeside(screen->availableGeometry(), frame, kept,
+                                            size() + edges, minimumSizeHint() + edges);
+    if (place.mainAt != frame.topLeft()) parentWidget()->window()->move(place.mainAt);
+    resize(place.second.size() - edges);
+    move(place.second.topLeft());
 }
 
 void SimulationWindow::NewSimulator() {
@@ -301,6 +348,8 @@ void SimulationWindow::NewSimulator() {
         Floor->SetCompared(nullptr);
         CompareTimeline->SetEvents(nullptr, false);
         CompareTimeline->hide();
+        compareBox_->hide();
+        TimelineALabel->hide();
         CompareResult->hide();
         Timeline->SetMarkTime(-1);
         compared_.reset();
@@ -332,6 +381,21 @@ void SimulationWindow::Refresh(bool fresh) {
         Timeline->SetCursorTime(0);
     }
     if (!ev.empty() && !fresh) ChooseEvent(static_cast<int>(ev.size()) - 1);
+    // A run ahead of the replay's clock ("Jusqu'à la fin", a step): the clock shows the run's
+    // time.
+    if (!fresh) {
+        replayMs_ = sim_->State().timeMs;
+        ReplayTime->setText(ui_texts::ReplayTime(replayMs_));
+    }
+}
+
+void SimulationWindow::ShowStopLine() {
+    // Where the run stands: the line of the instruction it stopped before.
+    const int pc = sim_->State().pc;
+    const int program = origins_->LineProgramAt(pc);
+    const int line = origins_->LineAt(pc);
+    if (!outOfDate_ && program >= 0 && line > 0 && listing_.showLine)
+        listing_.showLine(program, line - 1);
 }
 
 void SimulationWindow::ShowReason() {
@@ -339,8 +403,13 @@ void SimulationWindow::ShowReason() {
     if (sim_->Stopped()) {
         reason = FromCp1252(sim_->Stop().text);
     } else {
-        reason = ui_texts::Running(sim_->State().timeMs,
-                                   QString::fromStdString(sim_texts::Offset(sim_->State().pc)));
+        const int pc = sim_->State().pc;
+        const int program = origins_->LineProgramAt(pc);
+        const int line = origins_->LineAt(pc);
+        reason = program >= 0 && line > 0
+                     ? ui_texts::RunningAtLine(sim_->State().timeMs, program, line)
+                     : ui_texts::Running(sim_->State().timeMs,
+                                         QString::fromStdString(sim_texts::Offset(pc)));
     }
     if (sim_->Dropped() > 0)
         reason += QLatin1Char(' ') +
@@ -392,6 +461,7 @@ SimulationWindow::BreakOffsets(const std::vector<std::pair<int, int>>& extra) co
 
 void SimulationWindow::ShowBreakpointPause() {
     atBreak_ = true;
+    ShowStopLine();
     const int pc = sim_->State().pc;
     StopReason->setText(ui_texts::AtBreakpoint(origins_->LineProgramAt(pc), origins_->LineAt(pc),
                                                sim_->State().timeMs));
@@ -484,6 +554,9 @@ void SimulationWindow::ReplayTick() {
         ShowBreakpointPause();
     } else if (sim_->Stopped()) {
         PauseClick();
+    } else {
+        // The bottom line follows the clock while it plays.
+        ShowReason();
     }
 }
 
@@ -528,6 +601,9 @@ void SimulationWindow::RunToLineClick() {
     if (paused && std::find(offsets.begin(), offsets.begin() + static_cast<long>(chosenCount),
                             pc) == offsets.begin() + static_cast<long>(chosenCount))
         ShowBreakpointPause();
+    else if (paused)
+        // At the chosen line: it stays chosen, so that pressing again runs to its next pass.
+        ShowStopLine();
 }
 
 void SimulationWindow::RestartClick() {
@@ -673,9 +749,21 @@ void SimulationWindow::PrintClick() {
         desktop_.ShowError(this, FromCp1252(m.text), FromCp1252(m.caption), FailureDetail(m));
     };
     if (!printer) {
-        show(NoPrinterMessage());
+        // The same pages as a PDF, offered.
+        const UserMessage none = NoPrinterMessage();
+        const int chosen = desktop_.Choose(
+            this,
+            FromCp1252(none.text) + QStringLiteral("\n\n") + ui_texts::NoPrinterTimelinePdfHint(),
+            FromCp1252(none.caption), {ui_texts::ExportPdfButton(), ui_texts::CloseButton()}, 0,
+            1);
+        if (chosen == 0) ExportPdfClick();
         return;
     }
+    const Result printed = PrintTimelineOn(*printer);
+    if (!printed.ok) show(printed.errors.front());
+}
+
+Result SimulationWindow::PrintTimelineOn(QPrinter& printer) {
     TimelineDocument doc;
     doc.title = ExportTitle();
     doc.program = program_;
@@ -684,8 +772,26 @@ void SimulationWindow::PrintClick() {
     doc.floorTitle = FloorTitle();
     doc.floor = &Floor->Path();
     doc.comparedFloor = Floor->ComparedPath();
-    const Result printed = PrintTimeline(*printer, doc);
-    if (!printed.ok) show(printed.errors.front());
+    return PrintTimeline(printer, doc);
+}
+
+void SimulationWindow::ExportPdfClick() {
+    if (!sim_) return;
+    PauseClick();
+    const auto path = AskFile(ui_texts::TimelinePdfTitle(), "pdf", ui_texts::PdfFilter());
+    if (!path) return;
+    const QString programFile = listing_.programFile ? listing_.programFile() : QString();
+    if (!programFile.isEmpty() && SameFile(LocalPath(*path), LocalPath(programFile))) {
+        const UserMessage m = OutputIsInputMessage("%1", InputKind::ProgramFile);
+        desktop_.ShowError(this, FromCp1252(m.text).arg(*path), FromCp1252(m.caption));
+        return;
+    }
+    const Result written = ExportToPdf(LocalPath(*path), QPageLayout::Landscape,
+                                       [this](QPrinter& printer) { return PrintTimelineOn(printer); });
+    if (!written.ok) {
+        const UserMessage& m = written.errors.front();
+        desktop_.ShowError(this, FromCp1252(m.text), FromCp1252(m.caption), FailureDetail(m));
+    }
 }
 
 void SimulationWindow::CompareClick() {
@@ -706,6 +812,7 @@ void SimulationWindow::CompareClick() {
         return;
     }
     compared_ = std::move(run);
+    comparedPath_ = *path;
     CompareRuns();
 }
 
@@ -724,6 +831,15 @@ void SimulationWindow::CompareRuns() {
         FirstDifference(program_, mine, compared_->Behaviour(program_, options));
     CompareTimeline->SetEvents(&compared_->Sim()->Events(), false);
     CompareTimeline->show();
+    compareBox_->show();
+    const QString programFile = listing_.programFile ? listing_.programFile() : QString();
+    TimelineALabel->setText(ui_texts::ComparedTimelineName(
+        QStringLiteral("A"),
+        programFile.isEmpty() ? ui_texts::NoFileName() : QFileInfo(programFile).fileName()));
+    TimelineBLabel->setText(
+        ui_texts::ComparedTimelineName(QStringLiteral("B"), QFileInfo(comparedPath_).fileName()));
+    TimelineALabel->show();
+    TimelineBLabel->show();
     Floor->SetCompared(&compared_->Sim()->Events());
     const std::int64_t mark = d ? d->timeMs : -1;
     Timeline->SetMarkTime(mark);

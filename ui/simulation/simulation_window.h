@@ -86,6 +86,8 @@ class SimulationWindow : public QWidget {
         std::function<void(const std::string&)> report;
         // The file being edited, empty when none: no export replaces it.
         std::function<QString()> programFile;
+        // The main window's listing on the screen, which this window leaves in view.
+        std::function<QRect()> listingFrame;
     };
 
     // Events a run keeps for the list and the plot.
@@ -140,6 +142,12 @@ class SimulationWindow : public QWidget {
     void ExportSvgClick();
     void ExportCsvClick();
     void PrintClick();
+    // "PDF ...": the printed timeline's pages in a PDF file.
+    void ExportPdfClick();
+    // The main listing's selection on the line the run stopped before.
+    void ShowStopLine();
+    // The pages of the printed timeline, drawn on `printer`.
+    Result PrintTimelineOn(QPrinter& printer);
     void CompareClick();
     void FitFloorClick();
 
@@ -181,6 +189,7 @@ class SimulationWindow : public QWidget {
     bool outOfDate_ = false;
     bool atBreak_ = false; // paused before a breakpoint's line: the next run goes past it
     bool placed_ = false;
+    QString comparedPath_; // the file the run is compared with
     QString lastFolder_; // where the last export went
     std::set<std::pair<int, int>> breakpoints_;
 
@@ -214,6 +223,10 @@ class SimulationWindow : public QWidget {
     QPushButton* ExportSvgButton = nullptr;
     QPushButton* ExportCsvButton = nullptr;
     QPushButton* PrintButton = nullptr;
+    QPushButton* ExportPdfButton = nullptr;
+    QLabel* TimelineALabel = nullptr;
+    QLabel* TimelineBLabel = nullptr;
+    QWidget* compareBox_ = nullptr; // the compared timeline with its name
     QPushButton* CompareButton = nullptr;
     TimelineView* CompareTimeline = nullptr;
     QLabel* CompareResult = nullptr;
