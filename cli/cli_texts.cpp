@@ -11,79 +11,96 @@ const std::string& CliUsage() {
     return text;
 }
 
+const std::string& Separator() {
+    static const std::string text = Cp1252ToUtf8(cli_texts::Separator());
+    return text;
+}
+
 namespace cli_texts {
+
+const std::string& Separator() {
+    static const std::string text = CatalogText("cli_texts", " : ");
+    return text;
+}
 
 namespace {
 
 std::string Meaning(const std::string& sentence, const std::string& meant) {
-    static const std::string suggestion = CatalogText("%1 ; vouliez-vous dire « %2 » ?");
+    static const std::string suggestion =
+        CatalogText("cli_texts", "%1 ; vouliez-vous dire « %2 » ?");
     return meant.empty() ? sentence : FillText(suggestion, {sentence, meant});
 }
 
 } // namespace
 
 std::string UnknownCommand(const std::string& given, const std::string& meant) {
-    static const std::string text = CatalogText("commande inconnue « %1 »");
+    static const std::string text = CatalogText("cli_texts", "commande inconnue « %1 »");
     return Meaning(FillText(text, {given}), meant);
 }
 
 std::string UnknownOption(const std::string& given, const std::string& command,
                           const std::string& meant) {
-    static const std::string text = CatalogText("option « %1 » inconnue de la commande %2");
+    static const std::string text =
+        CatalogText("cli_texts", "option « %1 » inconnue de la commande %2");
     return Meaning(FillText(text, {given, command}), meant);
 }
 
 std::string OptionTwice(const std::string& option) {
-    static const std::string text = CatalogText("option « %1 » donnée deux fois");
+    static const std::string text = CatalogText("cli_texts", "option « %1 » donnée deux fois");
     return FillText(text, {option});
 }
 
 std::string OptionNeedsValue(const std::string& option) {
-    static const std::string text = CatalogText("l'option « %1 » attend une valeur");
+    static const std::string text = CatalogText("cli_texts", "l'option « %1 » attend une valeur");
     return FillText(text, {option});
 }
 
 std::string OptionNumber(const std::string& option, long long max, const std::string& given) {
     static const std::string text =
-        CatalogText("l'option « %1 » attend un nombre de 0 à %2, pas « %3 »");
+        CatalogText("cli_texts", "l'option « %1 » attend un nombre de 0 à %2, pas « %3 »");
     return FillText(text, {option, std::to_string(max), given});
 }
 
 std::string OptionChoice(const std::string& option, const std::string& given) {
-    static const std::string text = CatalogText("valeur « %2 » inconnue pour l'option « %1 »");
+    static const std::string text =
+        CatalogText("cli_texts", "valeur « %2 » inconnue pour l'option « %1 »");
     return FillText(text, {option, given});
 }
 
 std::string EmptyFileName() {
-    return CatalogText("nom de fichier vide");
+    return CatalogText("cli_texts", "nom de fichier vide");
 }
 
 std::string TooManyFiles(const std::string& command, const std::string& extra) {
     static const std::string text =
-        CatalogText("trop de fichiers pour la commande %1 : « %2 » en plus");
+        CatalogText("cli_texts", "trop de fichiers pour la commande %1 : « %2 » en plus");
     return FillText(text, {command, extra});
 }
 
 std::string FileMissing(const std::string& command) {
-    static const std::string text = CatalogText("fichier manquant pour la commande %1");
+    static const std::string text =
+        CatalogText("cli_texts", "fichier manquant pour la commande %1");
     return FillText(text, {command});
 }
 
 std::string OptionMissing(const std::string& command, const std::string& option) {
-    static const std::string text = CatalogText("la commande %1 attend l'option « %2 »");
+    static const std::string text =
+        CatalogText("cli_texts", "la commande %1 attend l'option « %2 »");
     return FillText(text, {command, option});
 }
 
 std::string OneFormatOnly() {
-    return CatalogText("une seule option --format=... à la fois");
+    return CatalogText("cli_texts", "une seule option --format=... à la fois");
 }
 
 std::string TimeoutZero() {
-    return CatalogText("l'option « --timeout » attend un nombre de secondes plus grand que 0");
+    return CatalogText("cli_texts",
+                       "l'option « --timeout » attend un nombre de secondes plus grand que 0");
 }
 
 const std::string& Usage() {
     static const std::string text = CatalogText(
+        "cli_texts",
         "Usage :\n"
         "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]\n"
         "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
@@ -120,60 +137,62 @@ const std::string& Usage() {
 }
 
 const std::string& PrintUnavailable() {
-    static const std::string text = CatalogText("Impression indisponible");
+    static const std::string text = CatalogText("cli_texts", "Impression indisponible");
     return text;
 }
 
 const std::string& UploadRefused() {
     static const std::string text = CatalogText(
+        "cli_texts",
         "Les programmes contiennent des erreurs : ils ne sont pas envoyés (--force les envoie "
         "quand même)");
     return text;
 }
 
 const std::string& SettingUnreadable() {
-    static const std::string text =
-        CatalogText("Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l'éditeur le lit");
+    static const std::string text = CatalogText(
+        "cli_texts", "Le réglage %2 de la ligne %3 de %1 ne se lit pas comme l'éditeur le lit");
     return text;
 }
 
 const std::string& CannotStart() {
-    static const std::string text = CatalogText("Impossible de lancer %1");
+    static const std::string text = CatalogText("cli_texts", "Impossible de lancer %1");
     return text;
 }
 
 const std::string& CannotCreate() {
-    static const std::string text = CatalogText("Impossible de créer le fichier %1");
+    static const std::string text = CatalogText("cli_texts", "Impossible de créer le fichier %1");
     return text;
 }
 
 const std::string& WriteFailed() {
-    static const std::string text = CatalogText("Impossible d'écrire le fichier %1 en entier");
+    static const std::string text =
+        CatalogText("cli_texts", "Impossible d'écrire le fichier %1 en entier");
     return text;
 }
 
 const std::string& CannotOpenTemplate() {
-    static const std::string text = CatalogText("Impossible d'ouvrir le fichier '%1'");
+    static const std::string text = CatalogText("cli_texts", "Impossible d'ouvrir le fichier '%1'");
     return text;
 }
 
 const std::string& OutputFailed() {
-    static const std::string text = CatalogText("Impossible d'écrire la sortie");
+    static const std::string text = CatalogText("cli_texts", "Impossible d'écrire la sortie");
     return text;
 }
 
 const std::string& CommandFailed() {
-    static const std::string text = CatalogText("Impossible de terminer la commande");
+    static const std::string text = CatalogText("cli_texts", "Impossible de terminer la commande");
     return text;
 }
 
 const std::string& OutOfMemory() {
-    static const std::string text = CatalogText("mémoire insuffisante");
+    static const std::string text = CatalogText("cli_texts", "mémoire insuffisante");
     return text;
 }
 
 const std::string& Unreadable() {
-    static const std::string text = CatalogText("fichier illisible : %1");
+    static const std::string text = CatalogText("cli_texts", "fichier illisible : %1");
     return text;
 }
 

@@ -9,10 +9,13 @@ namespace zunavrex {
 
 // The usage, in UTF-8 as it goes out.
 const std::string& CliUsage();
+// What stands between a message, the file it names and the cause (" : " in French), in UTF-8.
+const std::string& Separator();
 
 namespace cli_texts {
 
 const std::string& Usage();
+const std::string& Separator(); // the same in Windows-1252
 const std::string& PrintUnavailable();
 const std::string& UploadRefused(); // the programs hold an error and --force is not given
 const std::string& SettingUnreadable(); // %1: the settings file, %2: the key, %3: the line

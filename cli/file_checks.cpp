@@ -1,6 +1,7 @@
 #include "cli/file_checks.h"
 
 #include "analysis/analyse.h"
+#include "cli/cli_texts.h"
 #include "cli/json_text.h"
 #include "cli/parallel_map.h"
 #include "compiler/verify.h"
@@ -95,7 +96,7 @@ class Checker {
 
     // With several files in text, each line starts with its file's name.
     std::string Prefix(const std::string& file) const {
-        return line_.files.size() > 1 ? SeparatedFileName(file) + " : " : std::string();
+        return line_.files.size() > 1 ? SeparatedFileName(file) + Separator() : std::string();
     }
 
     void Checked(const std::string& file, const ProgramSet& programs, FileReport& report) const {

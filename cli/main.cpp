@@ -2,11 +2,13 @@
 // to this one, so that verify, compile and list never load the graphics libraries.
 
 #include "cli/cli.h"
+#include "model/language.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
 #include "posix/run_program.h"
 #include "posix/this_process.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,14 @@ int main(int argc, char** argv) {
     // A temporary file being written is removed when the user or a supervisor ends the run.
     zunavrex::UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The messages speak the environment's language; the outputs' bytes never change with it.
+    // JSON and CSV are read by programs: their values (findings' messages, grades' measures)
+    // are the same for every user, so a run that writes either speaks French throughout.
+    const bool forPrograms = std::any_of(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--format=json" || a == "--format=csv";
+    });
+    zunavrex::SetTextLanguage(forPrograms ? zunavrex::Language::French
+                                          : zunavrex::LanguageFromEnvironment());
     zunavrex::CliContext context;
     context.executableDir = zunavrex::ExecutableDir();
     // No C++ stream is set up: both streams are written with plain system calls.

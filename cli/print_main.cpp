@@ -1,6 +1,7 @@
 // zunavrexc-print: the printout into a PDF file, started by `zunavrexc print` with the same
-// arguments (and by `zunavrexc simulate` for its timeline's PDF and the floor's drawings). All programs in the print-all layout, or one with -p N in the current-program
-// layout. Exit 0 when the PDF is written, 2 for bad arguments, load and print errors.
+// arguments (and by `zunavrexc simulate` for its timeline's PDF and the floor's drawings). All
+// programs in the print-all layout, or one with -p N in the current-program layout. Exit 0 when the
+// PDF is written, 2 for bad arguments, load and print errors.
 
 #include "cli/cli.h"
 #include "cli/commands.h"
@@ -8,6 +9,7 @@
 #include "cli/pdf_messages.h"
 #include "cli/simulate_floor.h"
 #include "cli/simulate_pdf.h"
+#include "model/language.h"
 #include "model/program_file.h"
 #include "model/texts.h"
 #include "posix/pending_files.h"
@@ -16,9 +18,11 @@
 #include "print/pdf_export.h"
 #include "print/pdf_output.h"
 #include "print/printout.h"
+#include "zunavrex_version.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <new>
@@ -54,8 +58,8 @@ int PrintToPdf(const ProgramSet& programs, const CommandLine& line, Terminal& te
 
 int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal& terminal) {
     const std::optional<CommandLine> line = ParseCommandLine(args, CommandTable());
-    const bool simulation = line && line->command->run == RunSimulate &&
-                            (line->Has("--pdf") || DrawsFloor(*line));
+    const bool simulation =
+        line && line->command->run == RunSimulate && (line->Has("--pdf") || DrawsFloor(*line));
     const bool grading = line && line->command->run == RunGrade && line->Has("--pdf");
     if (!line || (line->command->run != RunPrint && !simulation && !grading)) {
         terminal.ErrorText(cli_texts::Usage());
@@ -75,6 +79,17 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
     }
     QGuiApplication app(argc, argv);
     if (runtime) runtime->Remove();
+    // The printout's own texts (drawn by print/) in English from the editor's translation file,
+    // beside this executable in a build, else in the data folder; without it they stay French.
+    QTranslator english;
+    if (TextLanguage() == Language::English) {
+        const QString dir = QString::fromStdString(ExecutableDir());
+        if (english.load(QStringLiteral("zunavrex_en"), dir + QStringLiteral("/translations")) ||
+            english.load(QStringLiteral("zunavrex_en"),
+                         dir + QLatin1Char('/') + QString::fromUtf8(kDataDirFromExecutableDir) +
+                             QStringLiteral("/translations")))
+            QCoreApplication::installTranslator(&english);
+    }
 
     // Run on its own, it refuses the program file as its output as zunavrexc does.
     if (RefuseOutputOverInput(*line, terminal)) return 2;
@@ -97,6 +112,7 @@ int Print(int argc, char** argv, const std::vector<std::string>& args, Terminal&
 
 int main(int argc, char** argv) {
     UseReproduciblePdfOutput();
+    SetTextLanguage(LanguageFromEnvironment());
     FailWritesPastTheFileSizeLimit();
     UnlinkPendingFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);

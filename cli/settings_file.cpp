@@ -397,7 +397,8 @@ IniSetting ReadIniSetting(std::string_view text, std::string_view key) {
         elsewhere.line = c.line;
         const std::string_view group = key.substr(0, key.find('/'));
         elsewhere.refusal =
-            FillText(CatalogText("réglage donné hors de la section [%1]"), {CatalogText(group)});
+            FillText(CatalogText("cli_texts", "réglage donné hors de la section [%1]"),
+                     {Utf8ToCp1252(group).value_or(std::string(group))});
         return elsewhere;
     }
     IniSetting setting;
@@ -406,7 +407,8 @@ IniSetting ReadIniSetting(std::string_view text, std::string_view key) {
     setting.line = best->line;
     const Unescaped value = UnescapeValue(best->raw);
     if (value.list) {
-        setting.refusal = CatalogText("une virgule hors des guillemets en fait une liste");
+        setting.refusal =
+            CatalogText("cli_texts", "une virgule hors des guillemets en fait une liste");
         return setting;
     }
     std::u16string text16 = value.text;
@@ -419,7 +421,8 @@ IniSetting ReadIniSetting(std::string_view text, std::string_view key) {
             } else if (StartsWith(text16, u"@ByteArray(") || StartsWith(text16, u"@Variant(") ||
                        StartsWith(text16, u"@DateTime(") || StartsWith(text16, u"@Rect(") ||
                        StartsWith(text16, u"@Size(") || StartsWith(text16, u"@Point(")) {
-                setting.refusal = CatalogText("une valeur codée par Qt (@…) n'est pas un texte");
+                setting.refusal =
+                    CatalogText("cli_texts", "une valeur codée par Qt (@…) n'est pas un texte");
                 return setting;
             } else if (StartsWith(text16, u"@@")) {
                 text16.erase(0, 1);
@@ -430,7 +433,7 @@ IniSetting ReadIniSetting(std::string_view text, std::string_view key) {
     }
     if (!value.utf8 || !ToUtf8(text16, setting.value)) {
         setting.value.clear();
-        setting.refusal = CatalogText("le texte n'est pas en UTF-8");
+        setting.refusal = CatalogText("cli_texts", "le texte n'est pas en UTF-8");
     }
     return setting;
 }

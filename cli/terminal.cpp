@@ -154,7 +154,7 @@ void Terminal::Error(const UserMessage& message) {
 void Terminal::ErrorNaming(const std::string& cp1252, const std::string& file,
                            const std::string& cause) {
     std::string line = FillText(Utf8Escaped(cp1252), {ShownFileName(file)});
-    if (!cause.empty()) line += " : " + Utf8Escaped(cause);
+    if (!cause.empty()) line += Separator() + Utf8Escaped(cause);
     Err(line + '\n');
 }
 
@@ -227,7 +227,9 @@ std::string ShownFileName(const std::string& name) {
 
 std::string SeparatedFileName(const std::string& name) {
     std::string shown = ShownFileName(name);
-    if ((shown + " : ").find(" : ") == shown.size() && !shown.starts_with('"')) return shown;
+    const std::string& separator = Separator();
+    if ((shown + separator).find(separator) == shown.size() && !shown.starts_with('"'))
+        return shown;
     std::string quoted = "\"";
     for (const char c : shown) {
         if (c == '"') quoted += '\\';
@@ -251,8 +253,8 @@ std::string GccFileName(const std::string& name) {
 
 std::string MessageLine(const UserMessage& m) {
     std::string line = Utf8Escaped(m.text);
-    if (!m.file.empty()) line += " : " + SeparatedFileName(m.file);
-    if (!m.cause.empty()) line += " : " + Utf8Escaped(m.cause);
+    if (!m.file.empty()) line += Separator() + SeparatedFileName(m.file);
+    if (!m.cause.empty()) line += Separator() + Utf8Escaped(m.cause);
     return line;
 }
 

@@ -220,7 +220,7 @@ int RunText(const CommandLine& line, Terminal& terminal, const CliContext&) {
             // The file's name is left out: git gives a temporary one.
             const UserMessage& why = loaded.errors.front();
             terminal.Line(FillText(cli_texts::Unreadable(), {why.text}) +
-                          (why.cause.empty() ? "" : " : " + why.cause));
+                          (why.cause.empty() ? "" : cli_texts::Separator() + why.cause));
             return 0;
         }
     } else if (!LoadCommandPrograms(line.File(), programs, terminal)) {

@@ -2,6 +2,8 @@
 
 #include "model/fill_text.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <vector>
 
@@ -14,61 +16,67 @@ QString Fill(const char* utf8, std::initializer_list<QString> arguments) {
     std::vector<std::string> texts;
     for (const QString& a : arguments)
         texts.push_back(a.toStdString());
-    return QString::fromStdString(FillText(utf8, texts));
+    return QString::fromStdString(
+        FillText(QCoreApplication::translate("editor_texts", utf8).toStdString(), texts));
 }
 
 } // namespace
 
 QString InsertionStep() {
-    return QStringLiteral("l'insertion");
+    return QCoreApplication::translate("editor_texts", "l'insertion");
 }
 
 QString DeletionStep() {
-    return QStringLiteral("la suppression");
+    return QCoreApplication::translate("editor_texts", "la suppression");
 }
 
 QString ReplacementStep() {
-    return QStringLiteral("le remplacement");
+    return QCoreApplication::translate("editor_texts", "le remplacement");
 }
 
 QString MoveStep() {
-    return QStringLiteral("le déplacement");
+    return QCoreApplication::translate("editor_texts", "le déplacement");
 }
 
 QString PasteStep() {
-    return QStringLiteral("le collage");
+    return QCoreApplication::translate("editor_texts", "le collage");
 }
 
 QString DuplicateStep() {
-    return QStringLiteral("la duplication");
+    return QCoreApplication::translate("editor_texts", "la duplication");
 }
 
 QString DeleteBlockStep(int lines) {
-    return Fill("la suppression de %1 lignes", {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la suppression de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString CutBlockStep(int lines) {
-    return Fill("la coupe de %1 lignes", {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la coupe de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString PasteBlockStep(int lines) {
-    return Fill("le collage de %1 lignes", {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le collage de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString MoveBlockStep(int lines) {
-    return Fill("le déplacement de %1 lignes", {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le déplacement de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString DuplicateBlockStep(int lines) {
-    return Fill("la duplication de %1 lignes", {QString::number(lines)});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "la duplication de %1 lignes"),
+                {QString::number(lines)});
 }
 
 QString ImportStep() {
-    return QStringLiteral("l'importation");
+    return QCoreApplication::translate("editor_texts", "l'importation");
 }
 
 QString RenameStep(const QString& from, const QString& to) {
-    return Fill("le renommage du label %1 en %2", {from, to});
+    return Fill(QT_TRANSLATE_NOOP("editor_texts", "le renommage du label %1 en %2"), {from, to});
 }
 
 } // namespace zunavrex::editor_texts

@@ -10,6 +10,16 @@ namespace zunavrex {
 
 namespace {
 
+// A word of the expectations file, in Windows-1252: a word of the file's format, the same in
+// every language of the interface.
+std::string FormatWord(std::string_view utf8) {
+    return Utf8ToCp1252(utf8).value_or(std::string(utf8));
+}
+
+} // namespace
+
+namespace {
+
 enum class TokenKind { Word, Number, Symbol };
 
 struct Token {
@@ -19,7 +29,8 @@ struct Token {
 };
 
 bool IsLetter(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
 bool IsDigit(char c) {
@@ -88,13 +99,11 @@ class LineParser {
     bool AtEnd() const { return next_ >= tokens_.size(); }
 
     [[noreturn]] void Fail(const std::string& expected) const {
-        throw BadLine{expected, AtEnd() ? grade_texts::EndOfLine()
-                                        : grade_texts::Found(tokens_[next_].text)};
+        throw BadLine{expected,
+                      AtEnd() ? grade_texts::EndOfLine() : grade_texts::Found(tokens_[next_].text)};
     }
 
-    bool Peek(std::string_view word) const {
-        return !AtEnd() && tokens_[next_].word == word;
-    }
+    bool Peek(std::string_view word) const { return !AtEnd() && tokens_[next_].word == word; }
 
     bool Take(std::string_view word) {
         if (!Peek(word)) return false;
@@ -141,7 +150,8 @@ class LineParser {
         if (!Take("s")) Fail(grade_texts::ExpectUnit());
         std::string ms = decimals;
         ms.resize(3, '0');
-        return std::strtoll(whole.c_str(), nullptr, 10) * 1000 + std::strtoll(ms.c_str(), nullptr, 10);
+        return std::strtoll(whole.c_str(), nullptr, 10) * 1000 +
+               std::strtoll(ms.c_str(), nullptr, 10);
     }
 
     // A length in mm: an optional sign when `sign`, a number with at most three decimals.
@@ -161,14 +171,14 @@ class LineParser {
         ++next_;
         decimals.resize(3, '0');
         // In thousandths of a mm, whole numbers, so that "0,1" is read exactly as written.
-        const std::int64_t thousandths =
-            std::strtoll(whole.c_str(), nullptr, 10) * 1000 + std::strtoll(decimals.c_str(), nullptr, 10);
+        const std::int64_t thousandths = std::strtoll(whole.c_str(), nullptr, 10) * 1000 +
+                                         std::strtoll(decimals.c_str(), nullptr, 10);
         return static_cast<double>(minus ? -thousandths : thousandths) / 1000;
     }
 
     // "± 10 mm" ("+/-" for "±").
     void Tolerance(Expectation& e) {
-        static const std::string plusMinus = CatalogText("±");
+        static const std::string plusMinus = FormatWord("±");
         if (!Take(plusMinus)) {
             if (!(Peek("+") && next_ + 2 < tokens_.size() && tokens_[next_ + 1].word == "/" &&
                   tokens_[next_ + 2].word == "-"))
@@ -193,21 +203,22 @@ class LineParser {
             e.kind = ExpectationKind::Motor;
             e.motor = tokens_[next_ - 1].word == "dc1" ? 1 : 2;
             Need("=", grade_texts::ExpectEquals());
-            static const std::string stopped = Lower(CatalogText("arrêt"));
+            static const std::string stopped = Lower(FormatWord("arrêt"));
             if (Take("+"))
                 e.state = DcState::Plus;
             else if (Take("-"))
                 e.state = DcState::Minus;
             else if (Take(stopped))
                 e.state = DcState::Off;
-            else if (Peek("roue") && next_ + 1 < tokens_.size() && tokens_[next_ + 1].word == "libre") {
+            else if (Peek("roue") && next_ + 1 < tokens_.size() &&
+                     tokens_[next_ + 1].word == "libre") {
                 next_ += 2;
                 e.state = DcState::Freewheel;
             } else
                 Fail(grade_texts::ExpectMotorState());
             return;
         }
-        static const std::string at = Lower(CatalogText("à"));
+        static const std::string at = Lower(FormatWord("à"));
         if (Peek("pas") && next_ + 2 < tokens_.size() && tokens_[next_ + 1].word == at &&
             tokens_[next_ + 2].word == "pas") {
             next_ += 3;
@@ -229,8 +240,8 @@ class LineParser {
         }
         e.program = static_cast<int>(program);
         Need(":", grade_texts::ExpectColon());
-        static const std::string duration = Lower(CatalogText("durée"));
-        static const std::string at = Lower(CatalogText("à"));
+        static const std::string duration = Lower(FormatWord("durée"));
+        static const std::string at = Lower(FormatWord("à"));
         if (Take(duration)) {
             e.kind = ExpectationKind::Duration;
             e.comparison = Compare();
@@ -337,7 +348,9 @@ ExpectationsRead ParseExpectations(std::string_view bytes, const std::string& fi
             e.text = written;
             read.expectations.push_back(std::move(e));
         } catch (const BadLine& bad) {
-            read.error = {grade_texts::ExpectationsError(), {}, file,
+            read.error = {grade_texts::ExpectationsError(),
+                          {},
+                          file,
                           grade_texts::BadLine(number, bad.expected, bad.found)};
             read.expectations.clear();
             return read;

@@ -10,10 +10,10 @@ namespace zunavrex::grade_texts {
 
 namespace {
 
-#define ZUNAVREX_TEXT(Name, utf8)                                                                \
-    const std::string& Name() {                                                                  \
-        static const std::string text = CatalogText(utf8);                                       \
-        return text;                                                                             \
+#define ZUNAVREX_TEXT(Name, utf8)                                                                  \
+    const std::string& Name() {                                                                    \
+        static const std::string text = CatalogText("grade_texts", utf8);                          \
+        return text;                                                                               \
     }
 
 } // namespace
@@ -47,8 +47,8 @@ ZUNAVREX_TEXT(Different, "différent")
 ZUNAVREX_TEXT(DoesNotCompile, "ne compile pas")
 ZUNAVREX_TEXT(Unreadable, "illisible")
 ZUNAVREX_TEXT(FolderUnreadable, "Impossible de lire le dossier")
-ZUNAVREX_TEXT(NothingToGrade,
-              "Aucun programme à noter : la référence n'a aucune ligne et aucune attente ne nomme de programme")
+ZUNAVREX_TEXT(NothingToGrade, "Aucun programme à noter : la référence n'a aucune ligne et aucune "
+                              "attente ne nomme de programme")
 ZUNAVREX_TEXT(ReferenceDoesNotCompile, "La référence ne compile pas")
 
 ZUNAVREX_TEXT(ClassTitle, "Bilan de la classe")
@@ -60,7 +60,7 @@ ZUNAVREX_TEXT(FindingsTitle, "Remarques :")
 #undef ZUNAVREX_TEXT
 
 std::string ReferenceLine(const std::string& file) {
-    static const std::string text = CatalogText("Référence : %1");
+    static const std::string text = CatalogText("grade_texts", "Référence : %1");
     return FillText(text, {file});
 }
 
@@ -73,13 +73,13 @@ std::string FileTitle(const std::string& file) {
 }
 
 std::string ProgramResult(int program, const std::string& result) {
-    static const std::string text = CatalogText("Programme n°%1 : %2");
+    static const std::string text = CatalogText("grade_texts", "Programme n°%1 : %2");
     return FillText(text, {std::to_string(program), result});
 }
 
 std::string ExpectationLine(bool holds, const std::string& text, const std::string& measured) {
-    static const std::string held = CatalogText("tenue : %1 (%2)"),
-                             failed = CatalogText("non tenue : %1 (%2)");
+    static const std::string held = CatalogText("grade_texts", "tenue : %1 (%2)"),
+                             failed = CatalogText("grade_texts", "non tenue : %1 (%2)");
     return FillText(holds ? held : failed, {text, measured});
 }
 
@@ -89,12 +89,12 @@ std::string ListingTitle(std::size_t lines) {
 }
 
 std::string BadLine(int line, const std::string& expected, const std::string& found) {
-    static const std::string text = CatalogText("ligne %1 : attendu %2, trouvé %3");
+    static const std::string text = CatalogText("grade_texts", "ligne %1 : attendu %2, trouvé %3");
     return FillText(text, {std::to_string(line), expected, found});
 }
 
 std::string Found(const std::string& token) {
-    static const std::string text = CatalogText("« %1 »");
+    static const std::string text = CatalogText("grade_texts", "« %1 »");
     return FillText(text, {token});
 }
 
@@ -103,8 +103,10 @@ std::string Milliseconds(std::int64_t ms) {
 }
 
 std::string ComparisonWords(Comparison comparison, const std::string& value) {
-    static const std::string atMost = CatalogText("au plus %1"), atLeast = CatalogText("au moins %1"),
-                             below = CatalogText("moins de %1"), above = CatalogText("plus de %1");
+    static const std::string atMost = CatalogText("grade_texts", "au plus %1"),
+                             atLeast = CatalogText("grade_texts", "au moins %1"),
+                             below = CatalogText("grade_texts", "moins de %1"),
+                             above = CatalogText("grade_texts", "plus de %1");
     switch (comparison) {
     case Comparison::AtMost:
         return FillText(atMost, {value});
@@ -121,19 +123,19 @@ std::string ComparisonWords(Comparison comparison, const std::string& value) {
 }
 
 std::string DurationMeasured(std::int64_t ms) {
-    static const std::string text = CatalogText("durée %1");
+    static const std::string text = CatalogText("grade_texts", "durée %1");
     return FillText(text, {Milliseconds(ms)});
 }
 
 std::string EndingMeasured(const std::string& how) {
-    static const std::string text = CatalogText("fin : %1");
+    static const std::string text = CatalogText("grade_texts", "fin : %1");
     return FillText(text, {how});
 }
 
 std::string EndingWanted(Ending ending) {
-    static const std::string normal = CatalogText("fin du programme"),
-                             fault = CatalogText("une erreur"),
-                             limit = CatalogText("la limite de temps");
+    static const std::string normal = CatalogText("grade_texts", "fin du programme"),
+                             fault = CatalogText("grade_texts", "une erreur"),
+                             limit = CatalogText("grade_texts", "la limite de temps");
     switch (ending) {
     case Ending::Normal:
         return normal;
@@ -146,7 +148,8 @@ std::string EndingWanted(Ending ending) {
 }
 
 std::string Moment(const std::optional<std::int64_t>& atMs) {
-    static const std::string at = CatalogText("à %1"), end = CatalogText("à la fin");
+    static const std::string at = CatalogText("grade_texts", "à %1"),
+                             end = CatalogText("grade_texts", "à la fin");
     return atMs ? FillText(at, {Milliseconds(*atMs)}) : end;
 }
 
@@ -155,7 +158,7 @@ std::string MotorMeasured(const std::string& moment, int motor, const std::strin
 }
 
 std::string StepperMeasured(const std::string& moment, std::int32_t position) {
-    static const std::string text = CatalogText("%1 pas à pas %2");
+    static const std::string text = CatalogText("grade_texts", "%1 pas à pas %2");
     return FillText(text, {moment, std::to_string(position)});
 }
 
@@ -187,28 +190,31 @@ std::string Length(double mm, int decimals, bool fixed) {
 } // namespace
 
 std::string PositionMeasured(double x, double y, double distance) {
-    static const std::string text = CatalogText("position à la fin x = %1 mm, y = %2 mm, écart %3 mm");
+    static const std::string text =
+        CatalogText("grade_texts", "position à la fin x = %1 mm, y = %2 mm, écart %3 mm");
     return FillText(text, {Length(x, 0, true), Length(y, 0, true), Length(distance, 1, true)});
 }
 
 std::string PositionWanted(double x, double y, double tolerance) {
-    static const std::string text = CatalogText("%1 %2 ± %3 mm");
+    static const std::string text = CatalogText("grade_texts", "%1 %2 ± %3 mm");
     return FillText(text, {Length(x, 3, false), Length(y, 3, false), Length(tolerance, 3, false)});
 }
 
 std::string LinesInHex() {
-    static const std::string text = CatalogText("un fichier HEX n'a pas de lignes");
+    static const std::string text = CatalogText("grade_texts", "un fichier HEX n'a pas de lignes");
     return text;
 }
 
 std::string FindingsMeasured(bool errors, int count, int line, const std::string& first) {
-    static const std::string noError = CatalogText("aucune erreur"),
-                             noWarning = CatalogText("aucun avertissement"),
-                             oneError = CatalogText("1 erreur, ligne %1 : %2"),
-                             oneWarning = CatalogText("1 avertissement, ligne %1 : %2"),
-                             errorsText = CatalogText("%1 erreurs, la première ligne %2 : %3"),
-                             warningsText =
-                                 CatalogText("%1 avertissements, le premier ligne %2 : %3");
+    static const std::string noError = CatalogText("grade_texts", "aucune erreur"),
+                             noWarning = CatalogText("grade_texts", "aucun avertissement"),
+                             oneError = CatalogText("grade_texts", "1 erreur, ligne %1 : %2"),
+                             oneWarning =
+                                 CatalogText("grade_texts", "1 avertissement, ligne %1 : %2"),
+                             errorsText = CatalogText("grade_texts",
+                                                      "%1 erreurs, la première ligne %2 : %3"),
+                             warningsText = CatalogText(
+                                 "grade_texts", "%1 avertissements, le premier ligne %2 : %3");
     if (count == 0) return errors ? noError : noWarning;
     if (count == 1) return FillText(errors ? oneError : oneWarning, {std::to_string(line), first});
     return FillText(errors ? errorsText : warningsText,
@@ -216,7 +222,8 @@ std::string FindingsMeasured(bool errors, int count, int line, const std::string
 }
 
 std::string NoneWanted(bool errors) {
-    static const std::string none = CatalogText("aucune"), noneMasculine = CatalogText("aucun");
+    static const std::string none = CatalogText("grade_texts", "aucune"),
+                             noneMasculine = CatalogText("grade_texts", "aucun");
     return errors ? none : noneMasculine;
 }
 

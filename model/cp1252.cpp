@@ -1,5 +1,7 @@
 #include "model/cp1252.h"
 
+#include "model/language.h"
+
 #include <array>
 #include <cstdint>
 
@@ -97,8 +99,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
-std::string CatalogText(std::string_view utf8) {
-    return Utf8ToCp1252(utf8).value_or(std::string(utf8));
+std::string CatalogText(std::string_view context, std::string_view utf8) {
+    const std::string_view text = TranslatedText(context, utf8);
+    return Utf8ToCp1252(text).value_or(std::string(text));
 }
 
 } // namespace zunavrex

@@ -18,8 +18,10 @@ char32_t Cp1252CodePoint(char byte);
 // Nothing when the text holds a character Windows-1252 cannot hold, or is not valid UTF-8.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
-// A user text as a catalog writes it in the source (UTF-8), in Windows-1252. Each catalog
-// calls it once per text; the tests hold every text to its bytes.
-std::string CatalogText(std::string_view utf8);
+// A user text as a catalog writes it in the source (UTF-8, French), in Windows-1252 and in the
+// language of this process (model/language.h): `context` is the catalog's name, as the
+// translation files group the texts. Each catalog calls it once per text; the tests hold every
+// text to its bytes. The translation tools find the texts by this name.
+std::string CatalogText(std::string_view context, std::string_view utf8);
 
 } // namespace zunavrex

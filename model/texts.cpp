@@ -16,119 +16,121 @@ namespace {
 // Each text becomes Windows-1252 once, on first use.
 // The program lines' descriptions; %1 is the line's value or its motors.
 const std::string& StopText() {
-    static const std::string text = CatalogText("Arret :%1");
+    static const std::string text = CatalogText("model_texts", "Arret :%1");
     return text;
 }
 
 const std::string& StepperText() {
-    static const std::string text = CatalogText("Pas à pas : %1 (t=%2 ms entre les pas)");
+    static const std::string text =
+        CatalogText("model_texts", "Pas à pas : %1 (t=%2 ms entre les pas)");
     return text;
 }
 
 const std::string& DcStartText() {
-    static const std::string text = CatalogText("Moteur :%1");
+    static const std::string text = CatalogText("model_texts", "Moteur :%1");
     return text;
 }
 
 const std::string& WaitText() {
-    static const std::string text = CatalogText("Attente : %1 (ms)");
+    static const std::string text = CatalogText("model_texts", "Attente : %1 (ms)");
     return text;
 }
 
 const std::string& CallText() {
-    static const std::string text = CatalogText("Appel sous pgm :%1");
+    static const std::string text = CatalogText("model_texts", "Appel sous pgm :%1");
     return text;
 }
 
 const std::string& ReturnText() {
-    static const std::string text = CatalogText("Retour de sous pgm");
+    static const std::string text = CatalogText("model_texts", "Retour de sous pgm");
     return text;
 }
 
 const std::string& JumpText() {
-    static const std::string text = CatalogText("Saut en :%1");
+    static const std::string text = CatalogText("model_texts", "Saut en :%1");
     return text;
 }
 
 const std::string& DebugText() {
-    static const std::string text = CatalogText("Passage en mode debug = %1");
+    static const std::string text = CatalogText("model_texts", "Passage en mode debug = %1");
     return text;
 }
 
 const std::string& FreewheelText() {
-    static const std::string text = CatalogText("Roue libre :%1");
+    static const std::string text = CatalogText("model_texts", "Roue libre :%1");
     return text;
 }
 
 const std::string& LabelText() {
-    static const std::string text = CatalogText("Label: %1");
+    static const std::string text = CatalogText("model_texts", "Label: %1");
     return text;
 }
 
 const std::string& EndText() {
-    static const std::string text = CatalogText("Fin");
+    static const std::string text = CatalogText("model_texts", "Fin");
     return text;
 }
 
 // The motors a line names, each with a blank before it, in this order.
 const std::string& Dc1Word() {
-    static const std::string text = CatalogText(" DC1");
+    static const std::string text = CatalogText("model_texts", " DC1");
     return text;
 }
 
 const std::string& Dc2Word() {
-    static const std::string text = CatalogText(" DC2");
+    static const std::string text = CatalogText("model_texts", " DC2");
     return text;
 }
 
 const std::string& StepperWord() {
-    static const std::string text = CatalogText(" Pas à pas");
+    static const std::string text = CatalogText("model_texts", " Pas à pas");
     return text;
 }
 
 const std::string& Dc1PlusWord() {
-    static const std::string text = CatalogText(" DC1(+)");
+    static const std::string text = CatalogText("model_texts", " DC1(+)");
     return text;
 }
 
 const std::string& Dc1MinusWord() {
-    static const std::string text = CatalogText(" DC1(-)");
+    static const std::string text = CatalogText("model_texts", " DC1(-)");
     return text;
 }
 
 const std::string& Dc2PlusWord() {
-    static const std::string text = CatalogText(" DC2(+)");
+    static const std::string text = CatalogText("model_texts", " DC2(+)");
     return text;
 }
 
 const std::string& Dc2MinusWord() {
-    static const std::string text = CatalogText(" DC2(-)");
+    static const std::string text = CatalogText("model_texts", " DC2(-)");
     return text;
 }
 
 const std::string& OnWord() {
-    static const std::string text = CatalogText("On");
+    static const std::string text = CatalogText("model_texts", "On");
     return text;
 }
 
 const std::string& OffWord() {
-    static const std::string text = CatalogText("Off");
+    static const std::string text = CatalogText("model_texts", "Off");
     return text;
 }
 
 // %1 the line's number, %2 its description.
 const std::string& ListingLineText() {
-    static const std::string text = CatalogText("ligne:%1 ->%2");
+    static const std::string text = CatalogText("model_texts", "ligne:%1 ->%2");
     return text;
 }
 
 const std::string& ProgramTitleText() {
-    static const std::string text = CatalogText("Programme n°%1");
+    static const std::string text = CatalogText("model_texts", "Programme n°%1");
     return text;
 }
 
 const std::string& UnknownCodeText() {
-    static const std::string text = CatalogText("Erreur de logique interne (Code inconnu:%1)");
+    static const std::string text =
+        CatalogText("model_texts", "Erreur de logique interne (Code inconnu:%1)");
     return text;
 }
 
@@ -241,7 +243,7 @@ std::string UnknownCodeMessage(std::int32_t code) {
 namespace {
 
 const std::string& EntryCaption() {
-    static const std::string text = CatalogText("Erreur de saisie");
+    static const std::string text = CatalogText("model_texts", "Erreur de saisie");
     return text;
 }
 
@@ -249,24 +251,26 @@ const std::string& EntryCaption() {
 
 std::string ListingFaultText(ListingFault fault, const std::string& shown) {
     static const std::string texts[] = {
-        CatalogText("action inconnue « %1 »"),
-        CatalogText("nombre de pas de -128 à 127 attendu dans « %1 »"),
-        CatalogText("temps entre les pas de 0 à 255 ms attendu dans « %1 »"),
-        CatalogText("délai de 0 à 4294967295 ms attendu dans « %1 »"),
-        CatalogText("moteurs DC1, DC2 puis Pas à pas attendus dans « %1 »"),
-        CatalogText("moteurs DC1(+) ou DC1(-) puis DC2(+) ou DC2(-) attendus dans « %1 »"),
-        CatalogText("On ou Off attendu dans « %1 »"),
-        CatalogText("label de 41 caractères au plus, sans octet nul, attendu dans « %1 »"),
-        CatalogText("label entre guillemets mal fermé ou mal échappé dans « %1 »"),
-        CatalogText("annotation incomprise dans « %1 »"),
-        CatalogText("caractère que Windows-1252 ne connaît pas dans « %1 »"),
-        CatalogText("délai de 1 à 32767 ms attendu dans « %1 »"),
+        CatalogText("model_texts", "action inconnue « %1 »"),
+        CatalogText("model_texts", "nombre de pas de -128 à 127 attendu dans « %1 »"),
+        CatalogText("model_texts", "temps entre les pas de 0 à 255 ms attendu dans « %1 »"),
+        CatalogText("model_texts", "délai de 0 à 4294967295 ms attendu dans « %1 »"),
+        CatalogText("model_texts", "moteurs DC1, DC2 puis Pas à pas attendus dans « %1 »"),
+        CatalogText("model_texts",
+                    "moteurs DC1(+) ou DC1(-) puis DC2(+) ou DC2(-) attendus dans « %1 »"),
+        CatalogText("model_texts", "On ou Off attendu dans « %1 »"),
+        CatalogText("model_texts",
+                    "label de 41 caractères au plus, sans octet nul, attendu dans « %1 »"),
+        CatalogText("model_texts", "label entre guillemets mal fermé ou mal échappé dans « %1 »"),
+        CatalogText("model_texts", "annotation incomprise dans « %1 »"),
+        CatalogText("model_texts", "caractère que Windows-1252 ne connaît pas dans « %1 »"),
+        CatalogText("model_texts", "délai de 1 à 32767 ms attendu dans « %1 »"),
     };
     return FillText(texts[static_cast<int>(fault)], {shown});
 }
 
 std::string TextLineMessage(int line, const std::string& reason) {
-    static const std::string text = CatalogText("ligne %1 : %2");
+    static const std::string text = CatalogText("model_texts", "ligne %1 : %2");
     return FillText(text, {std::to_string(line), reason});
 }
 
@@ -276,207 +280,206 @@ const std::string& PasteErrorCaption() {
 
 std::string TextFormVersionMessage(int line, const std::string& shown) {
     static const std::string text =
-        CatalogText("ligne %1 : version inconnue du format texte dans « %2 »");
+        CatalogText("model_texts", "ligne %1 : version inconnue du format texte dans « %2 »");
     return FillText(text, {std::to_string(line), shown});
 }
 
 std::string TextFormNoHeaderMessage(int line) {
-    static const std::string text =
-        CatalogText("ligne %1 : ligne de programme avant tout en-tête « Programme n°N »");
+    static const std::string text = CatalogText(
+        "model_texts", "ligne %1 : ligne de programme avant tout en-tête « Programme n°N »");
     return FillText(text, {std::to_string(line)});
 }
 
 std::string TextFormProgramMessage(int line, const std::string& shown) {
     static const std::string text =
-        CatalogText("ligne %1 : numéro de programme de 0 à 15 attendu dans « %2 »");
+        CatalogText("model_texts", "ligne %1 : numéro de programme de 0 à 15 attendu dans « %2 »");
     return FillText(text, {std::to_string(line), shown});
 }
 
 std::string TextFormTwiceMessage(int line, int program) {
     static const std::string text =
-        CatalogText("ligne %1 : le programme n°%2 a déjà son en-tête plus haut");
+        CatalogText("model_texts", "ligne %1 : le programme n°%2 a déjà son en-tête plus haut");
     return FillText(text, {std::to_string(line), std::to_string(program)});
 }
 
 namespace {
 
 const std::string& SaveCaption() {
-    static const std::string text = CatalogText("Erreur lors de l'enregistrement");
+    static const std::string text = CatalogText("model_texts", "Erreur lors de l'enregistrement");
     return text;
 }
 
 const std::string& LoadCaption() {
-    static const std::string text = CatalogText("Erreur lors de la lecture");
+    static const std::string text = CatalogText("model_texts", "Erreur lors de la lecture");
     return text;
 }
 
-UserMessage Message(std::string_view utf8, const std::string& caption) {
-    return {CatalogText(utf8), caption};
+UserMessage Message(const std::string& text, const std::string& caption) {
+    return {text, caption};
 }
 
 } // namespace
 
 // Each message becomes Windows-1252 once, on first use.
 UserMessage NoActionMessage() {
-    static const UserMessage m = Message("Sélectionnez une action", EntryCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Sélectionnez une action"), EntryCaption());
     return m;
 }
 
 UserMessage NoMotorMessage() {
-    static const UserMessage m =
-        Message("Au moins un moteur doit être sélectionné", EntryCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Au moins un moteur doit être sélectionné"), EntryCaption());
     return m;
 }
 
 UserMessage StepsMessage() {
-    static const UserMessage m = Message("Le nb de pas est limité à +/-127", EntryCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Le nb de pas est limité à +/-127"), EntryCaption());
     return m;
 }
 
 UserMessage SpeedMessage() {
-    static const UserMessage m = Message(
-        "Le temps d'attente entre les pas doit être compris entre 0 et 255 ms", EntryCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts",
+                            "Le temps d'attente entre les pas doit être compris entre 0 et 255 ms"),
+                EntryCaption());
     return m;
 }
 
 UserMessage DelayMessage() {
     static const UserMessage m =
-        Message("Le delai doit être compris entre 1ms et 32767ms", EntryCaption());
+        Message(CatalogText("model_texts", "Le delai doit être compris entre 1ms et 32767ms"),
+                EntryCaption());
     return m;
 }
 
 UserMessage NoLabelMessage() {
-    static const UserMessage m = Message("Le label doit être défini", EntryCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Le label doit être défini"), EntryCaption());
     return m;
 }
 
 UserMessage LabelLengthMessage() {
-    static const UserMessage m =
-        Message("Le label doit être limité à 40 caractères", EntryCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Le label doit être limité à 40 caractères"), EntryCaption());
     return m;
 }
 
 UserMessage LabelCharacterMessage() {
-    static const UserMessage m =
-        Message("Le label contient un caractère non autorisé", EntryCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Le label contient un caractère non autorisé"), EntryCaption());
     return m;
 }
 
 UserMessage LabelCharacterMessage(char32_t character, int position) {
-    static const std::string text =
-        CatalogText("Le label contient un caractère non autorisé (%1) en position %2");
+    static const std::string text = CatalogText(
+        "model_texts", "Le label contient un caractère non autorisé (%1) en position %2");
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
     return {FillText(text, {code, std::to_string(position)}), EntryCaption()};
 }
 
 UserMessage NotANumberMessage() {
-    static const UserMessage m =
-        Message("Vérifiez la saisie des valeurs numériques", EntryCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Vérifiez la saisie des valeurs numériques"), EntryCaption());
     return m;
 }
 
 UserMessage NoProgramSelectedMessage() {
-    static const UserMessage m = Message("Selectionnez un numéro de programme", EntryCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Selectionnez un numéro de programme"), EntryCaption());
     return m;
 }
 
 UserMessage NoLineSelectedMessage() {
-    static const UserMessage m =
-        Message("Selectionnez la ligne de programme à effacer", EntryCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Selectionnez la ligne de programme à effacer"), EntryCaption());
     return m;
 }
 
 UserMessage NoLineToReplaceMessage() {
     static const UserMessage m =
-        Message("Selectionnez la ligne de programme à remplacer", EntryCaption());
+        Message(CatalogText("model_texts", "Selectionnez la ligne de programme à remplacer"),
+                EntryCaption());
     return m;
 }
 
 UserMessage SaveCannotCreateMessage() {
-    static const UserMessage m = Message("Impossible de créer le fichier", SaveCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Impossible de créer le fichier"), SaveCaption());
     return m;
 }
 
 UserMessage SaveWriteFailedMessage() {
-    static const UserMessage m = Message("Impossible d'écrire le fichier en entier", SaveCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Impossible d'écrire le fichier en entier"), SaveCaption());
     return m;
 }
 
 UserMessage LoadCannotOpenMessage() {
-    static const UserMessage m = Message("Impossible d'ouvrir le fichier", LoadCaption());
+    static const UserMessage m =
+        Message(CatalogText("model_texts", "Impossible d'ouvrir le fichier"), LoadCaption());
     return m;
 }
 
 UserMessage LoadIncoherentMessage() {
-    static const UserMessage m = Message("Le contenu du fichier n'est pas cohérent", LoadCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Le contenu du fichier n'est pas cohérent"), LoadCaption());
     return m;
 }
 
 UserMessage LoadChangedMessage() {
-    static const UserMessage m =
-        Message("Le fichier a été modifié pendant la lecture", LoadCaption());
+    static const UserMessage m = Message(
+        CatalogText("model_texts", "Le fichier a été modifié pendant la lecture"), LoadCaption());
     return m;
 }
 
 std::string FileCause(int error) {
-    const char* utf8 = nullptr;
     switch (error) {
     case ENOENT:
-        utf8 = "fichier ou dossier introuvable";
-        break;
+        return CatalogText("model_texts", "fichier ou dossier introuvable");
     case ENOTDIR:
-        utf8 = "un élément du chemin n'est pas un dossier";
-        break;
+        return CatalogText("model_texts", "un élément du chemin n'est pas un dossier");
     case EACCES:
     case EPERM:
-        utf8 = "permission refusée";
-        break;
+        return CatalogText("model_texts", "permission refusée");
     case EROFS:
-        utf8 = "système de fichiers en lecture seule";
-        break;
+        return CatalogText("model_texts", "système de fichiers en lecture seule");
     case ENOSPC:
     case EDQUOT:
-        utf8 = "disque plein";
-        break;
+        return CatalogText("model_texts", "disque plein");
     case ENAMETOOLONG:
-        utf8 = "nom trop long";
-        break;
+        return CatalogText("model_texts", "nom trop long");
     case EISDIR:
-        utf8 = "c'est un dossier";
-        break;
+        return CatalogText("model_texts", "c'est un dossier");
     case EFBIG:
-        utf8 = "fichier trop grand";
-        break;
+        return CatalogText("model_texts", "fichier trop grand");
     case ELOOP:
-        utf8 = "trop de liens symboliques";
-        break;
+        return CatalogText("model_texts", "trop de liens symboliques");
     case EIO:
-        utf8 = "erreur d'entrée-sortie";
-        break;
+        return CatalogText("model_texts", "erreur d'entrée-sortie");
     case EMFILE:
     case ENFILE:
-        utf8 = "trop de fichiers ouverts";
-        break;
+        return CatalogText("model_texts", "trop de fichiers ouverts");
     case ReplacementFile::kNotRegularFile:
-        utf8 = "ce n'est pas un fichier ordinaire";
-        break;
+        return CatalogText("model_texts", "ce n'est pas un fichier ordinaire");
     default:
-        return CatalogText("erreur système ") + std::to_string(error);
+        return CatalogText("model_texts", "erreur système ") + std::to_string(error);
     }
-    return CatalogText(utf8);
 }
 
 UserMessage OutputIsInputMessage(const std::string& output, InputKind input) {
     static const std::string programs =
-        CatalogText("Le fichier de sortie '%1' est le fichier des programmes : rien n'est écrit");
+        CatalogText("model_texts",
+                    "Le fichier de sortie '%1' est le fichier des programmes : rien n'est écrit");
     static const std::string templ =
-        CatalogText("Le fichier de sortie '%1' est le modèle : rien n'est écrit");
-    static const std::string hex =
-        CatalogText("Le fichier de sortie '%1' est le fichier HEX lu : rien n'est écrit");
+        CatalogText("model_texts", "Le fichier de sortie '%1' est le modèle : rien n'est écrit");
+    static const std::string hex = CatalogText(
+        "model_texts", "Le fichier de sortie '%1' est le fichier HEX lu : rien n'est écrit");
     static const std::string textForm =
-        CatalogText("Le fichier de sortie '%1' est le texte lu : rien n'est écrit");
-    static const std::string caption = CatalogText("Erreur d'ouverture du fichier");
+        CatalogText("model_texts", "Le fichier de sortie '%1' est le texte lu : rien n'est écrit");
+    static const std::string caption = CatalogText("model_texts", "Erreur d'ouverture du fichier");
     const std::string& text = input == InputKind::ProgramFile ? programs
                               : input == InputKind::Template  ? templ
                               : input == InputKind::TextForm  ? textForm

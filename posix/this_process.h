@@ -3,6 +3,7 @@
 // environment, how its heap grows, what a file size limit does to it, and handing the process
 // over to another program.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ inline constexpr int kStandardError = 2;
 std::string ExecutableDir();
 // Sets an environment variable for this process and the programs it starts.
 void SetEnvironment(const std::string& name, const std::string& value);
+// An environment variable's value; nothing when it is not set.
+std::optional<std::string> EnvironmentVariable(const std::string& name);
 // For a short run: the heap grows in large steps, takes even large buffers and gives nothing
 // back before exit, so that each buffer costs neither a system call nor a flush of the address
 // cache. Pages are still only taken as they are touched.

@@ -64,7 +64,8 @@ TEST_P(ExampleTest, ReadsWholeWithTitleAndDescription) {
 TEST_P(ExampleTest, VerifiesWithNoError) {
     const VerifyResult result = Verify(source_.programs);
     EXPECT_EQ(result.ErrorCount, 0);
-    EXPECT_EQ(result.lines.back(), CatalogText("Pas d'erreur dans les programmes"));
+    EXPECT_EQ(result.lines.back(),
+              CatalogText("compiler_texts", "Pas d'erreur dans les programmes"));
 }
 
 TEST_P(ExampleTest, AnalysisFindsExactlyWhatTheDescriptionPromises) {

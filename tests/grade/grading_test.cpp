@@ -35,7 +35,7 @@ TEST(Expectations, ReadsEveryKindInEitherEncoding) {
         EXPECT_EQ(e[0].comparison, Comparison::AtMost);
         EXPECT_EQ(e[0].value, 20000);
         EXPECT_EQ(e[0].line, 2);
-        EXPECT_EQ(e[0].text, CatalogText("programme 0 : durée <= 20 s"));
+        EXPECT_EQ(e[0].text, CatalogText("grade_texts", "programme 0 : durée <= 20 s"));
         EXPECT_EQ(e[1].comparison, Comparison::AtLeast);
         EXPECT_EQ(e[1].value, 1500);
         EXPECT_EQ(e[2].kind, ExpectationKind::Ending);
@@ -111,14 +111,14 @@ TEST(Expectations, NamesTheBadLineAndWhatItNeeded) {
             ParseExpectations("programme 0 : sans erreur\n" + std::string(c.line) + "\n", "a.txt");
         EXPECT_FALSE(read.ok) << c.line;
         EXPECT_EQ(read.error.file, "a.txt");
-        EXPECT_EQ(read.error.text, CatalogText("Erreur dans le fichier des attentes"));
-        EXPECT_EQ(read.error.cause, CatalogText(c.cause)) << c.line;
+        EXPECT_EQ(read.error.text, CatalogText("grade_texts", "Erreur dans le fichier des attentes"));
+        EXPECT_EQ(read.error.cause, CatalogText("grade_texts", c.cause)) << c.line;
     }
 }
 
 TEST(Expectations, ReadsAFinalPosition) {
     const ExpectationsRead read = ParseExpectations(
-        CatalogText("programme 3 : position à la fin = 500 0 ± 10 mm\n"
+        CatalogText("grade_texts", "programme 3 : position à la fin = 500 0 ± 10 mm\n"
                     "programme 3 : Position à la fin = -120 62,5 +/- 0.25 mm\n"),
         "a.txt");
     ASSERT_TRUE(read.ok) << read.error.cause;
@@ -194,7 +194,7 @@ TEST_F(GradingTest, EveryKindHoldsOrFailsWithWhatWasMeasured) {
         {"programme 0 : sans avertissement", true, "aucun avertissement"},
     };
     for (const auto& c : cases) {
-        const FileGrade g = Grade(CatalogText(c.line) + "\n", pupil);
+        const FileGrade g = Grade(CatalogText("grade_texts", c.line) + "\n", pupil);
         ASSERT_EQ(g.programs.size(), 1u) << c.line;
         const ProgramGrade& p = g.programs[0];
         ASSERT_EQ(p.expectations.size(), 1u) << c.line;
@@ -249,7 +249,7 @@ TEST_F(GradingTest, TheFinalPositionHoldsWithinItsDistanceForTheRobotsBuild) {
          "position à la fin x = -7 mm, y = 24 mm, écart 47,7 mm, attendu -7 -24 ± 1 mm"},
     };
     for (const auto& c : cases) {
-        WriteAll(dir.File("attendus.txt"), CatalogText(c.line) + "\n");
+        WriteAll(dir.File("attendus.txt"), CatalogText("grade_texts", c.line) + "\n");
         GradeSetup setup;
         GradeOptions options;
         options.robot = c.robot;
@@ -313,7 +313,7 @@ TEST_F(GradingTest, ReferenceFaultsAndNothingToGradeAreRefused) {
     undefined.Append(0, Call("NULLE"));
     const auto bad = PrepareGrading(setup, Save("ref.pgm", undefined), std::nullopt, {});
     ASSERT_TRUE(bad);
-    EXPECT_EQ(bad->text, CatalogText("La référence ne compile pas"));
+    EXPECT_EQ(bad->text, CatalogText("grade_texts", "La référence ne compile pas"));
     EXPECT_NE(bad->cause.find("NULLE"), std::string::npos) << bad->cause;
     const auto empty = PrepareGrading(setup, Save("vide.pgm", ProgramSet()), std::nullopt, {});
     ASSERT_TRUE(empty);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/resource.h>
@@ -33,6 +34,8 @@ struct CliRunOptions {
     rlim_t memoryLimit = RLIM_INFINITY;   // RLIMIT_AS, in bytes
     rlim_t fileSizeLimit = RLIM_INFINITY; // RLIMIT_FSIZE, in bytes, SIGXFSZ ignored
     unsigned alarmSeconds = 60;           // a hang ends in SIGALRM instead of blocking the suite
+    // The whole environment of the run ("NAME=value" each) when given; the test's own else.
+    std::optional<std::vector<std::string>> environment;
 };
 
 inline CliRun RunZunavrexc(const std::vector<std::string>& args,
@@ -44,6 +47,12 @@ inline CliRun RunZunavrexc(const std::vector<std::string>& args,
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (options.environment) {
+        for (const std::string& e : *options.environment)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+    }
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0) return run;
@@ -75,7 +84,10 @@ inline CliRun RunZunavrexc(const std::vector<std::string>& args,
             const rlimit r{options.fileSizeLimit, options.fileSizeLimit};
             if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(126);
         }
-        ::execv(options.program.c_str(), argv.data());
+        if (options.environment)
+            ::execve(options.program.c_str(), argv.data(), envp.data());
+        else
+            ::execv(options.program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(outPipe[1]);

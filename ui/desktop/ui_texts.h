@@ -154,6 +154,12 @@ QString PortName();
 QString TimeLimitSecondsLabel();
 QString TimeLimitSecondsName();
 QString SecondsSuffix();
+// The interface's language: its label, the automatic choice (the two languages are named in
+// their own words, in every language), and when a change takes effect.
+QString LanguageLabel();
+QString LanguageName();
+QString LanguageAutomatic();
+QString LanguageAtNextStart();
 
 // The upload window.
 QString UploadTitle();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/preferences_dialog.h"
 
+#include "ui/desktop/interface_language.h"
 #include "ui/desktop/ui_texts.h"
 #include "upload/upload.h"
 
@@ -73,11 +74,23 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, std::function<QStringList(
     timeLimit_->setSuffix(ui_texts::SecondsSuffix());
     timeLimit_->setValue(static_cast<int>(kDefaultTimeLimit));
 
+    // Items in the order of LanguageChoice; each language named in its own words.
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("languageCombo"));
+    language_->setAccessibleName(ui_texts::LanguageName());
+    language_->addItems(
+        {ui_texts::LanguageAutomatic(), QStringLiteral("Français"), QStringLiteral("English")});
+    auto* languageHint = new QLabel(ui_texts::LanguageAtNextStart(), this);
+    languageHint->setObjectName(QStringLiteral("languageHint"));
+    languageHint->setWordWrap(true);
+
     auto* form = new QFormLayout;
     form->addRow(ui_texts::ProgrammerLabel(), programmer_);
     form->addRow(QString(), hint);
     form->addRow(ui_texts::PortLabel(), port_);
     form->addRow(ui_texts::TimeLimitSecondsLabel(), timeLimit_);
+    form->addRow(ui_texts::LanguageLabel(), language_);
+    form->addRow(QString(), languageHint);
 
     // The robot's build, for its path on the floor.
     const RobotGeometry robot;
@@ -139,6 +152,7 @@ void PreferencesDialog::Load(QSettings* settings) {
     bool ok = false;
     const int seconds = settings->value(QLatin1String(kTimeLimitSetting)).toInt(&ok);
     timeLimit_->setValue(ok && seconds > 0 ? seconds : static_cast<int>(kDefaultTimeLimit));
+    language_->setCurrentIndex(static_cast<int>(LanguageChoiceOf(*settings)));
     const RobotGeometry robot = RobotSettings(settings);
     wheelSpeed_->setValue(static_cast<int>(std::lround(robot.wheelSpeed)));
     track_->setValue(static_cast<int>(std::lround(robot.track)));
@@ -169,6 +183,8 @@ void PreferencesDialog::Store(QSettings* settings) const {
     settings->setValue(QLatin1String(kProgrammerSetting), programmer_->text().trimmed());
     settings->setValue(QLatin1String(kPortSetting), port_->currentText().trimmed());
     settings->setValue(QLatin1String(kTimeLimitSetting), timeLimit_->value());
+    settings->setValue(QLatin1String(kLanguageSetting),
+                       LanguageChoiceValue(static_cast<LanguageChoice>(language_->currentIndex())));
     // As zunavrexc reads them: whole numbers, "DC1" or "DC2", "true" or "false".
     const RobotGeometry robot = Robot();
     settings->setValue(QLatin1String(kRobotSpeedSetting), wheelSpeed_->value());

@@ -3,7 +3,8 @@
 // the serial port (chosen among those present, listed afresh each time the dialog opens, or
 // typed) and the upload's time limit, and the robot's build for its path on the floor (the
 // wheels' speed, their track, which motor drives the left wheel and whether each motor's "+"
-// drives the robot forward), kept in the editor's settings, which zunavrexc reads too.
+// drives the robot forward), kept in the editor's settings, which zunavrexc reads too; and the
+// interface's language (Automatique, Français, English), applied at the next start.
 
 #include "sim/floor_path.h"
 
@@ -47,6 +48,7 @@ class PreferencesDialog : public QDialog {
     QComboBox* leftWheel_ = nullptr;
     QCheckBox* dc1Forward_ = nullptr;
     QCheckBox* dc2Forward_ = nullptr;
+    QComboBox* language_ = nullptr;
 };
 
 // The robot's build as the settings keep it (the defaults where they hold none).

@@ -54,7 +54,7 @@ void TForm3::FormShow() {
 void TForm3::ChooseLine(int row) {
     // The last position on the line: the verifier and the analysis both end with it.
     static const QRegularExpression position(
-        QStringLiteral("\\(pgm:(\\d{1,2}) ligne:(\\d{1,9})\\)"));
+        QStringLiteral("\\(pgm:(\\d{1,2}) (?:ligne|line):(\\d{1,9})\\)"));
     QRegularExpressionMatch last;
     for (auto it = position.globalMatch(ListBox1->Line(row)); it.hasNext();)
         last = it.next();

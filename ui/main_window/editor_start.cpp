@@ -2,10 +2,11 @@
 
 #include "posix/this_process.h"
 #include "ui/desktop/application_icon.h"
-#include "ui/desktop/qt_translations.h"
+#include "ui/desktop/interface_language.h"
 #include "ui/desktop/ui_texts.h"
 
 #include <QMessageBox>
+#include <QSettings>
 
 #include <exception>
 
@@ -38,8 +39,11 @@ void PrepareApplication(EditorApplication& app) {
     QCoreApplication::setApplicationName(QStringLiteral("zunavrex"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zunavrex"));
     QApplication::setWindowIcon(ApplicationIcon());
-    InstallFrenchQtTranslation(app);
-    UseFrenchLocale();
+    // The language chosen in the preferences, else the environment's; it holds until the end
+    // of the run, since every catalog keeps its texts once made.
+    const QSettings settings;
+    UseLanguage(app, LanguageOf(LanguageChoiceOf(settings)),
+                TranslationsDir(QCoreApplication::applicationDirPath()));
 }
 
 EditorProcess::EditorProcess(Recovery recovery)

@@ -25,8 +25,8 @@ class EditorApplication : public QApplication {
 // What holds before the first window: a file size limit makes a write fail with an error box
 // instead of killing the editor; the application's names (which name the user's settings,
 // ~/.config/zunavrex, and data folder, ~/.local/share), the desktop file that ties the window
-// to its menu entry and icon (the application id under Wayland), the icon, the French Qt
-// translation and the French locale.
+// to its menu entry and icon (the application id under Wayland), the icon, and the interface's
+// language (interface_language.h).
 void PrepareApplication(EditorApplication& app);
 
 // The editor's document and windows, made in their order: the programs, the editor state, the

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPushButton>
@@ -26,8 +27,7 @@
 namespace zunavrex {
 
 void TForm1::Button1Click() {
-    const ResultOf<item> line =
-        BuildLine(ReadPanel(), session_.State().NextNumber);
+    const ResultOf<item> line = BuildLine(ReadPanel(), session_.State().NextNumber);
     if (!line.ok) {
         ShowMessage(line.Error());
         return;
@@ -104,8 +104,7 @@ void TForm1::SelectAllLinesClick() {
 void TForm1::ReplaceLineClick() {
     // One line only: with several selected the command is disabled.
     if (ListBox1->SeveralSelected()) return;
-    const ResultOf<item> line =
-        BuildLine(ReadPanel(), session_.State().NextNumber);
+    const ResultOf<item> line = BuildLine(ReadPanel(), session_.State().NextNumber);
     if (!line.ok) {
         ShowMessage(line.Error());
         return;
@@ -126,9 +125,11 @@ void TForm1::FollowSelection() {
     Remplacerlaligne1->setEnabled(one);
     ButtonReplace->setEnabled(one);
     // The block commands say what they move.
-    Monterlaligne1->setText(one ? QStringLiteral("&Monter la ligne") : ui_texts::MoveLinesUp());
-    Descendrelaligne1->setText(one ? QStringLiteral("&Descendre la ligne")
-                                   : ui_texts::MoveLinesDown());
+    Monterlaligne1->setText(one ? QCoreApplication::translate("main_window", "&Monter la ligne")
+                                : ui_texts::MoveLinesUp());
+    Descendrelaligne1->setText(
+        one ? QCoreApplication::translate("main_window", "&Descendre la ligne")
+            : ui_texts::MoveLinesDown());
 }
 
 void TForm1::MoveLineUpClick() {

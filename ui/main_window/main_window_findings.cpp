@@ -155,7 +155,7 @@ void TForm1::ShowCompileFailure() {
     // The first report line in view; the selection stays as the command left it.
     ListBox1->scrollTo(ListBox1->model()->index(first, 0));
     static const QRegularExpression position(
-        QStringLiteral("\\(pgm:(\\d{1,2}) ligne:(\\d{1,9})\\)"));
+        QStringLiteral("\\(pgm:(\\d{1,2}) (?:ligne|line):(\\d{1,9})\\)"));
     for (int row = first; row < ListBox1->Count(); ++row) {
         const QRegularExpressionMatch m = position.match(ListBox1->Line(row));
         if (m.hasMatch()) {

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,22 +33,23 @@ constexpr int kClientWidth = 765;
 constexpr int kClientHeight = 422;
 
 const std::array<const char*, kActionCount> kActionCaptions = {
-    "Mise en route des moteurs DC",
-    "Mise en route du moteur pas à pas",
-    "Arret des moteurs",
-    "Mise en roue libre des moteurs",
-    "Attente d'un délais",
-    "Définir un label",
-    "Appel sous programme",
-    "Retour de sous programme",
-    "Saut inconditionnel",
-    "Passage en mode Debug",
-    "Fin du programme",
+    QT_TRANSLATE_NOOP("main_window", "Mise en route des moteurs DC"),
+    QT_TRANSLATE_NOOP("main_window", "Mise en route du moteur pas à pas"),
+    QT_TRANSLATE_NOOP("main_window", "Arret des moteurs"),
+    QT_TRANSLATE_NOOP("main_window", "Mise en roue libre des moteurs"),
+    QT_TRANSLATE_NOOP("main_window", "Attente d'un délais"),
+    QT_TRANSLATE_NOOP("main_window", "Définir un label"),
+    QT_TRANSLATE_NOOP("main_window", "Appel sous programme"),
+    QT_TRANSLATE_NOOP("main_window", "Retour de sous programme"),
+    QT_TRANSLATE_NOOP("main_window", "Saut inconditionnel"),
+    QT_TRANSLATE_NOOP("main_window", "Passage en mode Debug"),
+    QT_TRANSLATE_NOOP("main_window", "Fin du programme"),
 };
 
-// The captions are written here as they read.
+// The captions are written here as they read in French; T gives them in the interface's
+// language.
 QString T(const char* utf8) {
-    return QString::fromUtf8(utf8);
+    return QCoreApplication::translate("main_window", utf8);
 }
 
 template <class W> W* Place(W* widget, const char* name, int left, int top, int width, int height) {
@@ -60,7 +62,8 @@ template <class W> W* Place(W* widget, const char* name, int left, int top, int 
 QRadioButton* DirectionGroup(QGroupBox* group) {
     auto* items = new QButtonGroup(group);
     QRadioButton* plus = nullptr;
-    const std::array<const char*, 2> captions = {"Sens +", "Sens -"};
+    const std::array<const char*, 2> captions = {QT_TRANSLATE_NOOP("main_window", "Sens +"),
+                                                 QT_TRANSLATE_NOOP("main_window", "Sens -")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QRadioButton(T(captions[i]), group);
         button->setObjectName(group->objectName() + QLatin1String(i == 0 ? "Plus" : "Minus"));
@@ -114,12 +117,17 @@ void TForm1::BuildControls() {
     ComboPgm->setMaxVisibleItems(kProgramCount);
     new WheelNeedsFocus(ComboPgm);
 
-    Label1 = StaticText(client_, "Label1", 576, 72, T("Pas de programme"));
+    Label1 = StaticText(client_, "Label1", 576, 72,
+                        T(QT_TRANSLATE_NOOP("main_window", "Pas de programme")));
     GroupParam =
-        Place(new QGroupBox(T("Paramètres des actions"), client_), "GroupParam", 24, 80, 177, 329);
-    RadioAction = Place(new QGroupBox(T("Action"), client_), "RadioAction", 216, 80, 201, 329);
-    Button1 = Place(new QPushButton(T(">>"), client_), "Button1", 424, 200, 49, 25);
-    Button2 = Place(new QPushButton(T("<<"), client_), "Button2", 424, 248, 49, 25);
+        Place(new QGroupBox(T(QT_TRANSLATE_NOOP("main_window", "Paramètres des actions")), client_),
+              "GroupParam", 24, 80, 177, 329);
+    RadioAction = Place(new QGroupBox(T(QT_TRANSLATE_NOOP("main_window", "Action")), client_),
+                        "RadioAction", 216, 80, 201, 329);
+    Button1 = Place(new QPushButton(T(QT_TRANSLATE_NOOP("main_window", ">>")), client_), "Button1",
+                    424, 200, 49, 25);
+    Button2 = Place(new QPushButton(T(QT_TRANSLATE_NOOP("main_window", "<<")), client_), "Button2",
+                    424, 248, 49, 25);
     ListBox1 = new ListingBox(client_, "ListBox1");
     ListBox1->setGeometry(480, 88, 265, 321);
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -141,33 +149,43 @@ void TForm1::BuildControls() {
 
 void TForm1::BuildParameterPanel() {
     QGroupBox* g = GroupParam;
-    CheckStepper = Place(new QCheckBox(T("Moteur pas à pas"), g), "CheckStepper", 16, 24, 105, 17);
+    CheckStepper = Place(new QCheckBox(T(QT_TRANSLATE_NOOP("main_window", "Moteur pas à pas")), g),
+                         "CheckStepper", 16, 24, 105, 17);
     EditNbPas = Place(new QLineEdit(g), "EditNbPas", 16, 52, 49, 21);
-    LabelNbPas = StaticText(g, "LabelNbPas", 72, 56, T("Nb de pas (+/-127)"));
+    LabelNbPas = StaticText(g, "LabelNbPas", 72, 56,
+                            T(QT_TRANSLATE_NOOP("main_window", "Nb de pas (+/-127)")));
     EditSpeed = Place(new QLineEdit(g), "EditSpeed", 16, 92, 49, 21);
-    LabelSpeed = StaticText(g, "LabelSpeed", 72, 88, T("Temps entre les pas"));
-    LabelSpeed2 = StaticText(g, "LabelSpeed2", 96, 104, T("(en ms)"));
-    CheckDC1 = Place(new QCheckBox(T("Moteur DC1"), g), "CheckDC1", 16, 144, 81, 17);
+    LabelSpeed = StaticText(g, "LabelSpeed", 72, 88,
+                            T(QT_TRANSLATE_NOOP("main_window", "Temps entre les pas")));
+    LabelSpeed2 =
+        StaticText(g, "LabelSpeed2", 96, 104, T(QT_TRANSLATE_NOOP("main_window", "(en ms)")));
+    CheckDC1 = Place(new QCheckBox(T(QT_TRANSLATE_NOOP("main_window", "Moteur DC1")), g),
+                     "CheckDC1", 16, 144, 81, 17);
     RadioDC1 = Place(new QGroupBox(g), "RadioDC1", 96, 128, 65, 49);
     RadioDC1Plus = DirectionGroup(RadioDC1);
-    CheckDC2 = Place(new QCheckBox(T("Moteur DC2"), g), "CheckDC2", 16, 192, 81, 17);
+    CheckDC2 = Place(new QCheckBox(T(QT_TRANSLATE_NOOP("main_window", "Moteur DC2")), g),
+                     "CheckDC2", 16, 192, 81, 17);
     RadioDC2 = Place(new QGroupBox(g), "RadioDC2", 96, 176, 65, 49);
     RadioDC2Plus = DirectionGroup(RadioDC2);
     EditDelais = Place(new QLineEdit(g), "EditDelais", 16, 232, 49, 21);
-    LabelDelais = StaticText(g, "LabelDelais", 72, 236, T("Délai (en ms)"));
-    LabelLabel = StaticText(g, "LabelLabel", 16, 256, T("Label"));
+    LabelDelais =
+        StaticText(g, "LabelDelais", 72, 236, T(QT_TRANSLATE_NOOP("main_window", "Délai (en ms)")));
+    LabelLabel = StaticText(g, "LabelLabel", 16, 256, T(QT_TRANSLATE_NOOP("main_window", "Label")));
     EditLabel = Place(new QLineEdit(g), "EditLabel", 16, 272, 145, 21);
-    LabelDebug = StaticText(g, "LabelDebug", 16, 304, T("Debug :"));
+    LabelDebug =
+        StaticText(g, "LabelDebug", 16, 304, T(QT_TRANSLATE_NOOP("main_window", "Debug :")));
     // Both buttons sit directly in the group box, which makes them one exclusive pair.
-    RadioON = Place(new QRadioButton(T("On"), g), "RadioON", 64, 304, 49, 17);
-    RadioOFF = Place(new QRadioButton(T("Off"), g), "RadioOFF", 120, 304, 49, 17);
+    RadioON = Place(new QRadioButton(T(QT_TRANSLATE_NOOP("main_window", "On")), g), "RadioON", 64,
+                    304, 49, 17);
+    RadioOFF = Place(new QRadioButton(T(QT_TRANSLATE_NOOP("main_window", "Off")), g), "RadioOFF",
+                     120, 304, 49, 17);
     // Each edit and direction group is named for assistive tools by the text beside it.
     EditNbPas->setAccessibleName(LabelNbPas->text());
     EditSpeed->setAccessibleName(LabelSpeed->text());
     EditDelais->setAccessibleName(LabelDelais->text());
     EditLabel->setAccessibleName(LabelLabel->text());
-    RadioDC1->setAccessibleName(T("Moteur DC1 : sens"));
-    RadioDC2->setAccessibleName(T("Moteur DC2 : sens"));
+    RadioDC1->setAccessibleName(T(QT_TRANSLATE_NOOP("main_window", "Moteur DC1 : sens")));
+    RadioDC2->setAccessibleName(T(QT_TRANSLATE_NOOP("main_window", "Moteur DC2 : sens")));
 }
 
 void TForm1::BuildActionPanel() {

@@ -1,0 +1,152 @@
+// The editor in English: its translation file loaded as the editor loads it at start, the main
+// window, its menus, tool bar, action panel, status bar, boxes and the preferences show no text
+// equal to the French source of a translated one (texts whose English is the French, such as
+// "Label" or ">>", aside); the tool tips and "What's This?" texts included. The French sources
+// are read from the translation file, for the contexts translated whole (main_window, ui_texts,
+// editor_texts, panel_help) and the core's messages the boxes show.
+
+#include "editor_fixture.h"
+#include "model/language.h"
+#include "ui/desktop/interface_language.h"
+#include "ui/dialogs/preferences_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QXmlStreamReader>
+
+using namespace zunavrex;
+
+namespace {
+
+// The French sources whose English differs, of the given contexts.
+QSet<QString> TranslatedSources(const QStringList& contexts) {
+    QFile file(QStringLiteral(ZUNAVREX_SOURCE_DIR "/translations/zunavrex_en.ts"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QSet<QString> sources;
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            if (contexts.contains(context) && !unfinished && !translation.isEmpty() &&
+                translation != source)
+                sources.insert(source);
+        }
+    }
+    return sources;
+}
+
+// Every text a person reads on a window and the widgets and actions in it.
+QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle(), window->toolTip(), window->accessibleName()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) && !qobject_cast<QMenu*>(w)) continue;
+        texts << w->toolTip() << w->whatsThis() << w->accessibleName() << w->windowTitle();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* m = qobject_cast<QMenu*>(w)) texts << m->title();
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        }
+    }
+    for (QAction* a : window->findChildren<QAction*>())
+        texts << a->text() << a->toolTip() << a->iconText();
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+
+    QSet<QString> french_;
+
+    void NoFrench(const QStringList& texts, const char* where) {
+        QStringList french;
+        for (const QString& t : texts) {
+            if (french_.contains(t)) french << t;
+        }
+        if (!french.isEmpty()) qWarning() << where << "still in French:" << french;
+        QVERIFY2(french.isEmpty(), where);
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(UseLanguage(*QCoreApplication::instance(), Language::English,
+                            TranslationsDir(QStringLiteral(ZUNAVREX_BIN_DIR))));
+        QCOMPARE(TextLanguage(), Language::English);
+        french_ =
+            TranslatedSources({QStringLiteral("main_window"), QStringLiteral("ui_texts"),
+                               QStringLiteral("editor_texts"), QStringLiteral("model_texts")});
+        QVERIFY(french_.size() > 200);
+        QVERIFY(french_.contains(QStringLiteral("&Fichier")));
+    }
+
+    void mainWindow() {
+        Editor editor;
+        const QStringList texts = ShownTexts(&editor.form);
+        QVERIFY(texts.contains(QStringLiteral("&File")));
+        QVERIFY(texts.contains(QStringLiteral("Start the DC motors")));
+        QVERIFY(texts.contains(QStringLiteral("Program 0")));
+        QVERIFY(texts.contains(QStringLiteral("Add the line after the chosen line")));
+        NoFrench(texts, "main window");
+    }
+
+    // A line inserted: the status bar; a refused one: the box; undo's caption.
+    void statusBarAndBoxes() {
+        Editor editor;
+        editor.Get<QPushButton>(QStringLiteral("Button1"))->click();
+        QCOMPARE(editor.desktop.Errors(),
+                 QStringList{QStringLiteral("Entry error: Select an action")});
+        editor.Get<QRadioButton>(QStringLiteral("RadioAction10"))->click();
+        editor.Get<QPushButton>(QStringLiteral("Button1"))->click();
+        const QString status =
+            editor.form.statusBar()->findChild<QLabel*>(QStringLiteral("StatusResult"))->text();
+        QCOMPARE(status, QStringLiteral("Line inserted"));
+        QVERIFY(
+            editor.Action(QStringLiteral("Annuler1"))->text().startsWith(QStringLiteral("&Undo")));
+        NoFrench(ShownTexts(&editor.form) << status, "after an insertion");
+    }
+
+    // The verification window: its title and its report, from the compiler's catalog.
+    void verification() {
+        Editor editor;
+        editor.Action(QStringLiteral("Verifier1"))->trigger();
+        auto* report = editor.verification.findChild<ListingBox*>(QStringLiteral("ListBox1"));
+        const QStringList lines = Lines(report);
+        QCOMPARE(lines, (QStringList{"Start of the verification", "Verification of the labels: OK",
+                                     "Final verification: OK", "No error in the programs"}));
+        QCOMPARE(editor.verification.windowTitle(), QStringLiteral("Verification of the programs"));
+        NoFrench(ShownTexts(&editor.verification) << lines, "verification");
+    }
+
+    void preferences() {
+        PreferencesDialog dialog(nullptr, [] { return QStringList(); });
+        const QStringList texts = ShownTexts(&dialog);
+        QVERIFY(texts.contains(QStringLiteral("Automatic")));
+        QVERIFY(texts.contains(QStringLiteral("Français")));
+        QVERIFY(texts.contains(QStringLiteral("English")));
+        NoFrench(texts, "preferences");
+    }
+};
+
+QTEST_MAIN(EnglishTest)
+#include "tst_english.moc"
