@@ -5,8 +5,9 @@
 // in it, in name order. The report in text (one block per file, then how many conform), CSV or
 // JSON, on the standard output or into -o REPORT; --pdf makes the printed report in the
 // printing companion. The robot's build for "position à la fin" comes from the editor's settings
-// and --robot, as for simulate --floor. Exit 0 when every file conforms, 1 when one does not (or cannot be read),
-// 2 when the reference or the expectations cannot be read, or the arguments are wrong.
+// and --robot, as for simulate --floor. Exit 0 when every file conforms, 1 when one does not (or
+// cannot be read), 2 when the reference or the expectations cannot be read, or the arguments are
+// wrong.
 
 #include "cli/commands.h"
 #include "cli/json_text.h"
@@ -62,15 +63,16 @@ std::size_t ConformingFiles(const std::vector<FileGrade>& grades) {
 }
 
 std::string TextReport(const std::vector<FileGrade>& grades) {
+    // The separator and the program's line start are ASCII: they need no conversion.
+    const std::string& separator = grade_texts::Separator();
     std::string out;
     for (const FileGrade& g : grades) {
         out += ShownFileName(g.file);
-        if (g.errors) out += " : " + Shown(grade_texts::Counts(*g.errors, *g.warnings));
+        if (g.errors) out += separator + Shown(grade_texts::Counts(*g.errors, *g.warnings));
         out += '\n';
         for (const ProgramGrade& p : g.programs) {
-            out += "  programme " + std::to_string(p.program) + " : " +
-                   Shown(ResultWords(p.result));
-            if (!p.detail.empty()) out += " : " + Shown(p.detail);
+            out += grade_texts::ProgramLineStart(p.program) + Shown(ResultWords(p.result));
+            if (!p.detail.empty()) out += separator + Shown(p.detail);
             out += '\n';
         }
         out += '\n';
@@ -93,8 +95,8 @@ std::string JsonReport(const GradeSetup& setup, const std::vector<FileGrade>& gr
         for (std::size_t i = 0; i < g.programs.size(); ++i) {
             const ProgramGrade& p = g.programs[i];
             out += std::string(i ? "," : "") + "{\"program\":" + std::to_string(p.program) +
-                   ",\"result\":\"" + ResultCode(p.result) + "\",\"detail\":" +
-                   (p.detail.empty() ? std::string("null") : Json(p.detail)) +
+                   ",\"result\":\"" + ResultCode(p.result) +
+                   "\",\"detail\":" + (p.detail.empty() ? std::string("null") : Json(p.detail)) +
                    ",\"expectations\":[";
             for (std::size_t e = 0; e < p.expectations.size(); ++e) {
                 const ExpectationOutcome& o = p.expectations[e];
@@ -146,7 +148,8 @@ std::optional<int> PrepareGradeCommand(const CommandLine& line, Terminal& termin
         if (!out) continue;
         for (const std::string& file : files) {
             if (!SameFile(*out, file)) continue;
-            const InputKind kind = IsHexFileName(file) ? InputKind::HexFile : InputKind::ProgramFile;
+            const InputKind kind =
+                IsHexFileName(file) ? InputKind::HexFile : InputKind::ProgramFile;
             terminal.ErrorNaming(OutputIsInputMessage("%1", kind).text, *out);
             return 2;
         }

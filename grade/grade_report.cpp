@@ -20,6 +20,22 @@ std::string Count(const std::optional<int>& n) {
     return n ? std::to_string(*n) : std::string();
 }
 
+// The result column's words, the same in every language, since the file is read by tables and
+// scripts whatever the interface's language.
+const char* ResultWord(GradeResult result) {
+    switch (result) {
+    case GradeResult::Same:
+        return "conforme";
+    case GradeResult::Different:
+        return "diff\xC3\xA9rent";
+    case GradeResult::DoesNotCompile:
+        return "ne compile pas";
+    case GradeResult::Unreadable:
+        break;
+    }
+    return "illisible";
+}
+
 } // namespace
 
 std::string GradeCsv(const std::vector<FileGrade>& grades,
@@ -29,7 +45,7 @@ std::string GradeCsv(const std::vector<FileGrade>& grades,
         const std::string file = Cell(name ? name(g.file) : g.file);
         for (const ProgramGrade& p : g.programs)
             csv += file + ';' + std::to_string(p.program) + ';' +
-                   Cell(Cp1252ToUtf8(ResultWords(p.result))) + ';' +
+                   Cell(ResultWord(p.result)) + ';' +
                    Cell(Cp1252ToUtf8(p.detail)) + ';' + Count(g.errors) + ';' + Count(g.warnings) +
                    "\r\n";
     }

@@ -8,56 +8,159 @@
 
 namespace zunavrex::grade_texts {
 
-namespace {
+const std::string& ExpectationsError() {
+    static const std::string text =
+        CatalogText("grade_texts", "Erreur dans le fichier des attentes");
+    return text;
+}
+const std::string& EndOfLine() {
+    static const std::string text = CatalogText("grade_texts", "la fin de la ligne");
+    return text;
+}
+const std::string& ExpectProgramWord() {
+    static const std::string text = CatalogText("grade_texts", "« programme »");
+    return text;
+}
+const std::string& ExpectProgramNumber() {
+    static const std::string text = CatalogText("grade_texts", "un numéro de programme de 0 à 15");
+    return text;
+}
+const std::string& ExpectColon() {
+    static const std::string text = CatalogText("grade_texts", "« : »");
+    return text;
+}
+const std::string& ExpectWhat() {
+    static const std::string text = CatalogText(
+        "grade_texts", "« durée », « fin », « à », « lignes », « position » ou « sans »");
+    return text;
+}
+const std::string& ExpectComparison() {
+    static const std::string text =
+        CatalogText("grade_texts", "« <= », « >= », « = », « < » ou « > »");
+    return text;
+}
+const std::string& ExpectNumber() {
+    static const std::string text = CatalogText("grade_texts", "un nombre");
+    return text;
+}
+const std::string& ExpectTime() {
+    static const std::string text = CatalogText("grade_texts", "un temps en ms ou en s");
+    return text;
+}
+const std::string& ExpectUnit() {
+    static const std::string text = CatalogText("grade_texts", "« ms » ou « s »");
+    return text;
+}
+const std::string& ExpectEquals() {
+    static const std::string text = CatalogText("grade_texts", "« = »");
+    return text;
+}
+const std::string& ExpectEnding() {
+    static const std::string text =
+        CatalogText("grade_texts", "« fin du programme », « erreur » ou « limite de temps »");
+    return text;
+}
+const std::string& ExpectMoment() {
+    static const std::string text =
+        CatalogText("grade_texts", "un temps en ms ou en s, ou « la fin »");
+    return text;
+}
+const std::string& ExpectState() {
+    static const std::string text = CatalogText("grade_texts", "« DC1 », « DC2 » ou « pas à pas »");
+    return text;
+}
+const std::string& ExpectMotorState() {
+    static const std::string text =
+        CatalogText("grade_texts", "« + », « - », « arrêt » ou « roue libre »");
+    return text;
+}
+const std::string& ExpectPosition() {
+    static const std::string text = CatalogText("grade_texts", "une position en pas");
+    return text;
+}
+const std::string& ExpectWithout() {
+    static const std::string text = CatalogText("grade_texts", "« erreur » ou « avertissement »");
+    return text;
+}
+const std::string& ExpectAtTheEnd() {
+    static const std::string text = CatalogText("grade_texts", "« à la fin »");
+    return text;
+}
+const std::string& ExpectX() {
+    static const std::string text = CatalogText("grade_texts", "la position x en mm");
+    return text;
+}
+const std::string& ExpectY() {
+    static const std::string text = CatalogText("grade_texts", "la position y en mm");
+    return text;
+}
+const std::string& ExpectTolerance() {
+    static const std::string text = CatalogText("grade_texts", "« ± » et un écart en mm");
+    return text;
+}
+const std::string& ExpectDistance() {
+    static const std::string text = CatalogText("grade_texts", "un écart en mm");
+    return text;
+}
+const std::string& ExpectMillimetres() {
+    static const std::string text = CatalogText("grade_texts", "« mm »");
+    return text;
+}
+const std::string& ExpectLineEnd() {
+    static const std::string text = CatalogText("grade_texts", "la fin de la ligne");
+    return text;
+}
+const std::string& Same() {
+    static const std::string text = CatalogText("grade_texts", "conforme");
+    return text;
+}
+const std::string& Different() {
+    static const std::string text = CatalogText("grade_texts", "différent");
+    return text;
+}
+const std::string& DoesNotCompile() {
+    static const std::string text = CatalogText("grade_texts", "ne compile pas");
+    return text;
+}
+const std::string& Unreadable() {
+    static const std::string text = CatalogText("grade_texts", "illisible");
+    return text;
+}
+const std::string& FolderUnreadable() {
+    static const std::string text = CatalogText("grade_texts", "Impossible de lire le dossier");
+    return text;
+}
+const std::string& NothingToGrade() {
+    static const std::string text = CatalogText(
+        "grade_texts", "Aucun programme à noter : la référence n'a aucune ligne et aucune "
+                       "attente ne nomme de programme");
+    return text;
+}
+const std::string& ReferenceDoesNotCompile() {
+    static const std::string text = CatalogText("grade_texts", "La référence ne compile pas");
+    return text;
+}
 
-#define ZUNAVREX_TEXT(Name, utf8)                                                                  \
-    const std::string& Name() {                                                                    \
-        static const std::string text = CatalogText("grade_texts", utf8);                          \
-        return text;                                                                               \
-    }
-
-} // namespace
-
-ZUNAVREX_TEXT(ExpectationsError, "Erreur dans le fichier des attentes")
-ZUNAVREX_TEXT(EndOfLine, "la fin de la ligne")
-ZUNAVREX_TEXT(ExpectProgramWord, "« programme »")
-ZUNAVREX_TEXT(ExpectProgramNumber, "un numéro de programme de 0 à 15")
-ZUNAVREX_TEXT(ExpectColon, "« : »")
-ZUNAVREX_TEXT(ExpectWhat, "« durée », « fin », « à », « lignes », « position » ou « sans »")
-ZUNAVREX_TEXT(ExpectComparison, "« <= », « >= », « = », « < » ou « > »")
-ZUNAVREX_TEXT(ExpectNumber, "un nombre")
-ZUNAVREX_TEXT(ExpectTime, "un temps en ms ou en s")
-ZUNAVREX_TEXT(ExpectUnit, "« ms » ou « s »")
-ZUNAVREX_TEXT(ExpectEquals, "« = »")
-ZUNAVREX_TEXT(ExpectEnding, "« fin du programme », « erreur » ou « limite de temps »")
-ZUNAVREX_TEXT(ExpectMoment, "un temps en ms ou en s, ou « la fin »")
-ZUNAVREX_TEXT(ExpectState, "« DC1 », « DC2 » ou « pas à pas »")
-ZUNAVREX_TEXT(ExpectMotorState, "« + », « - », « arrêt » ou « roue libre »")
-ZUNAVREX_TEXT(ExpectPosition, "une position en pas")
-ZUNAVREX_TEXT(ExpectWithout, "« erreur » ou « avertissement »")
-ZUNAVREX_TEXT(ExpectAtTheEnd, "« à la fin »")
-ZUNAVREX_TEXT(ExpectX, "la position x en mm")
-ZUNAVREX_TEXT(ExpectY, "la position y en mm")
-ZUNAVREX_TEXT(ExpectTolerance, "« ± » et un écart en mm")
-ZUNAVREX_TEXT(ExpectDistance, "un écart en mm")
-ZUNAVREX_TEXT(ExpectMillimetres, "« mm »")
-ZUNAVREX_TEXT(ExpectLineEnd, "la fin de la ligne")
-ZUNAVREX_TEXT(Same, "conforme")
-ZUNAVREX_TEXT(Different, "différent")
-ZUNAVREX_TEXT(DoesNotCompile, "ne compile pas")
-ZUNAVREX_TEXT(Unreadable, "illisible")
-ZUNAVREX_TEXT(FolderUnreadable, "Impossible de lire le dossier")
-ZUNAVREX_TEXT(NothingToGrade, "Aucun programme à noter : la référence n'a aucune ligne et aucune "
-                              "attente ne nomme de programme")
-ZUNAVREX_TEXT(ReferenceDoesNotCompile, "La référence ne compile pas")
-
-ZUNAVREX_TEXT(ClassTitle, "Bilan de la classe")
-ZUNAVREX_TEXT(FileColumn, "Fichier")
-ZUNAVREX_TEXT(ConformingColumn, "Conformes")
-ZUNAVREX_TEXT(ResultsColumn, "Résultats par programme")
-ZUNAVREX_TEXT(FindingsTitle, "Remarques :")
-
-#undef ZUNAVREX_TEXT
+const std::string& ClassTitle() {
+    static const std::string text = CatalogText("grade_texts", "Bilan de la classe");
+    return text;
+}
+const std::string& FileColumn() {
+    static const std::string text = CatalogText("grade_texts", "Fichier");
+    return text;
+}
+const std::string& ConformingColumn() {
+    static const std::string text = CatalogText("grade_texts", "Conformes");
+    return text;
+}
+const std::string& ResultsColumn() {
+    static const std::string text = CatalogText("grade_texts", "Résultats par programme");
+    return text;
+}
+const std::string& FindingsTitle() {
+    static const std::string text = CatalogText("grade_texts", "Remarques :");
+    return text;
+}
 
 std::string ReferenceLine(const std::string& file) {
     static const std::string text = CatalogText("grade_texts", "Référence : %1");
@@ -65,11 +168,13 @@ std::string ReferenceLine(const std::string& file) {
 }
 
 std::string ExpectationsLine(const std::string& file) {
-    return FillText("Attentes : %1", {file});
+    static const std::string text = CatalogText("grade_texts", "Attentes : %1");
+    return FillText(text, {file});
 }
 
 std::string FileTitle(const std::string& file) {
-    return FillText("Fichier : %1", {file});
+    static const std::string text = CatalogText("grade_texts", "Fichier : %1");
+    return FillText(text, {file});
 }
 
 std::string ProgramResult(int program, const std::string& result) {
@@ -84,8 +189,9 @@ std::string ExpectationLine(bool holds, const std::string& text, const std::stri
 }
 
 std::string ListingTitle(std::size_t lines) {
-    return FillText(lines > 1 ? "Listing (%1 lignes) :" : "Listing (%1 ligne) :",
-                    {std::to_string(lines)});
+    static const std::string one = CatalogText("grade_texts", "Listing (%1 ligne) :"),
+                             many = CatalogText("grade_texts", "Listing (%1 lignes) :");
+    return FillText(lines > 1 ? many : one, {std::to_string(lines)});
 }
 
 std::string BadLine(int line, const std::string& expected, const std::string& found) {
@@ -163,7 +269,8 @@ std::string StepperMeasured(const std::string& moment, std::int32_t position) {
 }
 
 std::string LinesMeasured(std::int64_t lines) {
-    return FillText("lignes %1", {std::to_string(lines)});
+    static const std::string text = CatalogText("grade_texts", "lignes %1");
+    return FillText(text, {std::to_string(lines)});
 }
 
 namespace {
@@ -228,19 +335,34 @@ std::string NoneWanted(bool errors) {
 }
 
 std::string Failed(const std::string& measured, const std::string& wanted) {
-    return FillText("%1, attendu %2", {measured, wanted});
+    static const std::string text = CatalogText("grade_texts", "%1, attendu %2");
+    return FillText(text, {measured, wanted});
 }
 
 std::string Counts(int errors, int warnings) {
-    const std::string e = std::to_string(errors) + (errors > 1 ? " erreurs" : " erreur");
-    const std::string w =
-        std::to_string(warnings) + (warnings > 1 ? " avertissements" : " avertissement");
-    return e + ", " + w;
+    static const std::string oneError = CatalogText("grade_texts", "%1 erreur"),
+                             manyErrors = CatalogText("grade_texts", "%1 erreurs"),
+                             oneWarning = CatalogText("grade_texts", "%1 avertissement"),
+                             manyWarnings = CatalogText("grade_texts", "%1 avertissements");
+    return FillText(errors > 1 ? manyErrors : oneError, {std::to_string(errors)}) + ", " +
+           FillText(warnings > 1 ? manyWarnings : oneWarning, {std::to_string(warnings)});
 }
 
 std::string Summary(std::size_t conforming, std::size_t files) {
-    return std::to_string(conforming) + (conforming > 1 ? " fichiers" : " fichier") + " sur " +
-           std::to_string(files) + (conforming > 1 ? " conformes" : " conforme");
+    static const std::string one = CatalogText("grade_texts", "%1 fichier sur %2 conforme"),
+                             many = CatalogText("grade_texts", "%1 fichiers sur %2 conformes");
+    return FillText(conforming > 1 ? many : one,
+                    {std::to_string(conforming), std::to_string(files)});
+}
+
+const std::string& Separator() {
+    static const std::string text = CatalogText("grade_texts", " : ");
+    return text;
+}
+
+std::string ProgramLineStart(int program) {
+    static const std::string text = CatalogText("grade_texts", "  programme %1 : ");
+    return FillText(text, {std::to_string(program)});
 }
 
 } // namespace zunavrex::grade_texts

@@ -10,7 +10,8 @@ namespace zunavrex::grade_texts {
 
 // The expectations file at fault: the message's text; its cause names the line.
 const std::string& ExpectationsError();
-// "ligne 3 : attendu « durée », « fin », « à », « lignes », « position » ou « sans », trouvé « vitesse »"
+// "ligne 3 : attendu « durée », « fin », « à », « lignes », « position » ou « sans », trouvé «
+// vitesse »"
 std::string BadLine(int line, const std::string& expected, const std::string& found);
 // What stands where something else was expected: « word », or the end of the line.
 std::string Found(const std::string& token);
@@ -68,8 +69,12 @@ std::string Failed(const std::string& measured, const std::string& wanted);
 std::string Counts(int errors, int warnings);
 // "18 fichiers sur 25 conformes"
 std::string Summary(std::size_t conforming, std::size_t files);
+// The text report's pieces: the separator after a file's name or a result (" : "), and the
+// start of a program's line ("  programme 3 : ").
+const std::string& Separator();
+std::string ProgramLineStart(int program);
 // The printed report's headings and lines.
-const std::string& ClassTitle();       // "Bilan de la classe"
+const std::string& ClassTitle(); // "Bilan de la classe"
 std::string ReferenceLine(const std::string& file);
 std::string ExpectationsLine(const std::string& file);
 const std::string& FileColumn();

@@ -181,6 +181,153 @@
     </message>
 </context>
 <context>
+    <name>class_texts</name>
+    <message>
+        <source>Classe - %1</source>
+        <translation>Class - %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir le dossier d&apos;une classe</source>
+        <translation>Open a class&apos;s folder</translation>
+    </message>
+    <message>
+        <source>&amp;Référence :</source>
+        <translation>&amp;Reference:</translation>
+    </message>
+    <message>
+        <source>&amp;Attentes :</source>
+        <translation>E&amp;xpectations:</translation>
+    </message>
+    <message>
+        <source>Parcourir ...</source>
+        <translation>Browse ...</translation>
+    </message>
+    <message>
+        <source>Parcourir pour la référence</source>
+        <translation>Browse for the reference</translation>
+    </message>
+    <message>
+        <source>Parcourir pour les attentes</source>
+        <translation>Browse for the expectations</translation>
+    </message>
+    <message>
+        <source>Choisir la référence de la classe</source>
+        <translation>Choose the class&apos;s reference</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier des attentes</source>
+        <translation>Choose the expectations file</translation>
+    </message>
+    <message>
+        <source>Fichier pgm (*.pgm)|*.pgm|Texte (*.txt)|*.txt|Fichier HEX (*.hex)|*.hex|Tous (*.*)|*.*</source>
+        <translation>pgm file (*.pgm)|*.pgm|Text (*.txt)|*.txt|HEX file (*.hex)|*.hex|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Texte (*.txt)|*.txt|Tous (*.*)|*.*</source>
+        <translation>Text (*.txt)|*.txt|All (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Fichiers de la classe</source>
+        <translation>The class&apos;s files</translation>
+    </message>
+    <message>
+        <source>Une ligne par fichier : Entrée ouvre le fichier dans l&apos;éditeur</source>
+        <translation>One line per file: Enter opens the file in the editor</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter le bilan ...</source>
+        <translation>&amp;Export the report ...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer le bilan ...</source>
+        <translation>&amp;Print the report ...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Avancement de la notation</source>
+        <translation>Grading progress</translation>
+    </message>
+    <message>
+        <source>Notation en cours ...</source>
+        <translation>Grading ...</translation>
+    </message>
+    <message>
+        <source>Notation annulée</source>
+        <translation>Grading cancelled</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Modifié le</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Programmes</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Erreurs</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Avertissements</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Programme %1</source>
+        <translation>Program %1</translation>
+    </message>
+    <message>
+        <source>Conformes</source>
+        <translation>Conforming</translation>
+    </message>
+    <message>
+        <source>Exporter le bilan de la classe</source>
+        <translation>Export the class&apos;s report</translation>
+    </message>
+    <message>
+        <source>Tableur CSV (*.csv)|*.csv</source>
+        <translation>CSV spreadsheet (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Imprimer le bilan</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Imprimer le bilan de la classe sur l&apos;imprimante par défaut, ou dans un fichier PDF ?</source>
+        <translation>Print the class&apos;s report on the default printer, or to a PDF file?</translation>
+    </message>
+    <message>
+        <source>Imprimante</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Fichier PDF ...</source>
+        <translation>PDF file ...</translation>
+    </message>
+    <message>
+        <source>Imprimer le bilan dans un fichier PDF</source>
+        <translation>Print the report to a PDF file</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)|*.pdf</source>
+        <translation>PDF document (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Bilan exporté dans %1</source>
+        <translation>Report exported to %1</translation>
+    </message>
+    <message>
+        <source>Bilan imprimé</source>
+        <translation>Report printed</translation>
+    </message>
+</context>
+<context>
     <name>cli_texts</name>
     <message>
         <source>Impression indisponible</source>
@@ -605,119 +752,315 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <name>grade_texts</name>
     <message>
         <source>Référence : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference: %1</translation>
     </message>
     <message>
         <source>Programme n°%1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Program no. %1: %2</translation>
     </message>
     <message>
         <source>tenue : %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>held: %1 (%2)</translation>
     </message>
     <message>
         <source>non tenue : %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>not held: %1 (%2)</translation>
     </message>
     <message>
         <source>ligne %1 : attendu %2, trouvé %3</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: expected %2, found %3</translation>
     </message>
     <message>
         <source>« %1 »</source>
-        <translation type="unfinished">« %1 »</translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>au plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at most %1</translation>
     </message>
     <message>
         <source>au moins %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at least %1</translation>
     </message>
     <message>
         <source>moins de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>less than %1</translation>
     </message>
     <message>
         <source>plus de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>more than %1</translation>
     </message>
     <message>
         <source>durée %1</source>
-        <translation type="unfinished"></translation>
+        <translation>duration %1</translation>
     </message>
     <message>
         <source>fin : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>end: %1</translation>
     </message>
     <message>
         <source>fin du programme</source>
-        <translation type="unfinished"></translation>
+        <translation>end of the program</translation>
     </message>
     <message>
         <source>une erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>an error</translation>
     </message>
     <message>
         <source>la limite de temps</source>
-        <translation type="unfinished"></translation>
+        <translation>the time limit</translation>
     </message>
     <message>
         <source>à %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at %1</translation>
     </message>
     <message>
         <source>à la fin</source>
-        <translation type="unfinished"></translation>
+        <translation>at the end</translation>
     </message>
     <message>
         <source>%1 pas à pas %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stepper %2</translation>
     </message>
     <message>
         <source>un fichier HEX n&apos;a pas de lignes</source>
-        <translation type="unfinished"></translation>
+        <translation>a HEX file has no lines</translation>
     </message>
     <message>
         <source>aucune erreur</source>
-        <translation type="unfinished"></translation>
+        <translation>no error</translation>
     </message>
     <message>
         <source>aucun avertissement</source>
-        <translation type="unfinished"></translation>
+        <translation>no warning</translation>
     </message>
     <message>
         <source>1 erreur, ligne %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 error, line %1: %2</translation>
     </message>
     <message>
         <source>1 avertissement, ligne %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 warning, line %1: %2</translation>
     </message>
     <message>
         <source>%1 erreurs, la première ligne %2 : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 errors, the first line %2: %3</translation>
     </message>
     <message>
         <source>%1 avertissements, le premier ligne %2 : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warnings, the first line %2: %3</translation>
     </message>
     <message>
         <source>aucune</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>aucun</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>position à la fin x = %1 mm, y = %2 mm, écart %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>position at the end x = %1 mm, y = %2 mm, off by %3 mm</translation>
     </message>
     <message>
         <source>%1 %2 ± %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ± %3 mm</translation>
+    </message>
+    <message>
+        <source>Erreur dans le fichier des attentes</source>
+        <translation>Error in the expectations file</translation>
+    </message>
+    <message>
+        <source>la fin de la ligne</source>
+        <translation>the end of the line</translation>
+    </message>
+    <message>
+        <source>« programme »</source>
+        <translation>« programme »</translation>
+    </message>
+    <message>
+        <source>un numéro de programme de 0 à 15</source>
+        <translation>a program number from 0 to 15</translation>
+    </message>
+    <message>
+        <source>« : »</source>
+        <translation>« : »</translation>
+    </message>
+    <message>
+        <source>« durée », « fin », « à », « lignes », « position » ou « sans »</source>
+        <translation>« durée », « fin », « à », « lignes », « position » or « sans »</translation>
+    </message>
+    <message>
+        <source>« &lt;= », « &gt;= », « = », « &lt; » ou « &gt; »</source>
+        <translation>« &lt;= », « &gt;= », « = », « &lt; » or « &gt; »</translation>
+    </message>
+    <message>
+        <source>un nombre</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un temps en ms ou en s</source>
+        <translation>a time in ms or in s</translation>
+    </message>
+    <message>
+        <source>« ms » ou « s »</source>
+        <translation>« ms » or « s »</translation>
+    </message>
+    <message>
+        <source>« = »</source>
+        <translation>« = »</translation>
+    </message>
+    <message>
+        <source>« fin du programme », « erreur » ou « limite de temps »</source>
+        <translation>« fin du programme », « erreur » or « limite de temps »</translation>
+    </message>
+    <message>
+        <source>un temps en ms ou en s, ou « la fin »</source>
+        <translation>a time in ms or in s, or « la fin »</translation>
+    </message>
+    <message>
+        <source>« DC1 », « DC2 » ou « pas à pas »</source>
+        <translation>« DC1 », « DC2 » or « pas à pas »</translation>
+    </message>
+    <message>
+        <source>« + », « - », « arrêt » ou « roue libre »</source>
+        <translation>« + », « - », « arrêt » or « roue libre »</translation>
+    </message>
+    <message>
+        <source>une position en pas</source>
+        <translation>a position in steps</translation>
+    </message>
+    <message>
+        <source>« erreur » ou « avertissement »</source>
+        <translation>« erreur » or « avertissement »</translation>
+    </message>
+    <message>
+        <source>« à la fin »</source>
+        <translation>« à la fin »</translation>
+    </message>
+    <message>
+        <source>la position x en mm</source>
+        <translation>the x position in mm</translation>
+    </message>
+    <message>
+        <source>la position y en mm</source>
+        <translation>the y position in mm</translation>
+    </message>
+    <message>
+        <source>« ± » et un écart en mm</source>
+        <translation>« ± » and a distance in mm</translation>
+    </message>
+    <message>
+        <source>un écart en mm</source>
+        <translation>a distance in mm</translation>
+    </message>
+    <message>
+        <source>« mm »</source>
+        <translation>« mm »</translation>
+    </message>
+    <message>
+        <source>conforme</source>
+        <translation>conforming</translation>
+    </message>
+    <message>
+        <source>différent</source>
+        <translation>different</translation>
+    </message>
+    <message>
+        <source>ne compile pas</source>
+        <translation>does not compile</translation>
+    </message>
+    <message>
+        <source>illisible</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le dossier</source>
+        <translation>Cannot read the folder</translation>
+    </message>
+    <message>
+        <source>Aucun programme à noter : la référence n&apos;a aucune ligne et aucune attente ne nomme de programme</source>
+        <translation>No program to grade: the reference has no line and no expectation names a program</translation>
+    </message>
+    <message>
+        <source>La référence ne compile pas</source>
+        <translation>The reference does not compile</translation>
+    </message>
+    <message>
+        <source>Bilan de la classe</source>
+        <translation>The class&apos;s report</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Conformes</source>
+        <translation>Conforming</translation>
+    </message>
+    <message>
+        <source>Résultats par programme</source>
+        <translation>Results per program</translation>
+    </message>
+    <message>
+        <source>Remarques :</source>
+        <translation>Findings:</translation>
+    </message>
+    <message>
+        <source>Attentes : %1</source>
+        <translation>Expectations: %1</translation>
+    </message>
+    <message>
+        <source>Fichier : %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Listing (%1 ligne) :</source>
+        <translation>Listing (%1 line):</translation>
+    </message>
+    <message>
+        <source>Listing (%1 lignes) :</source>
+        <translation>Listing (%1 lines):</translation>
+    </message>
+    <message>
+        <source>lignes %1</source>
+        <translation>lines %1</translation>
+    </message>
+    <message>
+        <source>%1, attendu %2</source>
+        <translation>%1, expected %2</translation>
+    </message>
+    <message>
+        <source>%1 erreur</source>
+        <translation>%1 error</translation>
+    </message>
+    <message>
+        <source>%1 erreurs</source>
+        <translation>%1 errors</translation>
+    </message>
+    <message>
+        <source>%1 avertissement</source>
+        <translation>%1 warning</translation>
+    </message>
+    <message>
+        <source>%1 avertissements</source>
+        <translation>%1 warnings</translation>
+    </message>
+    <message>
+        <source>%1 fichier sur %2 conforme</source>
+        <translation>%1 of %2 files conforming</translation>
+    </message>
+    <message>
+        <source>%1 fichiers sur %2 conformes</source>
+        <translation>%1 of %2 files conforming</translation>
+    </message>
+    <message>
+        <source> : </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>  programme %1 : </source>
+        <translation>  program %1: </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,8 @@ const std::vector<std::string> kEnglish = {"LANGUAGE=en"};
 TEST_F(LanguageTest, EnglishMessagesForATableOfFailures) {
     const std::string missing = dir.File("missing.pgm");
     const std::string bad = Bad();
+    const std::string expectations = dir.File("attentes.txt");
+    WriteAll(expectations, "programme 1 : dur\xC3\xA9" "e <= zz\n");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -59,6 +61,10 @@ TEST_F(LanguageTest, EnglishMessagesForATableOfFailures) {
         {{"list", dir.Path().string()},
          2,
          "Cannot open the file: " + dir.Path().string() + ": it is a folder\n"},
+        {{"grade", bad, "--expect", expectations},
+         2,
+         "Error in the expectations file: " + expectations +
+             ": line 1: expected a time in ms or in s, found « zz »\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args, kEnglish);

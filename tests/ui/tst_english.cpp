@@ -1,13 +1,18 @@
 // The editor in English: its translation file loaded as the editor loads it at start, the main
-// window, its menus, tool bar, action panel, status bar, boxes and the preferences show no text
+// window, its menus, tool bar, action panel, status bar, boxes, the preferences and the "Classe"
+// window show no text
 // equal to the French source of a translated one (texts whose English is the French, such as
 // "Label" or ">>", aside); the tool tips and "What's This?" texts included. The French sources
 // are read from the translation file, for the contexts translated whole (main_window, ui_texts,
-// editor_texts, panel_help) and the core's messages the boxes show.
+// editor_texts, panel_help, class_texts, grade_texts) and the core's messages the boxes show.
 
+#include "editor/text_edge.h"
 #include "editor_fixture.h"
 #include "model/language.h"
+#include "model/program_file.h"
+#include "test_lines.h"
 #include "ui/desktop/interface_language.h"
+#include "ui/class/class_window.h"
 #include "ui/dialogs/preferences_dialog.h"
 
 #include <QApplication>
@@ -17,6 +22,8 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QXmlStreamReader>
 
@@ -95,7 +102,8 @@ class EnglishTest : public QObject {
         QCOMPARE(TextLanguage(), Language::English);
         french_ =
             TranslatedSources({QStringLiteral("main_window"), QStringLiteral("ui_texts"),
-                               QStringLiteral("editor_texts"), QStringLiteral("model_texts")});
+                               QStringLiteral("editor_texts"), QStringLiteral("model_texts"),
+                               QStringLiteral("class_texts"), QStringLiteral("grade_texts")});
         QVERIFY(french_.size() > 200);
         QVERIFY(french_.contains(QStringLiteral("&Fichier")));
     }
@@ -136,6 +144,30 @@ class EnglishTest : public QObject {
                                      "Final verification: OK", "No error in the programs"}));
         QCOMPARE(editor.verification.windowTitle(), QStringLiteral("Verification of the programs"));
         NoFrench(ShownTexts(&editor.verification) << lines, "verification");
+    }
+
+    // The "Classe" window over a class of one pupil: its fields, buttons, table headers and
+    // summary.
+    void classWindow() {
+        Editor editor;
+        QTemporaryDir folder;
+        QVERIFY(SavePrograms(test::WorkedExample(),
+                             LocalPath(folder.filePath(QStringLiteral("ana.pgm"))))
+                    .ok);
+        editor.desktop.fileNames.push_back(folder.path());
+        editor.Action(QStringLiteral("Ouvrirclasse1"))->trigger();
+        auto* window = editor.form.findChild<ClassWindow*>(QStringLiteral("ClassWindow"));
+        QVERIFY(window);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Class - ")));
+        QTRY_VERIFY_WITH_TIMEOUT(window->Gradings() > 0 && !window->Busy(), 60000);
+        QStringList texts = ShownTexts(window);
+        const QAbstractItemModel* model =
+            window->findChild<QTableView*>(QStringLiteral("ClassTable"))->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->headerData(c, Qt::Horizontal).toString();
+        QVERIFY(texts.contains(QStringLiteral("File")));
+        QVERIFY(texts.contains(QStringLiteral("&Export the report ...")));
+        NoFrench(texts, "class window");
     }
 
     void preferences() {

@@ -1,131 +1,130 @@
 #include "ui/class/class_texts.h"
 
+#include <QCoreApplication>
+
 namespace zunavrex::class_texts {
 
-namespace {
-
-QString T(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 QString WindowTitle(const QString& folder) {
-    return T("Classe - %1").arg(folder);
+    return QCoreApplication::translate("class_texts", "Classe - %1").arg(folder);
 }
 QString ChooseFolderTitle() {
-    return T("Ouvrir le dossier d'une classe");
+    return QCoreApplication::translate("class_texts", "Ouvrir le dossier d'une classe");
 }
 QString ReferenceLabel() {
-    return T("&Référence :");
+    return QCoreApplication::translate("class_texts", "&Référence :");
 }
 QString ExpectationsLabel() {
-    return T("&Attentes :");
+    return QCoreApplication::translate("class_texts", "&Attentes :");
 }
 QString Browse() {
-    return T("Parcourir ...");
+    return QCoreApplication::translate("class_texts", "Parcourir ...");
 }
 QString BrowseReferenceName() {
-    return T("Parcourir pour la référence");
+    return QCoreApplication::translate("class_texts", "Parcourir pour la référence");
 }
 QString BrowseExpectationsName() {
-    return T("Parcourir pour les attentes");
+    return QCoreApplication::translate("class_texts", "Parcourir pour les attentes");
 }
 QString ChooseReferenceTitle() {
-    return T("Choisir la référence de la classe");
+    return QCoreApplication::translate("class_texts", "Choisir la référence de la classe");
 }
 QString ChooseExpectationsTitle() {
-    return T("Choisir le fichier des attentes");
+    return QCoreApplication::translate("class_texts", "Choisir le fichier des attentes");
 }
 QString ReferenceFilter() {
-    return T("Fichier pgm (*.pgm)|*.pgm|Texte (*.txt)|*.txt|Fichier HEX (*.hex)|*.hex|Tous (*.*)|*.*");
+    return QCoreApplication::translate(
+        "class_texts",
+        "Fichier pgm (*.pgm)|*.pgm|Texte (*.txt)|*.txt|Fichier HEX (*.hex)|*.hex|Tous (*.*)|*.*");
 }
 QString ExpectationsFilter() {
-    return T("Texte (*.txt)|*.txt|Tous (*.*)|*.*");
+    return QCoreApplication::translate("class_texts", "Texte (*.txt)|*.txt|Tous (*.*)|*.*");
 }
 QString TableName() {
-    return T("Fichiers de la classe");
+    return QCoreApplication::translate("class_texts", "Fichiers de la classe");
 }
 QString TableDescription() {
-    return T("Une ligne par fichier : Entrée ouvre le fichier dans l'éditeur");
+    return QCoreApplication::translate(
+        "class_texts", "Une ligne par fichier : Entrée ouvre le fichier dans l'éditeur");
 }
 QString Export() {
-    return T("&Exporter le bilan ...");
+    return QCoreApplication::translate("class_texts", "&Exporter le bilan ...");
 }
 QString Print() {
-    return T("&Imprimer le bilan ...");
+    return QCoreApplication::translate("class_texts", "&Imprimer le bilan ...");
 }
 QString Cancel() {
-    return T("Annuler");
+    return QCoreApplication::translate("class_texts", "Annuler");
 }
 QString ProgressName() {
-    return T("Avancement de la notation");
+    return QCoreApplication::translate("class_texts", "Avancement de la notation");
 }
 QString Grading() {
-    return T("Notation en cours ...");
+    return QCoreApplication::translate("class_texts", "Notation en cours ...");
 }
 QString Cancelled() {
-    return T("Notation annulée");
+    return QCoreApplication::translate("class_texts", "Notation annulée");
 }
 QString FileColumn() {
-    return T("Fichier");
+    return QCoreApplication::translate("class_texts", "Fichier");
 }
 QString ModifiedColumn() {
-    return T("Modifié le");
+    return QCoreApplication::translate("class_texts", "Modifié le");
 }
 QString ProgramsColumn() {
-    return T("Programmes");
+    return QCoreApplication::translate("class_texts", "Programmes");
 }
 QString ErrorsColumn() {
-    return T("Erreurs");
+    return QCoreApplication::translate("class_texts", "Erreurs");
 }
 QString WarningsColumn() {
-    return T("Avertissements");
+    return QCoreApplication::translate("class_texts", "Avertissements");
 }
 QString ProgramColumn(int program) {
-    return T("Programme %1").arg(program);
+    return QCoreApplication::translate("class_texts", "Programme %1").arg(program);
 }
 QString ConformingColumn() {
-    return T("Conformes");
+    return QCoreApplication::translate("class_texts", "Conformes");
 }
 QString SameMark() {
-    return T("✔");
+    return QStringLiteral("✔");
 }
 QString OtherMark() {
-    return T("✘");
+    return QStringLiteral("✘");
 }
 QString ExportTitle() {
-    return T("Exporter le bilan de la classe");
+    return QCoreApplication::translate("class_texts", "Exporter le bilan de la classe");
 }
 QString CsvFilter() {
-    return T("Tableur CSV (*.csv)|*.csv");
+    return QCoreApplication::translate("class_texts", "Tableur CSV (*.csv)|*.csv");
 }
 QString PrintTitle() {
-    return T("Imprimer le bilan");
+    return QCoreApplication::translate("class_texts", "Imprimer le bilan");
 }
 QString PrintQuestion() {
-    return T("Imprimer le bilan de la classe sur l'imprimante par défaut, ou dans un fichier PDF ?");
+    return QCoreApplication::translate(
+        "class_texts",
+        "Imprimer le bilan de la classe sur l'imprimante par défaut, ou dans un fichier PDF ?");
 }
 QString PrinterChoice() {
-    return T("Imprimante");
+    return QCoreApplication::translate("class_texts", "Imprimante");
 }
 QString PdfChoice() {
-    return T("Fichier PDF ...");
+    return QCoreApplication::translate("class_texts", "Fichier PDF ...");
 }
 QString CancelChoice() {
-    return T("Annuler");
+    return QCoreApplication::translate("class_texts", "Annuler");
 }
 QString PdfTitle() {
-    return T("Imprimer le bilan dans un fichier PDF");
+    return QCoreApplication::translate("class_texts", "Imprimer le bilan dans un fichier PDF");
 }
 QString PdfFilter() {
-    return T("Document PDF (*.pdf)|*.pdf");
+    return QCoreApplication::translate("class_texts", "Document PDF (*.pdf)|*.pdf");
 }
 QString Exported(const QString& file) {
-    return T("Bilan exporté dans %1").arg(file);
+    return QCoreApplication::translate("class_texts", "Bilan exporté dans %1").arg(file);
 }
 QString Printed() {
-    return T("Bilan imprimé");
+    return QCoreApplication::translate("class_texts", "Bilan imprimé");
 }
 
 } // namespace zunavrex::class_texts
