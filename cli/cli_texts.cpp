@@ -99,40 +99,57 @@ std::string TimeoutZero() {
 }
 
 const std::string& Usage() {
-    static const std::string text = CatalogText(
-        "cli_texts",
-        "Usage :\n"
-        "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]\n"
-        "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n"
-        "  zunavrexc list FICHIER.pgm [-p N]\n"
-        "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n"
-        "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
-        "                  [-j TACHES]\n"
-        "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n"
-        "  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]\n"
-        "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n"
-        "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
-        "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
-        "                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]\n"
-        "                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]\n"
-        "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
-        "                    [--stack N] [--blocking-stepper]\n"
-        "  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]\n"
-        "                  [-p N] [--until MS] [--stack N] [--blocking-stepper]\n"
-        "                  [--format=text|--format=csv|--format=json] [-o BILAN]\n"
-        "                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]\n"
-        "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
-        "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
-        "                   [-t MODELE.hxx] [--force]\n"
-        "  zunavrexc --help\n"
-        "  zunavrexc --version\n"
-        "N : numéro de programme, de 0 à 15.\n"
-        "TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.\n"
-        "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
-        "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
-        "l'éditeur.\n"
-        "REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,\n"
-        "dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l'éditeur.\n");
+    // One text per command and per note, so that a new option leaves the other commands' texts
+    // translated.
+    static const std::string text =
+        CatalogText("cli_texts", "Usage :\n") +
+        CatalogText(
+            "cli_texts",
+            "  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]\n") +
+        CatalogText("cli_texts",
+                    "  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]\n") +
+        CatalogText("cli_texts", "  zunavrexc list FICHIER.pgm [-p N]\n") +
+        CatalogText("cli_texts", "  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]\n") +
+        CatalogText("cli_texts",
+                    "  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]\n"
+                    "                  [-j TACHES]\n") +
+        CatalogText("cli_texts", "  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm\n") +
+        CatalogText("cli_texts",
+                    "  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]\n") +
+        CatalogText("cli_texts", "  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]\n") +
+        CatalogText(
+            "cli_texts",
+            "  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]\n"
+            "                     [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]\n"
+            "                     [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]\n"
+            "                     [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]\n") +
+        CatalogText("cli_texts",
+                    "  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]\n"
+                    "                    [--stack N] [--blocking-stepper]\n") +
+        CatalogText(
+            "cli_texts",
+            "  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]\n"
+            "                  [-p N] [--until MS] [--stack N] [--blocking-stepper]\n"
+            "                  [--format=text|--format=csv|--format=json] [-o BILAN]\n"
+            "                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]\n") +
+        CatalogText("cli_texts",
+                    "  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer 'COMMANDE']\n"
+                    "                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]\n"
+                    "                   [-t MODELE.hxx] [--force]\n") +
+        CatalogText("cli_texts", "  zunavrexc --help\n") +
+        CatalogText("cli_texts", "  zunavrexc --version\n") +
+        CatalogText("cli_texts", "N : numéro de programme, de 0 à 15.\n") +
+        CatalogText(
+            "cli_texts",
+            "TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.\n") +
+        CatalogText("cli_texts",
+                    "COMMANDE : l'outil de programmation et ses arguments, {hex} pour le fichier\n"
+                    "HEX, {port} pour le port série ; par défaut, celle des préférences de\n"
+                    "l'éditeur.\n") +
+        CatalogText(
+            "cli_texts",
+            "REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,\n"
+            "dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l'éditeur.\n");
     return text;
 }
 

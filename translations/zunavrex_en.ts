@@ -447,69 +447,141 @@
     </message>
     <message>
         <source>Usage :
-  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]
-  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
-  zunavrexc list FICHIER.pgm [-p N]
-  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
-  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
+</source>
+        <translation>Usage:
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc verify FICHIER.pgm... [--format=text|--format=json] [-j TACHES]
+</source>
+        <translation>  zunavrexc verify FILE.pgm... [--format=text|--format=json] [-j JOBS]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc compile FICHIER.pgm -o SORTIE.hex [-t MODELE.hxx]
+</source>
+        <translation>  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc list FICHIER.pgm [-p N]
+</source>
+        <translation>  zunavrexc list FILE.pgm [-p N]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc print FICHIER.pgm --pdf SORTIE.pdf [-p N]
+</source>
+        <translation>  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc check FICHIER.pgm... [--format=text|--format=json|--format=gcc]
                   [-j TACHES]
-  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
-  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
+</source>
+        <translation>  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
+                  [-j JOBS]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc import FICHIER.hex|FICHIER.txt -o SORTIE.pgm
+</source>
+        <translation>  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc text FICHIER.pgm [-o SORTIE.txt] [--sans-numeros]
+</source>
+        <translation>  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+</source>
+        <translation>  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc simulate FICHIER.pgm|FICHIER.hex [-p N] [--until MS] [--stack N]
                      [--blocking-stepper] [--csv SORTIE.csv] [--pdf SORTIE.pdf]
                      [--floor] [--floor-csv SORTIE.csv] [--floor-svg SORTIE.svg]
                      [--floor-pdf SORTIE.pdf] [--real-size] [--robot REGLAGES]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
-                    [--stack N] [--blocking-stepper]
-  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
-                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
-                  [--format=text|--format=csv|--format=json] [-o BILAN]
-                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]
-  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
-                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
-                   [-t MODELE.hxx] [--force]
-  zunavrexc --help
-  zunavrexc --version
-N : numéro de programme, de 0 à 15.
-TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.
-COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
-HEX, {port} pour le port série ; par défaut, celle des préférences de
-l&apos;éditeur.
-REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
-dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;éditeur.
 </source>
-        <translation>Usage:
-  zunavrexc verify FILE.pgm... [--format=text|--format=json] [-j JOBS]
-  zunavrexc compile FILE.pgm -o OUTPUT.hex [-t TEMPLATE.hxx]
-  zunavrexc list FILE.pgm [-p N]
-  zunavrexc print FILE.pgm --pdf OUTPUT.pdf [-p N]
-  zunavrexc check FILE.pgm... [--format=text|--format=json|--format=gcc]
-                  [-j JOBS]
-  zunavrexc import FILE.hex|FILE.txt -o OUTPUT.pgm
-  zunavrexc text FILE.pgm [-o OUTPUT.txt] [--sans-numeros]
-  zunavrexc diff A.pgm|A.txt B.pgm|B.txt [-p N] [--numeros]
-  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
+        <translation>  zunavrexc simulate FILE.pgm|FILE.hex [-p N] [--until MS] [--stack N]
                      [--blocking-stepper] [--csv OUTPUT.csv] [--pdf OUTPUT.pdf]
                      [--floor] [--floor-csv OUTPUT.csv] [--floor-svg OUTPUT.svg]
                      [--floor-pdf OUTPUT.pdf] [--real-size] [--robot SETTINGS]
-  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
                     [--stack N] [--blocking-stepper]
-  zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
+</source>
+        <translation>  zunavrexc compare A.pgm|A.txt|A.hex B.pgm|B.txt|B.hex [-p N] [--until MS]
+                    [--stack N] [--blocking-stepper]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc grade FICHIER|DOSSIER... [--reference REF] [--expect ATTENDUS.txt]
+                  [-p N] [--until MS] [--stack N] [--blocking-stepper]
+                  [--format=text|--format=csv|--format=json] [-o BILAN]
+                  [--pdf BILAN.pdf] [-j TACHES] [--robot REGLAGES]
+</source>
+        <translation>  zunavrexc grade FILE|FOLDER... [--reference REF] [--expect EXPECTED.txt]
                   [-p N] [--until MS] [--stack N] [--blocking-stepper]
                   [--format=text|--format=csv|--format=json] [-o REPORT]
                   [--pdf REPORT.pdf] [-j JOBS] [--robot SETTINGS]
-  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc upload FICHIER.pgm|FICHIER.hex [--programmer &apos;COMMANDE&apos;]
+                   [--port PORT] [--timeout S] [--keep-hex SORTIE.hex]
+                   [-t MODELE.hxx] [--force]
+</source>
+        <translation>  zunavrexc upload FILE.pgm|FILE.hex [--programmer &apos;COMMAND&apos;]
                    [--port PORT] [--timeout S] [--keep-hex OUTPUT.hex]
                    [-t TEMPLATE.hxx] [--force]
-  zunavrexc --help
-  zunavrexc --version
-N: program number, from 0 to 15.
-JOBS: number of files read and judged at once; by default, one per core.
-COMMAND: the programming tool and its arguments, {hex} for the HEX file,
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc --help
+</source>
+        <translation>  zunavrexc --help
+</translation>
+    </message>
+    <message>
+        <source>  zunavrexc --version
+</source>
+        <translation>  zunavrexc --version
+</translation>
+    </message>
+    <message>
+        <source>N : numéro de programme, de 0 à 15.
+</source>
+        <translation>N: program number, from 0 to 15.
+</translation>
+    </message>
+    <message>
+        <source>TACHES : nombre de fichiers lus et jugés à la fois ; par défaut, un par cœur.
+</source>
+        <translation>JOBS: number of files read and judged at once; by default, one per core.
+</translation>
+    </message>
+    <message>
+        <source>COMMANDE : l&apos;outil de programmation et ses arguments, {hex} pour le fichier
+HEX, {port} pour le port série ; par défaut, celle des préférences de
+l&apos;éditeur.
+</source>
+        <translation>COMMAND: the programming tool and its arguments, {hex} for the HEX file,
 {port} for the serial port; by default, the one of the editor&apos;s
 preferences.
-SETTINGS: vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+</translation>
+    </message>
+    <message>
+        <source>REGLAGES : vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
+dc2=normal|inverse (au choix) ; par défaut, ceux des préférences de l&apos;éditeur.
+</source>
+        <translation>SETTINGS: vitesse=MM_S,ecartement=MM,gauche=DC1|DC2,dc1=normal|inverse,
 dc2=normal|inverse (any of them); by default, those of the editor&apos;s preferences.
 </translation>
     </message>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zunavrex {
 namespace {
 
@@ -82,6 +84,13 @@ TEST_F(LanguageTest, EnglishMessagesForATableOfFailures) {
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.starts_with("Usage:\n  zunavrexc verify FILE.pgm")) << help.out;
     EXPECT_NE(help.out.find("N: program number, from 0 to 15.\n"), std::string::npos);
+    // One line for each of the French text's: every command and note is there, in English
+    // ("FILE", not "FICHIER").
+    const CliRun french = Run({"--help"}, {"LANG=C"});
+    EXPECT_EQ(std::count(help.out.begin(), help.out.end(), '\n'),
+              std::count(french.out.begin(), french.out.end(), '\n'));
+    EXPECT_EQ(help.out.find("FICHIER"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("  zunavrexc grade FILE|FOLDER..."), std::string::npos);
 }
 
 // Every French environment gives today's bytes: the same as with no locale at all, and the
