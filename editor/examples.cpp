@@ -1,5 +1,6 @@
 #include "editor/examples.h"
 
+#include "model/language.h"
 #include "zunavrex_version.h"
 
 #include <QDir>
@@ -10,25 +11,45 @@ namespace zunavrex {
 
 namespace {
 
-const QString kTitleLine = QStringLiteral("# titre: ");
-const QString kDescriptionLine = QStringLiteral("# description: ");
+// The comment lines of a language: "# titre: " and "# description: " in French, the language
+// the examples are written in; "# titre[en]: " and "# description[en]: " in English.
+struct HeadingLines {
+    QString title, description;
+};
+
+HeadingLines LinesOf(const QString& code) {
+    const QString tag = code.isEmpty() ? QString() : QLatin1Char('[') + code + QLatin1Char(']');
+    return {QStringLiteral("# titre") + tag + QStringLiteral(": "),
+            QStringLiteral("# description") + tag + QStringLiteral(": ")};
+}
 
 // The title and description a text source gives in its comment lines before its first
-// program; the text sources are UTF-8.
+// program, in the interface's language when the source has them in it, else in French; the
+// text sources are UTF-8.
 void ReadHeading(const QString& source, Example& example) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) return;
-    QStringList description;
+    const HeadingLines french = LinesOf(QString());
+    const HeadingLines own =
+        LinesOf(TextLanguage() == Language::English ? QStringLiteral("en") : QString());
+    QString title, ownTitle;
+    QStringList description, ownDescription;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(kTitleLine) && example.title.isEmpty())
-            example.title = line.mid(kTitleLine.size()).trimmed();
-        else if (line.startsWith(kDescriptionLine))
-            description << line.mid(kDescriptionLine.size()).trimmed();
+        if (line.startsWith(french.title) && title.isEmpty())
+            title = line.mid(french.title.size()).trimmed();
+        else if (line.startsWith(french.description))
+            description << line.mid(french.description.size()).trimmed();
+        else if (line.startsWith(own.title) && ownTitle.isEmpty())
+            ownTitle = line.mid(own.title.size()).trimmed();
+        else if (line.startsWith(own.description))
+            ownDescription << line.mid(own.description.size()).trimmed();
         else if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
             break;
     }
-    example.description = description.join(QLatin1Char(' '));
+    example.title = ownTitle.isEmpty() ? title : ownTitle;
+    example.description =
+        (ownDescription.isEmpty() ? description : ownDescription).join(QLatin1Char(' '));
 }
 
 } // namespace

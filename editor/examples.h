@@ -10,9 +10,11 @@
 namespace zunavrex {
 
 struct Example {
-    QString title;       // from the "# titre: " line of its text source, else the file's name
+    QString title;       // from the "# titre: " line of its text source ("# titre[en]: " in
+                         // English when it has one), else the file's name
     QString path;        // the .pgm file
-    QString description; // its source's "# description: " lines joined, or nothing
+    QString description; // its source's "# description: " lines joined ("# description[en]: "
+                         // in English), or nothing
 };
 
 // The folder the examples are taken from: next to the executable when it exists there, else

@@ -31,6 +31,9 @@ ExampleSource ReadExampleSource(const std::string& path) {
         if (auto v = Value(line, "titre")) source.title = *v;
         if (auto v = Value(line, "description"))
             source.description += (source.description.empty() ? "" : " ") + *v;
+        if (auto v = Value(line, "titre[en]")) source.englishTitle = *v;
+        if (auto v = Value(line, "description[en]"))
+            source.englishDescription += (source.englishDescription.empty() ? "" : " ") + *v;
         if (auto v = Value(line, "remarque")) source.findings.push_back(*v);
         int n = 0;
         const auto colon = line.find(": ");

@@ -15,6 +15,8 @@ struct ExampleSource {
     std::string firstLine;
     std::string title;                 // UTF-8, from "# titre: "
     std::string description;           // UTF-8, the "# description: " lines joined by blanks
+    std::string englishTitle;          // the same in English, from "# titre[en]: "
+    std::string englishDescription;    // and the "# description[en]: " lines
     std::vector<std::string> findings; // UTF-8, "# remarque: " lines, as `check` prints them
     std::map<int, std::string> stops;  // UTF-8, "# simulation N: " lines, by program
     ProgramSet programs;

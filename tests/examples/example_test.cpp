@@ -55,6 +55,11 @@ TEST_P(ExampleTest, ReadsWholeWithTitleAndDescription) {
     EXPECT_EQ(source_.error, "");
     EXPECT_FALSE(source_.title.empty());
     EXPECT_GT(source_.description.size(), 40u);
+    // In English too, for the English interface.
+    EXPECT_FALSE(source_.englishTitle.empty());
+    EXPECT_NE(source_.englishTitle, source_.title);
+    EXPECT_GT(source_.englishDescription.size(), 40u);
+    EXPECT_NE(source_.englishDescription, source_.description);
     int lines = 0;
     for (int p = 0; p < kProgramCount; ++p)
         lines += source_.programs.Count(p);

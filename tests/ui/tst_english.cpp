@@ -116,6 +116,14 @@ class EnglishTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("Program 0")));
         QVERIFY(texts.contains(QStringLiteral("Add the line after the chosen line")));
         NoFrench(texts, "main window");
+        // "Fichier > Exemples": the examples' English titles and descriptions.
+        auto* examples = editor.form.menuBar()->findChild<QMenu*>(QStringLiteral("Exemples1"));
+        emit examples->aboutToShow();
+        QVERIFY(!examples->actions().isEmpty());
+        QAction* first = examples->actions().front();
+        QCOMPARE(first->text(), QStringLiteral("First program"));
+        QVERIFY2(first->toolTip().startsWith(QStringLiteral("Motor DC1 runs forward")),
+                 qPrintable(first->toolTip()));
     }
 
     // A line inserted: the status bar; a refused one: the box; undo's caption.
