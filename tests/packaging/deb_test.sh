@@ -83,7 +83,7 @@ for example in "$root"/usr/share/zunavrex/examples/*.txt; do
   "${run[@]}" "$bin/zunavrexc" verify "${example%.txt}.pgm" >/dev/null || fail "example $example"
 done
 [ -f "$root/usr/share/zunavrex/examples/01-premier-programme.pgm" ] || fail "no first example"
-for file in guide.html main-window.png simulation-window.png; do
+for file in guide.html guide.en.html main-window.png simulation-window.png; do
   [ -f "$root/usr/share/doc/zunavrex/$file" ] || fail "guide: no $file"
 done
 

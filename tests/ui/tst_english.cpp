@@ -13,6 +13,8 @@
 #include "test_lines.h"
 #include "ui/desktop/interface_language.h"
 #include "ui/class/class_window.h"
+#include "ui/dialogs/guide_anchors.h"
+#include "ui/dialogs/guide_window.h"
 #include "ui/dialogs/preferences_dialog.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -176,6 +180,20 @@ class EnglishTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("File")));
         QVERIFY(texts.contains(QStringLiteral("&Export the report ...")));
         NoFrench(texts, "class window");
+    }
+
+    // F1: the English guide, and on an English finding its paragraph of the English guide.
+    void guide() {
+        const QString path = GuidePath(QStringLiteral(ZUNAVREX_BIN_DIR));
+        QVERIFY2(path.endsWith(QStringLiteral("/guide.en.html")), qPrintable(path));
+        GuideWindow guide(path);
+        guide.resize(900, 500);
+        guide.OpenAt(GuideAnchorForFinding(
+            QStringLiteral("warning: Loop without a wait or a stepper motor move: no time passes "
+                           "in this loop (pgm:1 line:2)")));
+        QVERIFY(QTest::qWaitForWindowExposed(&guide));
+        QCOMPARE(guide.Browser()->cursorForPosition(QPoint(4, 4)).block().text(),
+                 QStringLiteral("A loop without a wait"));
     }
 
     void preferences() {

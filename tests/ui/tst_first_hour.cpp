@@ -174,6 +174,28 @@ class FirstHourTest : public QObject {
                                  << "verifier";
         QTest::newRow("anything else") << "Analyse du comportement des programmes"
                                        << "analyse";
+        // The English texts, to the same paragraphs of the English guide.
+        QTest::newRow("en no end") << "error: Program 0 can run past its last line without "
+                                      "\"End of the program\": it goes on into program 1 "
+                                      "(pgm:0 line:3)"
+                                   << "analyse-fin-manquante";
+        QTest::newRow("en label named like a text")
+            << "note: The label <never returns: it loops without end> is defined but never used "
+               "(pgm:0 line:1)"
+            << "analyse-label-inutilise";
+        QTest::newRow("en unreachable") << "warning: Lines 3 to 5 never run: no path leads to "
+                                           "them (pgm:0 line:3)"
+                                        << "analyse-lignes-jamais-executees";
+        QTest::newRow("en stepper cut") << "warning: The stepper move of line 2 is replaced "
+                                           "before its end: 40 steps not made; add a wait of "
+                                           "400 ms (pgm:0 line:2)"
+                                        << "analyse-pas-a-pas-coupe";
+        QTest::newRow("en no motor") << "warning: Free run with no motor selected (pgm:0 line:1)"
+                                     << "analyse-sans-moteur";
+        QTest::newRow("en verifier") << "The label <X> is not defined (pgm:2 line:5)"
+                                     << "verifier";
+        QTest::newRow("en summary") << "2 errors found"
+                                    << "verifier";
     }
     void findingLinesToTheirParagraph() {
         QFETCH(QString, line);
@@ -181,6 +203,8 @@ class FirstHourTest : public QObject {
         QCOMPARE(GuideAnchorForFinding(line), anchor);
         GuideWindow guide(BuiltGuide());
         QVERIFY(guide.HasAnchor(anchor));
+        GuideWindow english(QStringLiteral(ZUNAVREX_BIN_DIR "/guide/guide.en.html"));
+        QVERIFY(english.HasAnchor(anchor));
     }
 
     // F1 on a finding: the guide opens with that finding's paragraph at the top.

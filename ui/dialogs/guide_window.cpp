@@ -1,5 +1,6 @@
 #include "ui/dialogs/guide_window.h"
 
+#include "model/language.h"
 #include "ui/desktop/ui_texts.h"
 
 #include <QApplication>
@@ -39,11 +40,19 @@ QString AnchorOf(const QTextBlock& block) {
 } // namespace
 
 QString GuidePath(const QString& executableDir) {
-    const QString beside = executableDir + QStringLiteral("/guide/guide.html");
-    if (QFileInfo::exists(beside)) return beside;
-    return QDir::cleanPath(executableDir + QLatin1Char('/') +
-                           QStringLiteral(ZUNAVREX_DOCDIR_FROM_BINDIR) +
-                           QStringLiteral("/guide.html"));
+    const auto find = [&](const QString& name) {
+        const QString beside = executableDir + QStringLiteral("/guide/") + name;
+        if (QFileInfo::exists(beside)) return beside;
+        return QDir::cleanPath(executableDir + QLatin1Char('/') +
+                               QStringLiteral(ZUNAVREX_DOCDIR_FROM_BINDIR) + QLatin1Char('/') +
+                               name);
+    };
+    // The guide in the interface's language when it is there, else the French one.
+    if (TextLanguage() == Language::English) {
+        const QString english = find(QStringLiteral("guide.en.html"));
+        if (QFileInfo::exists(english)) return english;
+    }
+    return find(QStringLiteral("guide.html"));
 }
 
 GuideWindow::GuideWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -15,7 +15,8 @@ class QTreeWidgetItem;
 namespace zunavrex {
 
 // The guide's HTML page: in "guide" next to the executable in the build tree, else in the
-// installed documentation folder (share/doc/zunavrex).
+// installed documentation folder (share/doc/zunavrex); guide.en.html when the interface is
+// English and it is there, else the French guide.html.
 QString GuidePath(const QString& executableDir);
 
 class GuideWindow : public QWidget {
