@@ -2828,7 +2828,7 @@ They concern the file « %1 ».
     </message>
     <message>
         <source>&amp;Imprimer la chronologie</source>
-        <translation>&amp;Print the timeline</translation>
+        <translation>Pri&amp;nt the timeline</translation>
     </message>
     <message>
         <source>&amp;Comparer avec un fichier ...</source>
@@ -2900,7 +2900,7 @@ Send them to the robot all the same?</translation>
     </message>
     <message>
         <source>&amp;Ajuster</source>
-        <translation>&amp;Fit</translation>
+        <translation>F&amp;it</translation>
     </message>
     <message>
         <source>Ajuster : tout le chemin dans la vue</source>
