@@ -457,7 +457,8 @@ TEST_F(ZunavrexcTest, BadArgumentsSayWhatIsWrongFirst) {
          "« --format=json » ?"},
         {{"check", pgm, "--format=json", "--format=gcc"}, "une seule option --format=... à la fois"},
         {{"verify"}, "fichier manquant pour la commande verify"},
-        {{"list", pgm, pgm}, "trop de fichiers pour la commande list : « " + pgm + " » en plus"},
+        // A short name, since a long one (a deep temporary folder) is shown cut short.
+        {{"list", pgm, "b.pgm"}, "trop de fichiers pour la commande list : « b.pgm » en plus"},
         {{"list", pgm, "-p", "1", "-p", "2"}, "option « -p » donnée deux fois"},
         {{"chek\x1B[2J"}, "commande inconnue « chek\\x1B[2J »"},
     };

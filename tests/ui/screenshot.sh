@@ -29,7 +29,8 @@ status=0
   QT_QPA_PLATFORM=xcb "$editor" & pid=$!
   shown=
   for _ in $(seq 1 150); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "Zunavrex\""; then shown=1; break; fi
+    # xwininfo shows a title that is not ASCII only in a UTF-8 locale ("Sans nom — Zunavrex").
+    if LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -q "Zunavrex\""; then shown=1; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
   done

@@ -6,11 +6,16 @@
 
 #include "ui/simulation/simulation_window.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace zunavrex;
 
@@ -127,5 +132,24 @@ class ScreensTest : public QObject {
     }
 };
 
-QTEST_MAIN(ScreensTest)
+// The offscreen platform reads the name of its screen file as Latin-1, so a checkout under a
+// path with accents would hide the file from it: the file given in ZUNAVREX_SCREEN_FILE is
+// copied to a folder of plain letters first, and the platform named with that copy.
+int main(int argc, char** argv) {
+    QTemporaryDir plain(QStringLiteral("/tmp/zunavrex-screen-XXXXXX"));
+    const QByteArray given = qgetenv("ZUNAVREX_SCREEN_FILE");
+    if (!given.isEmpty()) {
+        const QString copy = plain.filePath(QStringLiteral("screen.json"));
+        if (!plain.isValid() || !QFile::copy(QFile::decodeName(given), copy)) {
+            fprintf(stderr, "cannot copy the screen file %s\n", given.constData());
+            return 2;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(copy));
+    }
+    QApplication app(argc, argv);
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    ScreensTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screens.moc"
