@@ -49,6 +49,12 @@ bool MakeClass(const QString& examples, const QString& folder) {
     return true;
 }
 
+// Says which picture could not be taken, so that a failed build names its cause.
+int Failed(const char* what, const char* which) {
+    std::fprintf(stderr, "take_screenshots: %s %s\n", what, which);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,17 +73,17 @@ int main(int argc, char* argv[]) {
     form1.show();
     form1.OpenFile(QString::fromLocal8Bit(argv[1]));
     QApplication::processEvents();
-    if (!form1.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+    if (!form1.grab().save(QString::fromLocal8Bit(argv[2]))) return Failed("cannot write", argv[2]);
 
     auto* simulate = form1.findChild<QAction*>(QStringLiteral("SimulerPgm1"));
-    if (!simulate) return 1;
+    if (!simulate) return Failed("no action", "SimulerPgm1");
     simulate->trigger();
     auto* simulation = form1.findChild<QWidget*>(QStringLiteral("SimulationWindow"));
-    if (!simulation) return 1;
+    if (!simulation) return Failed("no window", "SimulationWindow");
     if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
         runToEnd->click();
     QApplication::processEvents();
-    if (!simulation->grab().save(QString::fromLocal8Bit(argv[3]))) return 1;
+    if (!simulation->grab().save(QString::fromLocal8Bit(argv[3]))) return Failed("cannot write", argv[3]);
     if (argc == 4) return 0;
 
     form1.OpenFile(QString::fromLocal8Bit(argv[4]));
@@ -90,21 +96,22 @@ int main(int argc, char* argv[]) {
             simulation->findChild<zunavrex::TimelineView*>(QStringLiteral("TimelineView")))
         timeline->SetCursorTime(4500);
     QApplication::processEvents();
-    if (!simulation->grab().save(QString::fromLocal8Bit(argv[5]))) return 1;
+    if (!simulation->grab().save(QString::fromLocal8Bit(argv[5]))) return Failed("cannot write", argv[5]);
     if (argc == 6) return 0;
 
     simulation->hide();
     const QString examples = QString::fromLocal8Bit(argv[6]);
     const QTemporaryDir temporary;
     const QString folder = temporary.path() + QStringLiteral("/5e A");
-    if (!temporary.isValid() || !QDir().mkpath(folder) || !MakeClass(examples, folder)) return 1;
+    if (!temporary.isValid() || !QDir().mkpath(folder) || !MakeClass(examples, folder))
+        return Failed("cannot make the class from", argv[6]);
     // The reference and the expectations beside the class's folder, named from there: the
     // picture shows their names, not where the build stands.
     for (const char* name : {"reference.pgm", "attendus.txt"})
         if (!QFile::copy(examples + QStringLiteral("/classe/") + QLatin1String(name),
                          temporary.path() + QLatin1Char('/') + QLatin1String(name)))
-            return 1;
-    if (!QDir::setCurrent(temporary.path())) return 1;
+            return Failed("cannot copy the class's", name);
+    if (!QDir::setCurrent(temporary.path())) return Failed("cannot enter", "the class's folder");
     zunavrex::ClassWindow& classe = form1.OpenClass(folder);
     classe.resize(760, 300);
     // Graded once with its reference and expectations, and nothing more to do.
@@ -114,9 +121,9 @@ int main(int argc, char* argv[]) {
     });
     QTimer::singleShot(120000, &wait, [&wait] { wait.exit(1); });
     classe.ChooseFiles(QStringLiteral("reference.pgm"), QStringLiteral("attendus.txt"));
-    if (wait.exec() != 0) return 1;
+    if (wait.exec() != 0) return Failed("not graded within two minutes:", "the class");
     // The focus on the table, not a field's blinking cursor.
     if (auto* table = classe.findChild<QWidget*>(QStringLiteral("ClassTable"))) table->setFocus();
     QApplication::processEvents();
-    return classe.grab().save(QString::fromLocal8Bit(argv[7])) ? 0 : 1;
+    return classe.grab().save(QString::fromLocal8Bit(argv[7])) ? 0 : Failed("cannot write", argv[7]);
 }
