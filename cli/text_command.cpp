@@ -101,7 +101,7 @@ enum class Shown { Plain, Annotated, WithNumber };
 // compared, the annotations never speak of the number.
 std::string ShownLine(const item& it, std::size_t index, Shown shown, bool numbers) {
     const auto n = static_cast<std::int32_t>(index + 1);
-    if (shown == Shown::Plain && IsKnownCode(it.code)) return ListingLine(n, it);
+    if (shown == Shown::Plain && IsKnownCode(it.code)) return FormatListingLine(n, it);
     const std::int32_t expected =
         shown == Shown::WithNumber
             ? static_cast<std::int32_t>(static_cast<std::uint32_t>(it.number) + 1)
@@ -150,14 +150,14 @@ void DiffProgram(const ProgramSet::Program& a, const ProgramSet::Program& b, boo
                 if (!bSet) bFirst = st.b, bSet = true;
                 ++bCount;
             }
-            if (st.op == Op::Removed) removedTexts.insert(Describe(a[st.a]));
-            if (st.op == Op::Added) addedTexts.insert(Describe(b[st.b]));
+            if (st.op == Op::Removed) removedTexts.insert(FormatDescription(a[st.a]));
+            if (st.op == Op::Added) addedTexts.insert(FormatDescription(b[st.b]));
         }
         out.Line("@@ -" + std::to_string(aCount ? aFirst + 1 : aFirst) + ',' +
                  std::to_string(aCount) + " +" + std::to_string(bCount ? bFirst + 1 : bFirst) +
                  ',' + std::to_string(bCount) + " @@");
         const auto annotated = [](const std::unordered_set<std::string>& other, const item& it) {
-            return other.contains(Describe(it)) ? Shown::Annotated : Shown::Plain;
+            return other.contains(FormatDescription(it)) ? Shown::Annotated : Shown::Plain;
         };
         for (std::size_t s = first; s < stop; ++s) {
             const Step& st = steps[s];

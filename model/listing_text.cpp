@@ -594,7 +594,7 @@ std::string ListingText(const item& it, std::int32_t number) {
 
 void AppendListedLine(std::string& out, int n, const item& it) {
     const std::size_t start = out.size();
-    AppendListingLine(out, n, it);
+    AppendFormatListingLine(out, n, it);
     if (!UsesLabel(it.code)) return;
     // Read back as `import` reads the written line: control bytes escaped by the terminal,
     // blanks at either end trimmed.
@@ -614,9 +614,38 @@ void AppendListedLine(std::string& out, int n, const item& it) {
     out.resize(start);
     item bare;
     bare.code = kUnshownCode; // the listing line's prefix alone
-    AppendListingLine(out, n, bare);
+    AppendFormatListingLine(out, n, bare);
     out += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
     AppendQuoted(out, LabelView(it));
+}
+
+void AppendFormatDescription(std::string& out, const item& it) {
+    if (UsesLabel(it.code)) {
+        out += it.code == acCall ? kCall : it.code == acJump ? kJump : kLabel;
+        out += LabelView(it);
+    } else {
+        AppendDescription(out, it);
+    }
+}
+
+std::string FormatDescription(const item& it) {
+    std::string s;
+    AppendFormatDescription(s, it);
+    return s;
+}
+
+void AppendFormatListingLine(std::string& out, int n, const item& it) {
+    out += kLinePrefix;
+    AppendNumber(out, n);
+    out += kLineArrow;
+    AppendFormatDescription(out, it);
+}
+
+std::string FormatListingLine(int n, const item& it) {
+    std::string s;
+    s.reserve(80);
+    AppendFormatListingLine(s, n, it);
+    return s;
 }
 
 std::string ListedLine(int n, const item& it) {
@@ -754,6 +783,97 @@ std::string AsListingWords(std::string s) {
     return out;
 }
 
+// The English listing's words, as the English translation of the listing's texts writes them,
+// each with the French words a person writes (AsListingWords then gives the listing's own).
+struct EnglishWords {
+    std::string_view english; // the action's words before the ":" (or the whole line)
+    std::string_view french;
+};
+constexpr EnglishWords kEnglishActions[] = {
+    {"Stop", "Arret"},
+    {"Freewheel", "Roue libre"},
+    {"Motor", "Moteur"},
+    {"Wait", "Attente"},
+    {"Call subprogram", "Appel sous pgm"},
+    {"Jump to", "Saut en"},
+    {"Label", "Label"},
+    {"Stepper", "Pas \xE0 pas"},
+};
+constexpr std::string_view kEnglishLinePrefix = "line:";
+constexpr std::string_view kEnglishReturn = "Return from subprogram";
+constexpr std::string_view kEnglishEnd = "End";
+constexpr std::string_view kEnglishDebug = "Debug mode";
+constexpr std::string_view kEnglishSpeedClose = " ms between steps)";
+constexpr std::string_view kEnglishStepperMotor = " Stepper";
+constexpr std::string_view kEnglishUnknown = "Internal logic error (unknown code:";
+
+// An English listing text (Windows-1252, blanks plain and single) in the listing's French
+// words, or nothing when it is not one.
+std::optional<std::string> FromEnglish(std::string_view s) {
+    std::string out;
+    // "line:N ->" before the description, as "ligne:N ->".
+    if (std::string_view rest = s; Eat(rest, kEnglishLinePrefix)) {
+        std::size_t digits = 0;
+        while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        std::string_view after = rest.substr(digits);
+        if (digits > 0 && Eat(after, kLineArrow)) {
+            out += kLinePrefix;
+            out += rest.substr(0, digits);
+            out += kLineArrow;
+            s = TrimLeft(after);
+        }
+    }
+    const auto ends = [](std::string_view t, std::string_view word) {
+        // The word alone or before a blank or an annotation's brace.
+        return t.starts_with(word) &&
+               (t.size() == word.size() || t[word.size()] == ' ' || t[word.size()] == '{');
+    };
+    if (ends(s, kEnglishReturn) || ends(s, kEnglishEnd)) {
+        const bool isReturn = ends(s, kEnglishReturn);
+        out += isReturn ? kReturn : kEnd;
+        out += s.substr(isReturn ? kEnglishReturn.size() : kEnglishEnd.size());
+        return out;
+    }
+    if (std::string_view t = s; Eat(t, kEnglishUnknown)) {
+        out += kUnknown;
+        out += t;
+        return out;
+    }
+    if (std::string_view t = s; Eat(t, kEnglishDebug)) {
+        t = TrimLeft(t);
+        if (!Eat(t, "=")) return std::nullopt;
+        out += kDebug;
+        out += TrimLeft(t);
+        return out;
+    }
+    for (const EnglishWords& w : kEnglishActions) {
+        std::string_view t = s;
+        if (!Eat(t, w.english)) continue;
+        t = TrimLeft(t);
+        if (!Eat(t, ":")) continue;
+        std::string rest(TrimLeft(t));
+        if (w.english == "Stepper") {
+            if (const std::size_t at = rest.find(kEnglishSpeedClose); at != std::string::npos)
+                rest.replace(at, kEnglishSpeedClose.size(), kSpeedClose);
+        } else if (w.english == "Stop" || w.english == "Freewheel") {
+            // The stepper motor, the last one named.
+            const std::string padded = " " + rest;
+            if (const std::size_t at = padded.find(kEnglishStepperMotor);
+                at != std::string::npos && (at + kEnglishStepperMotor.size() == padded.size() ||
+                                            padded[at + kEnglishStepperMotor.size()] == ' ' ||
+                                            padded[at + kEnglishStepperMotor.size()] == '{'))
+                rest.replace(at, kEnglishStepperMotor.size() - 1, kStepperMotor.substr(1));
+        }
+        std::string french(w.french);
+        french += ": ";
+        french += rest;
+        out += AsListingWords(OneBlankEach(french));
+        return out;
+    }
+    return std::nullopt;
+}
+
 // One pasted line (UTF-8, not blank) as a listing line, or why it does not read.
 std::variant<item, ListingError> ReadPastedLine(std::string_view utf8, std::int32_t number) {
     const std::string_view line = WithoutQuotePrefix(utf8);
@@ -768,6 +888,11 @@ std::variant<item, ListingError> ReadPastedLine(std::string_view utf8, std::int3
         } else {
             again = ListingError{ListingFault::Encoding, ShownUtf8(TrimLeft(line))};
         }
+        if (plain && std::holds_alternative<ListingError>(again))
+            if (const std::optional<std::string> french = FromEnglish(OneBlankEach(*plain))) {
+                std::variant<item, ListingError> english = ReadListingText(*french, number);
+                if (std::holds_alternative<item>(english)) again = std::move(english);
+            }
         // What did not read is named as it was written, where it can be shown.
         if (std::holds_alternative<item>(again) || !asIs) read = std::move(again);
     }

@@ -60,11 +60,19 @@ std::variant<item, ListingError> ReadListingText(std::string_view text, std::int
 void AppendListingText(std::string& out, const item& it, std::int32_t number);
 std::string ListingText(const item& it, std::int32_t number);
 
-// The line `zunavrexc list` writes: ListingLine, but with the label, call or jump target quoted
-// as the text form quotes it wherever the plain line, once written (its control bytes escaped)
-// and read back, would not give the same label: one that would read as annotations
+// A line's description and its listing line in the text form's French words, the same in every
+// language: Describe and ListingLine as they are in French. What a file or another program reads
+// back (`zunavrexc list`, `zunavrexc text`) is written in these words, while Describe and
+// ListingLine, which a person reads, follow the language of the texts.
+std::string FormatDescription(const item& it);
+std::string FormatListingLine(int n, const item& it);
+void AppendFormatListingLine(std::string& line, int n, const item& it);
+
+// The line `zunavrexc list` writes: FormatListingLine, but with the label, call or jump target
+// quoted as the text form quotes it wherever the plain line, once written (its control bytes
+// escaped) and read back, would not give the same label: one that would read as annotations
 // ("a {code=300}"), holds a control byte or a byte Windows-1252 leaves undefined, ends with a
-// blank, starts with a quote. Every other line is ListingLine's, byte for byte.
+// blank, starts with a quote. Every other line is FormatListingLine's, byte for byte.
 std::string ListedLine(int n, const item& it);
 // The same line appended to `line`.
 void AppendListedLine(std::string& line, int n, const item& it);
@@ -82,7 +90,9 @@ std::string ListingErrorLine(int line, const ListingError& error);
 // blank lines skipped). A line that does not read as it stands is read again as a person
 // writes it: after a quoted reply's "> ", with blanks of any kind (a non-breaking one before
 // ":") as one blank, "Arrêt" for "Arret", and a wait as "Attente : 2000 ms" or
-// "Attente : 2 000 (ms)". A wait reads only from 1 to 32767 ms, as the panel takes it. The
+// "Attente : 2 000 (ms)". The English listing's texts read as well ("line:3 ->Stop: DC1",
+// "Stepper: 10 (t=5 ms between steps)", "Wait: 2000 ms"), whatever the language of the texts.
+// A wait reads only from 1 to 32767 ms, as the panel takes it. The
 // lines that read are numbered firstNumber, firstNumber + 1, ... unless annotated; the others
 // are skipped and named. Only when no line reads: no lines and the message naming the first
 // (caption "Erreur de saisie").

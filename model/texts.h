@@ -12,10 +12,12 @@
 
 namespace zunavrex {
 
-// The French text of a program line.
+// The text of a program line, in the language of the texts (the editor's listing, the
+// printouts). What a file or another program reads back uses FormatDescription and
+// FormatListingLine (model/listing_text.h), the same in every language.
 std::string Describe(const item& it);
 // The listing's line: the line's number, then its description; for an unknown code the
-// number's part stands alone.
+// number's part stands alone. In the language of the texts too.
 std::string ListingLine(int n, const item& it);
 // The same line appended to `line`.
 void AppendListingLine(std::string& line, int n, const item& it);

@@ -1502,87 +1502,87 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     <name>model_texts</name>
     <message>
         <source>Arret :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop:%1</translation>
     </message>
     <message>
         <source>Pas à pas : %1 (t=%2 ms entre les pas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper: %1 (t=%2 ms between steps)</translation>
     </message>
     <message>
         <source>Moteur :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor:%1</translation>
     </message>
     <message>
         <source>Attente : %1 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wait: %1 (ms)</translation>
     </message>
     <message>
         <source>Appel sous pgm :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Call subprogram:%1</translation>
     </message>
     <message>
         <source>Retour de sous pgm</source>
-        <translation type="unfinished"></translation>
+        <translation>Return from subprogram</translation>
     </message>
     <message>
         <source>Saut en :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jump to:%1</translation>
     </message>
     <message>
         <source>Passage en mode debug = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug mode = %1</translation>
     </message>
     <message>
         <source>Roue libre :%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freewheel:%1</translation>
     </message>
     <message>
         <source>Label: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Label: %1</translation>
     </message>
     <message>
         <source>Fin</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source> DC1</source>
-        <translation type="unfinished"></translation>
+        <translation> DC1</translation>
     </message>
     <message>
         <source> DC2</source>
-        <translation type="unfinished"></translation>
+        <translation> DC2</translation>
     </message>
     <message>
         <source> Pas à pas</source>
-        <translation type="unfinished"></translation>
+        <translation> Stepper</translation>
     </message>
     <message>
         <source> DC1(+)</source>
-        <translation type="unfinished"></translation>
+        <translation> DC1(+)</translation>
     </message>
     <message>
         <source> DC1(-)</source>
-        <translation type="unfinished"></translation>
+        <translation> DC1(-)</translation>
     </message>
     <message>
         <source> DC2(+)</source>
-        <translation type="unfinished"></translation>
+        <translation> DC2(+)</translation>
     </message>
     <message>
         <source> DC2(-)</source>
-        <translation type="unfinished"></translation>
+        <translation> DC2(-)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">On</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Off</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>ligne:%1 -&gt;%2</source>
-        <translation type="unfinished"></translation>
+        <translation>line:%1 -&gt;%2</translation>
     </message>
     <message>
         <source>Programme n°%1</source>
@@ -1598,47 +1598,47 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     </message>
     <message>
         <source>action inconnue « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown action « %1 »</translation>
     </message>
     <message>
         <source>nombre de pas de -128 à 127 attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>number of steps from -128 to 127 expected in « %1 »</translation>
     </message>
     <message>
         <source>temps entre les pas de 0 à 255 ms attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>time between steps from 0 to 255 ms expected in « %1 »</translation>
     </message>
     <message>
         <source>délai de 0 à 4294967295 ms attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>delay from 0 to 4294967295 ms expected in « %1 »</translation>
     </message>
     <message>
         <source>moteurs DC1, DC2 puis Pas à pas attendus dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>motors DC1, DC2 then Stepper expected in « %1 »</translation>
     </message>
     <message>
         <source>moteurs DC1(+) ou DC1(-) puis DC2(+) ou DC2(-) attendus dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>motors DC1(+) or DC1(-) then DC2(+) or DC2(-) expected in « %1 »</translation>
     </message>
     <message>
         <source>On ou Off attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>On or Off expected in « %1 »</translation>
     </message>
     <message>
         <source>label de 41 caractères au plus, sans octet nul, attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>label of at most 41 characters, without a NUL byte, expected in « %1 »</translation>
     </message>
     <message>
         <source>label entre guillemets mal fermé ou mal échappé dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>quoted label not closed or badly escaped in « %1 »</translation>
     </message>
     <message>
         <source>annotation incomprise dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>annotation not understood in « %1 »</translation>
     </message>
     <message>
         <source>caractère que Windows-1252 ne connaît pas dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>character that Windows-1252 does not have in « %1 »</translation>
     </message>
     <message>
         <source>ligne %1 : %2</source>
@@ -1814,7 +1814,7 @@ dc2=normal|inverse (any of them); by default, those of the editor&apos;s prefere
     </message>
     <message>
         <source>délai de 1 à 32767 ms attendu dans « %1 »</source>
-        <translation type="unfinished"></translation>
+        <translation>delay from 1 to 32767 ms expected in « %1 »</translation>
     </message>
 </context>
 <context>

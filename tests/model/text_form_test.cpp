@@ -294,6 +294,54 @@ TEST(ListingLinesTest, PastedTextsReadAsPeopleWriteThem) {
     }
 }
 
+// The English listing's lines paste as the French ones do, whatever the language of the texts
+// (this process's is French): as the English listing writes them, and as a person writes them.
+TEST(ListingLinesTest, EnglishAndFrenchListingLinesPasteAlike) {
+    const PastedCase cases[] = {
+        {"stop", "line:1 ->Stop: DC1 Stepper\nArret : DC1 Pas \xC3\xA0 pas",
+         {Stop(true, false, true), Stop(true, false, true)}, {}, ""},
+        {"freewheel", "Freewheel: DC2\nRoue libre : DC2", {Freewheel(false, true, false),
+                                                         Freewheel(false, true, false)}, {}, ""},
+        {"stepper", "line:12 ->Stepper: -12 (t=40 ms between steps)\n"
+                    "Pas \xC3\xA0 pas : -12 (t=40 ms entre les pas)",
+         {Stepper(-12, 40), Stepper(-12, 40)}, {}, ""},
+        {"motors", "Motor: DC1(+) DC2(-)\n> Motor : DC1(-)\nMoteur : DC1(+) DC2(-)",
+         {DcStart(1, 1, 1, 0), DcStart(1, 0, 0, 0), DcStart(1, 1, 1, 0)}, {}, ""},
+        {"waits", "Wait: 2000 (ms)\nline:3 -> Wait: 2 000 ms\nAttente : 2000 (ms)",
+         {Wait(2000), Wait(2000), Wait(2000)}, {}, ""},
+        {"calls, jumps and labels", "Call subprogram:SOUS\nJump to: DEBUT\nLabel: Stepper\n"
+                                    "Appel sous pgm :SOUS\nSaut en :DEBUT",
+         {Call("SOUS"), Jump("DEBUT"), Label("Stepper"), Call("SOUS"), Jump("DEBUT")}, {}, ""},
+        {"return, debug, end", "Return from subprogram\nDebug mode = On\nDebug mode = Off\nEnd\n"
+                               "Retour de sous pgm\nPassage en mode debug = On\nFin",
+         {Return(), Debug(true), Debug(false), End(), Return(), Debug(true), End()}, {}, ""},
+        {"annotated", "line:4 ->End {numero=9}", {[] { item it = End(); it.number = 9; return it; }()},
+         {}, ""},
+        {"words that only look English", "Endless\nStop DC1\nStepper: 5 (t=3 ms)\nFin",
+         {End()}, {1, 2, 3}, ""},
+        {"an English wait the panel refuses", "Wait: 0 (ms)", {}, {1},
+         "ligne 1 : délai de 1 à 32767 ms attendu dans « Wait: 0 (ms) »"},
+    };
+    for (const PastedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ListingLines got = ReadListingLines(c.text, 5);
+        std::vector<item> wanted = c.lines;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            if (wanted[i].number == 0) wanted[i].number = static_cast<std::int32_t>(5 + i);
+        EXPECT_EQ(got.lines, wanted);
+        std::vector<int> skipped;
+        for (const SkippedLine& line : got.skipped)
+            skipped.push_back(line.line);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(got.ok, c.error.empty());
+        if (!c.error.empty()) {
+            EXPECT_EQ(Cp1252ToUtf8(got.error.text), c.error);
+        }
+    }
+    // The text form's import reads its French words only.
+    EXPECT_TRUE(std::holds_alternative<ListingError>(ReadListingText("Stop: DC1", 1)));
+}
+
 // The text form's reader keeps its own words: what the paste reads leniently, an import
 // refuses as it always did, and a wait of 0 or more than 32767 ms still reads there.
 TEST(ListingLinesTest, TheTextFormKeepsItsStrictReading) {

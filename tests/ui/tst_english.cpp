@@ -18,6 +18,7 @@
 #include "ui/dialogs/preferences_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -144,6 +145,22 @@ class EnglishTest : public QObject {
         QVERIFY(
             editor.Action(QStringLiteral("Annuler1"))->text().startsWith(QStringLiteral("&Undo")));
         NoFrench(ShownTexts(&editor.form) << status, "after an insertion");
+    }
+
+    // The listing's lines in English; plain text pasted in either language reads.
+    void listing() {
+        Editor editor;
+        editor.InsertEnd();
+        editor.SelectRow(0);
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("line:1 ->Wait: 500 (ms)\nMoteur : DC1(+)\n"
+                           "Arret : DC1 Pas \u00E0 pas\nline:9 ->Stepper: 3 (t=20 ms between steps)"));
+        editor.Action(QStringLiteral("Coller1"))->trigger();
+        const QStringList lines = editor.ListingLines();
+        QCOMPARE(lines, (QStringList{"line:1 ->End", "line:2 ->Wait: 500 (ms)",
+                                     "line:3 ->Motor: DC1(+)", "line:4 ->Stop: DC1 Stepper",
+                                     "line:5 ->Stepper: 3 (t=20 ms between steps)"}));
+        NoFrench(lines, "listing");
     }
 
     // The verification window: its title and its report, from the compiler's catalog.
