@@ -80,6 +80,9 @@ int main(int argc, char* argv[]) {
     simulate->trigger();
     auto* simulation = form1.findChild<QWidget*>(QStringLiteral("SimulationWindow"));
     if (!simulation) return Failed("no window", "SimulationWindow");
+    // The offscreen screen is 800 by 600, to which the window fits itself; the guide shows it
+    // as a classroom's 1280 by 800 screen gives it room.
+    simulation->resize(1240, 600);
     if (auto* runToEnd = simulation->findChild<QPushButton*>(QStringLiteral("RunToEndButton")))
         runToEnd->click();
     QApplication::processEvents();
