@@ -20,9 +20,9 @@ def command_table(path):
     constants = dict(re.findall(r'const OptionSpec (k\w+)\{\s*\.name = "([^"]+)"', source))
     body = source[source.index("CommandTable()"):]
     table = {}
-    for name, spec in re.findall(r'\{\.name = "([\w-]+)",(.*?)\.run = ', body, re.S):
+    for name, fields in re.findall(r'\{\.name = "([\w-]+)",(.*?)\.run = ', body, re.S):
         options = []
-        for literal, constant in re.findall(r'\.name = "([^"]+)"|\b(k[A-Z]\w*)\b', spec):
+        for literal, constant in re.findall(r'\.name = "([^"]+)"|\b(k[A-Z]\w*)\b', fields):
             if literal:
                 options.append(literal)
             elif constant in constants:
