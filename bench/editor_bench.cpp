@@ -4,6 +4,7 @@
 // events, so the list box's layout and painting are part of the figure.
 
 #include "editor/editor_session.h"
+#include "editor/line_clipboard.h"
 #include "editor/recovery_file.h"
 #include "editor/text_edge.h"
 #include "inputs.h"
@@ -186,7 +187,7 @@ struct BlockEditor : Editor {
     test::TempDir folder;
     RecoveryFile recovery{QString::fromStdString(folder.File("recovery"))};
 
-    BlockEditor() : Editor(SingleProgram(0, 30000)) {
+    explicit BlockEditor(int lines = 30000) : Editor(SingleProgram(0, lines)) {
         form.UseRecovery(&recovery);
         form.RefreshListing();
         Get<QRadioButton>("RadioAction10")->click();
@@ -288,6 +289,55 @@ void BM_Cut_30000(benchmark::State& state) {
     Report(state, counted, ok, "the lines were not cut");
 }
 BENCHMARK(BM_Cut_30000)->Unit(benchmark::kMillisecond);
+
+// ">>" in the middle of a 1,000,000-line program, the listing refreshed; undone between
+// iterations.
+void BM_Insertion_1000000(benchmark::State& state) {
+    BlockEditor editor(1000000);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Listing()->SelectRow(499999);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        editor.insert->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        ok = ok && editor.Lines() == 1000001;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, 0, ok, "the line was not inserted");
+}
+BENCHMARK(BM_Insertion_1000000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Cut and copy of every line of a 1,000,000-line program, each alone.
+void BM_Cut_1000000(benchmark::State& state) {
+    BlockEditor editor(1000000);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.Trigger("Toutselectionner1");
+        state.ResumeTiming();
+        editor.Trigger("Couper1");
+        state.PauseTiming();
+        ok = ok && editor.Lines() == 0;
+        editor.Trigger("Annuler1");
+        state.ResumeTiming();
+    }
+    Report(state, 0, ok, "the lines were not cut");
+}
+BENCHMARK(BM_Cut_1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Copy_1000000(benchmark::State& state) {
+    BlockEditor editor(1000000);
+    editor.Trigger("Toutselectionner1");
+    for (auto _ : state)
+        editor.Trigger("Copier1");
+    const auto* data = dynamic_cast<const LineMimeData*>(QApplication::clipboard()->mimeData());
+    Report(state, 0, data && data->Lines().size() == 1000000, "the lines were not copied");
+}
+BENCHMARK(BM_Copy_1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The cut lines pasted back into the emptied program; undone between iterations.
 void BM_PasteBack_30000(benchmark::State& state) {
