@@ -14,6 +14,14 @@ namespace zunavrex {
 
 namespace {
 
+// One byte written as \xHH.
+void AppendHexEscape(std::string& out, unsigned char b) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0x0F];
+}
+
 // Output is written in pieces of this size, so a long listing costs few system calls.
 constexpr std::size_t kFlushAt = 1 << 16;
 
@@ -37,12 +45,6 @@ std::string Utf8Escaped(std::string_view cp1252) {
 // spells them (\xC2\x9B), and a byte 0x80 to 0x9F outside any UTF-8 character (\x9B), which an
 // 8-bit terminal takes for a C1 control such as CSI. Every other byte as it is.
 std::string EscapedUtf8Controls(const std::string& utf8) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const auto escape = [](std::string& out, unsigned char b) {
-        out += "\\x";
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0x0F];
-    };
     std::string shown;
     shown.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -60,13 +62,13 @@ std::string EscapedUtf8Controls(const std::string& utf8) {
         const std::size_t n = Utf8SequenceAt(utf8, i, code);
         if (n == 0) {
             if (b <= 0x9F)
-                escape(shown, b);
+                AppendHexEscape(shown, b);
             else
                 shown += utf8[i];
             ++i;
         } else if (code <= 0x9F) {
-            escape(shown, b);
-            escape(shown, static_cast<unsigned char>(utf8[i + 1]));
+            AppendHexEscape(shown, b);
+            AppendHexEscape(shown, static_cast<unsigned char>(utf8[i + 1]));
             i += n;
         } else {
             shown.append(utf8, i, n);
@@ -187,12 +189,6 @@ int Terminal::Finish(int code) {
 }
 
 std::string ShownFileName(const std::string& name) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    const auto escape = [](std::string& out, unsigned char b) {
-        out += "\\x";
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0x0F];
-    };
     std::string shown;
     shown.reserve(name.size());
     for (std::size_t i = 0; i < name.size();) {
@@ -210,12 +206,12 @@ std::string ShownFileName(const std::string& name) {
         char32_t code = 0;
         const std::size_t n = Utf8SequenceAt(name, i, code);
         if (n == 0) {
-            escape(shown, b); // not UTF-8: the byte itself
+            AppendHexEscape(shown, b); // not UTF-8: the byte itself
             ++i;
         } else if (code >= 0x80 && code <= 0x9F) {
             // A C1 control, which a terminal may take for one such as CSI: both its bytes.
-            escape(shown, b);
-            escape(shown, static_cast<unsigned char>(name[i + 1]));
+            AppendHexEscape(shown, b);
+            AppendHexEscape(shown, static_cast<unsigned char>(name[i + 1]));
             i += n;
         } else {
             shown.append(name, i, n);
